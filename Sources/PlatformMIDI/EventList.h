@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace PlatformMIDI {
+
+// One packet of Universal MIDI Packet words (MIDI 1.0 protocol: message types 1, 2 and 3).
+// `wordCount` is what the sender states; it can exceed the 64 slots, so readers take
+// min(wordCount, maxWords) and can never run past `words`.
+struct EventPacket {
+    static constexpr std::size_t maxWords = 64;
+
+    std::uint64_t timeStamp = 0;
+    std::uint32_t wordCount = 0;
+    std::array<std::uint32_t, maxWords> words{};
+
+    std::size_t readableWordCount() const { return wordCount < maxWords ? wordCount : maxWords; }
+};
+
+// A received or sent list of packets. Backends reuse one list per thread (clear() keeps capacity).
+struct EventList {
+    std::vector<EventPacket> packets;
+
+    void clear() { packets.clear(); }
+    bool empty() const { return packets.empty(); }
+
+    // Appends whole messages: a message (1 or 2 words) never straddles two packets.
+    void appendMessage(const std::uint32_t* words, std::size_t count, std::uint64_t timeStamp = 0);
+    void appendWord(std::uint32_t word, std::uint64_t timeStamp = 0) { appendMessage(&word, 1, timeStamp); }
+
+    // Every readable word in order, for tests and for backends that send.
+    std::vector<std::uint32_t> allWords() const;
+};
+
+} // namespace PlatformMIDI

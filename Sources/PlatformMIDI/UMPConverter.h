@@ -1,0 +1,47 @@
+#pragma once
+
+#include "PlatformMIDI/EventList.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace PlatformMIDI {
+
+// Turns a MIDI 1.0 byte stream into Universal MIDI Packet words (group 0):
+// channel voice -> type 2, system common and real time -> type 1, SysEx -> type 3 in chunks of
+// up to six data bytes (status 0 complete, 1 start, 2 continue, 3 end).
+// Keeps running status across calls; real-time bytes (F8-FF) may come anywhere, also inside
+// SysEx or between a status and its data, and do not break either. Stray data bytes without a
+// status are dropped.
+class BytesToUMP {
+public:
+    // Appends the words of every message that the bytes complete.
+    void feed(const std::uint8_t* bytes, std::size_t count, EventList& out, std::uint64_t timeStamp = 0);
+    void reset();
+
+private:
+    void emitSysExChunk(bool final, EventList& out, std::uint64_t timeStamp);
+
+    std::uint8_t runningStatus_ = 0;   // last channel voice status, 0 when none
+    std::uint8_t pendingStatus_ = 0;   // status of the message being collected, 0 when none
+    std::uint8_t data_[2] = {0, 0};
+    std::size_t dataCount_ = 0;
+    bool inSysEx_ = false;
+    bool sysExStarted_ = false;        // a start chunk has gone out for the current SysEx
+    std::uint8_t sysExChunk_[6] = {0, 0, 0, 0, 0, 0};
+    std::size_t sysExChunkCount_ = 0;
+};
+
+// Turns UMP words back into MIDI 1.0 bytes for sending. Type 1 and type 2 give their 1 to 3
+// bytes; type 3 SysEx chunks give F0 at a start or complete chunk, the data bytes, and F7 at an
+// end or complete chunk. Other types (and a type-3 message whose second word is missing) are
+// skipped. Appends to `out`.
+void umpToBytes(const std::uint32_t* words, std::size_t count, std::vector<std::uint8_t>& out);
+void umpToBytes(const EventList& events, std::vector<std::uint8_t>& out);
+
+// The number of data bytes a channel voice or system common status takes (0, 1 or 2),
+// or -1 for a status that is not a complete message by itself (F0, F7, undefined F4/F5/F9/FD).
+int dataByteCount(std::uint8_t status);
+
+} // namespace PlatformMIDI

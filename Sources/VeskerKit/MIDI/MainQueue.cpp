@@ -1,0 +1,127 @@
+#include "VeskerKit/MIDI/MainQueue.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+
+#include <mutex>
+#include <vector>
+
+namespace {
+
+const QEvent::Type wakeEventType = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+class MainQueueState;
+
+// Lives on the main thread and runs the queue when the wake-up event arrives.
+class Waker final : public QObject {
+public:
+    explicit Waker(MainQueueState* state) : state_(state) {}
+    bool event(QEvent* e) override;
+
+private:
+    MainQueueState* state_;
+};
+
+class MainQueueState {
+public:
+    void post(MainQueue::Task task)
+    {
+        bool wake = false;
+        {
+            std::lock_guard lock(mutex_);
+            pending_.push_back(std::move(task));
+            if (!wakePosted_) {
+                wakePosted_ = true;
+                wake = true;
+            }
+        }
+        if (wake)
+            postWake();
+    }
+
+    std::size_t drain()
+    {
+        std::size_t ran = 0;
+        std::vector<MainQueue::Task> batch;
+        for (;;) {
+            {
+                std::lock_guard lock(mutex_);
+                if (pending_.empty()) {
+                    wakePosted_ = false;
+                    return ran;
+                }
+                batch.swap(pending_);
+                // Posts that arrive while this batch runs raise a new wake-up; a stale one finds
+                // the queue empty and does nothing.
+                wakePosted_ = false;
+            }
+            for (MainQueue::Task& task : batch) {
+                task();
+                ++ran;
+            }
+            batch.clear();
+        }
+    }
+
+    std::size_t pendingCount()
+    {
+        std::lock_guard lock(mutex_);
+        return pending_.size();
+    }
+
+private:
+    void postWake()
+    {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app) {
+            // Nothing to wake yet: the next post tries again, or a drain() runs the tasks.
+            std::lock_guard lock(mutex_);
+            wakePosted_ = false;
+            return;
+        }
+        // Kept for the whole run, like the queue itself.
+        std::call_once(wakerOnce_, [&] {
+            waker_ = new Waker(this);
+            waker_->moveToThread(app->thread());
+        });
+        QCoreApplication::postEvent(waker_, new QEvent(wakeEventType));
+    }
+
+    std::mutex mutex_;
+    std::vector<MainQueue::Task> pending_;
+    bool wakePosted_ = false;
+    std::once_flag wakerOnce_;
+    Waker* waker_ = nullptr;
+};
+
+MainQueueState& state()
+{
+    static MainQueueState instance;
+    return instance;
+}
+
+bool Waker::event(QEvent* e)
+{
+    if (e->type() != wakeEventType)
+        return QObject::event(e);
+    state_->drain();
+    return true;
+}
+
+} // namespace
+
+void MainQueue::post(Task task)
+{
+    state().post(std::move(task));
+}
+
+std::size_t MainQueue::drain()
+{
+    return state().drain();
+}
+
+std::size_t MainQueue::pendingCount()
+{
+    return state().pendingCount();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+// The main thread's task queue. Any thread may post; tasks run on the main (GUI) thread in the
+// order they were posted. A burst of posts costs one wake-up of the event loop, not one event
+// per task, so a MIDI state dump does not flood Qt's event queue.
+class MainQueue {
+public:
+    using Task = std::function<void()>;
+
+    // Thread-safe. Needs a QCoreApplication; the task runs the next time the main thread's event
+    // loop turns, or at the next drain().
+    static void post(Task task);
+
+    // Main thread only: runs every task queued so far, and those they queue in turn, until the
+    // queue is empty. Tests use it in place of an event loop turn. Returns the number of tasks run.
+    static std::size_t drain();
+
+    // Tasks waiting to run.
+    static std::size_t pendingCount();
+};

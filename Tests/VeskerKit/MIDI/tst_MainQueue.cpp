@@ -1,0 +1,70 @@
+#include "VeskerKit/MIDI/MainQueue.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+class TestMainQueue : public QObject {
+    Q_OBJECT
+
+private slots:
+    void runsOnTheMainThreadInPostingOrder()
+    {
+        const int producers = 4;
+        const int perProducer = 20000;
+        std::vector<std::vector<int>> seen(producers);
+        std::atomic<bool> offMainThread{false};
+        QThread* mainThread = QThread::currentThread();
+
+        std::vector<std::thread> threads;
+        for (int p = 0; p < producers; ++p) {
+            threads.emplace_back([&, p] {
+                for (int i = 0; i < perProducer; ++i)
+                    MainQueue::post([&, p, i] {
+                        if (QThread::currentThread() != mainThread)
+                            offMainThread = true;
+                        seen[p].push_back(i);
+                    });
+            });
+        }
+        for (auto& t : threads)
+            t.join();
+
+        QTRY_COMPARE(MainQueue::pendingCount(), std::size_t(0));
+        QVERIFY(!offMainThread);
+        for (int p = 0; p < producers; ++p) {
+            QCOMPARE(int(seen[p].size()), perProducer);
+            for (int i = 0; i < perProducer; ++i)
+                QCOMPARE(seen[p][i], i);
+        }
+    }
+
+    void tasksPostedWhileRunningRunAfterTheCurrentOnes()
+    {
+        std::vector<int> order;
+        MainQueue::post([&] {
+            order.push_back(1);
+            MainQueue::post([&] { order.push_back(3); });
+        });
+        MainQueue::post([&] { order.push_back(2); });
+        QCOMPARE(MainQueue::drain(), std::size_t(3));
+        QCOMPARE(order, (std::vector<int>{1, 2, 3}));
+    }
+
+    void aBurstPostsOneWakeUp()
+    {
+        // The whole burst is run by the first event-loop turn, not spread over one event each.
+        int ran = 0;
+        for (int i = 0; i < 1000; ++i)
+            MainQueue::post([&] { ++ran; });
+        QCoreApplication::processEvents();
+        QCOMPARE(ran, 1000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMainQueue)
+#include "tst_MainQueue.moc"
