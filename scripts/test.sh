@@ -2,6 +2,8 @@
 # Installs what is missing, builds and runs every test.
 # Usage: scripts/test.sh            (build/)
 #        scripts/test.sh --sanitize (build-sanitize/, AddressSanitizer + UndefinedBehaviorSanitizer)
+# The MIDI tests run against a private JACK server (dummy driver) that this script starts and
+# stops; its name is in JACK_DEFAULT_SERVER while the tests run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -17,4 +19,30 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 
 bash scripts/build.sh "$dir" "${options[@]}"
+
+# A server of our own, so that a shared machine's server is never touched. If it cannot start,
+# the tests that need it fail under CI=true and are skipped elsewhere.
+export JACK_DEFAULT_SERVER="vesker-test-$$"
+jack_log=$(mktemp)
+jackd -n "$JACK_DEFAULT_SERVER" --no-realtime -d dummy -r 48000 -p 256 >"$jack_log" 2>&1 &
+jack_pid=$!
+stop_jack() {
+  if kill -0 "$jack_pid" 2>/dev/null; then
+    kill "$jack_pid" 2>/dev/null || true
+    # It takes a couple of seconds to go; a server left behind would hold its shared memory.
+    for _ in $(seq 1 100); do
+      kill -0 "$jack_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -9 "$jack_pid" 2>/dev/null || true
+  fi
+  wait "$jack_pid" 2>/dev/null || true
+  rm -f "$jack_log"
+}
+trap stop_jack EXIT
+if ! jack_wait -w -s "$JACK_DEFAULT_SERVER" -t 10 >/dev/null 2>&1; then
+  echo "test.sh: the JACK server did not start; its output:" >&2
+  cat "$jack_log" >&2
+fi
+
 ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"

@@ -1,0 +1,635 @@
+#include "PlatformMIDI/AlsaSystem.h"
+
+#include "PlatformMIDI/AlsaEvents.h"
+#include "PlatformMIDI/MessageFraming.h"
+#include "PlatformMIDI/UMPConverter.h"
+
+#include <alsa/asoundlib.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace PlatformMIDI {
+
+namespace {
+
+// The sequencer client numbers of this process, whichever system instance made them: the
+// process's own clients are never listed.
+std::mutex& ownClientsMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::set<int>& ownClients()
+{
+    static std::set<int> clients;
+    return clients;
+}
+
+std::set<int> ownClientsSnapshot()
+{
+    std::lock_guard lock(ownClientsMutex());
+    return ownClients();
+}
+
+void quietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+Status statusFromAlsa(int error)
+{
+    switch (-error) {
+    case ENOENT:
+    case EINVAL:
+    case ENXIO:
+        return StatusCode::invalidEndpoint;
+    case EPERM:
+    case EACCES:
+        return StatusCode::notPermitted;
+    case ENODEV:
+    case EBADFD:
+    case EPIPE:
+        return StatusCode::systemGone;
+    case ENOMEM:
+    case ENOSPC:
+        return StatusCode::messageTooLong;
+    default:
+        return StatusCode::internalError;
+    }
+}
+
+void logLine(const std::string& text)
+{
+    const std::string line = "[PlatformMIDI] " + text + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+} // namespace
+
+struct AlsaSystem::Connection {
+    EndpointRef source = 0;
+    BytesToUMP converter; // per source: running status and SysEx of one sender never mix with another's
+};
+
+struct AlsaSystem::Port {
+    PortRef handle = 0;
+    ClientRef client = 0;
+    int alsaPort = -1;
+    bool input = false;
+    ReceiveCallback onReceive;
+    std::map<std::string, Connection> connections; // by the source's address key
+};
+
+struct AlsaSystem::Client {
+    ClientRef handle = 0;
+    snd_seq_t* seq = nullptr;
+    int id = -1;
+    int announcePort = -1;
+    int stopFd = -1;
+    std::thread thread;
+    std::mutex seqMutex;      // calls on `seq` from the main thread and the receive thread
+    std::mutex deliveryMutex; // held while a receive callback of this client's ports runs
+};
+
+std::shared_ptr<AlsaSystem> AlsaSystem::open()
+{
+    snd_lib_error_set_handler(quietAlsaError);
+    snd_seq_t* probe = nullptr;
+    const int result = snd_seq_open(&probe, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK);
+    if (result >= 0)
+        snd_seq_close(probe);
+    snd_lib_error_set_handler(nullptr);
+    if (result < 0)
+        return nullptr;
+    return std::make_shared<AlsaSystem>();
+}
+
+AlsaSystem::AlsaSystem() : sources_("ALSA", handles_), destinations_("ALSA", handles_) {}
+
+AlsaSystem::~AlsaSystem()
+{
+    std::vector<ClientRef> clients;
+    {
+        std::lock_guard lock(stateMutex_);
+        for (const auto& [handle, client] : clients_)
+            clients.push_back(handle);
+    }
+    for (ClientRef client : clients)
+        disposeClient(client);
+}
+
+Status AlsaSystem::createClient(const std::string& name, SetupChangedCallback onSetupChanged, ClientRef* outClient)
+{
+    if (outClient)
+        *outClient = 0;
+    auto client = std::make_unique<Client>();
+    snd_lib_error_set_handler(quietAlsaError);
+    const int opened = snd_seq_open(&client->seq, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK);
+    snd_lib_error_set_handler(nullptr);
+    if (opened < 0)
+        return StatusCode::noMIDISystem;
+    snd_seq_set_client_name(client->seq, name.c_str());
+    client->id = snd_seq_client_id(client->seq);
+    // Hidden: others can neither subscribe to it nor see it as a MIDI port.
+    client->announcePort = snd_seq_create_simple_port(client->seq, "Announcements",
+                                                      SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_NO_EXPORT,
+                                                      SND_SEQ_PORT_TYPE_APPLICATION);
+    if (client->announcePort >= 0)
+        snd_seq_connect_from(client->seq, client->announcePort, SND_SEQ_CLIENT_SYSTEM, SND_SEQ_PORT_SYSTEM_ANNOUNCE);
+    client->stopFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (client->id < 0 || client->stopFd < 0) {
+        if (client->stopFd >= 0)
+            close(client->stopFd);
+        snd_seq_close(client->seq);
+        return StatusCode::internalError;
+    }
+    {
+        std::lock_guard lock(ownClientsMutex());
+        ownClients().insert(client->id);
+    }
+    client->handle = handles_.next();
+    Client* raw = client.get();
+    {
+        std::lock_guard lock(notifyMutex_);
+        setupCallbacks_[raw->handle] = std::move(onSetupChanged);
+    }
+    {
+        std::lock_guard lock(stateMutex_);
+        clients_[raw->handle] = std::move(client);
+    }
+    raw->thread = std::thread([this, raw] { receiveLoop(*raw); });
+    if (outClient)
+        *outClient = raw->handle;
+    return StatusCode::noError;
+}
+
+Status AlsaSystem::disposeClient(ClientRef clientRef)
+{
+    std::vector<PortRef> ports;
+    {
+        std::lock_guard lock(stateMutex_);
+        if (clients_.count(clientRef) == 0)
+            return StatusCode::invalidClient;
+        for (const auto& [handle, port] : ports_)
+            if (port->client == clientRef)
+                ports.push_back(handle);
+    }
+    for (PortRef port : ports)
+        disposePort(port);
+    {
+        std::lock_guard lock(notifyMutex_);
+        setupCallbacks_.erase(clientRef);
+    }
+    std::unique_ptr<Client> client;
+    bool primaryChanged = false;
+    {
+        std::lock_guard lock(stateMutex_);
+        auto it = clients_.find(clientRef);
+        if (it == clients_.end())
+            return StatusCode::invalidClient;
+        primaryChanged = it == clients_.begin();
+        client = std::move(it->second);
+        clients_.erase(it);
+        primaryChanged = primaryChanged && !clients_.empty();
+    }
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(client->stopFd, &one, sizeof one);
+    if (client->thread.joinable())
+        client->thread.join();
+    close(client->stopFd);
+    snd_seq_close(client->seq);
+    {
+        std::lock_guard lock(ownClientsMutex());
+        ownClients().erase(client->id);
+    }
+    // The next client watches the announcements now: what it missed is picked up by a listing.
+    if (primaryChanged)
+        notifyAll();
+    return StatusCode::noError;
+}
+
+Status AlsaSystem::createInputPort(ClientRef clientRef, const std::string& name, ReceiveCallback onReceive, PortRef* outPort)
+{
+    if (outPort)
+        *outPort = 0;
+    std::lock_guard lock(stateMutex_);
+    auto it = clients_.find(clientRef);
+    if (it == clients_.end())
+        return StatusCode::invalidClient;
+    Client& client = *it->second;
+    int alsaPort;
+    {
+        std::lock_guard seqLock(client.seqMutex);
+        alsaPort = snd_seq_create_simple_port(client.seq, name.c_str(),
+                                              SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
+                                              SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+    }
+    if (alsaPort < 0)
+        return statusFromAlsa(alsaPort);
+    auto port = std::make_unique<Port>();
+    port->handle = handles_.next();
+    port->client = clientRef;
+    port->alsaPort = alsaPort;
+    port->input = true;
+    port->onReceive = std::move(onReceive);
+    if (outPort)
+        *outPort = port->handle;
+    ports_[port->handle] = std::move(port);
+    return StatusCode::noError;
+}
+
+Status AlsaSystem::createOutputPort(ClientRef clientRef, const std::string& name, PortRef* outPort)
+{
+    if (outPort)
+        *outPort = 0;
+    std::lock_guard lock(stateMutex_);
+    auto it = clients_.find(clientRef);
+    if (it == clients_.end())
+        return StatusCode::invalidClient;
+    Client& client = *it->second;
+    int alsaPort;
+    {
+        std::lock_guard seqLock(client.seqMutex);
+        alsaPort = snd_seq_create_simple_port(client.seq, name.c_str(),
+                                              SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ,
+                                              SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+    }
+    if (alsaPort < 0)
+        return statusFromAlsa(alsaPort);
+    auto port = std::make_unique<Port>();
+    port->handle = handles_.next();
+    port->client = clientRef;
+    port->alsaPort = alsaPort;
+    if (outPort)
+        *outPort = port->handle;
+    ports_[port->handle] = std::move(port);
+    return StatusCode::noError;
+}
+
+Status AlsaSystem::disposePort(PortRef portRef)
+{
+    ClientRef clientRef = 0;
+    Client* client = nullptr;
+    {
+        std::lock_guard lock(stateMutex_);
+        auto it = ports_.find(portRef);
+        if (it == ports_.end())
+            return StatusCode::invalidPort;
+        clientRef = it->second->client;
+        client = clients_.at(clientRef).get();
+    }
+    // Waits for a callback of this client in flight; the client itself stays, as only the main
+    // thread disposes of clients.
+    std::lock_guard delivery(client->deliveryMutex);
+    std::lock_guard lock(stateMutex_);
+    return disposePortLocked(portRef);
+}
+
+Status AlsaSystem::disposePortLocked(PortRef portRef)
+{
+    auto it = ports_.find(portRef);
+    if (it == ports_.end())
+        return StatusCode::invalidPort;
+    Client& client = *clients_.at(it->second->client);
+    {
+        std::lock_guard seqLock(client.seqMutex);
+        snd_seq_delete_simple_port(client.seq, it->second->alsaPort);
+    }
+    ports_.erase(it);
+    return StatusCode::noError;
+}
+
+AlsaSystem::Client* AlsaSystem::primaryLocked()
+{
+    return clients_.empty() ? nullptr : clients_.begin()->second.get();
+}
+
+std::vector<EndpointRef> AlsaSystem::listLocked(bool wantSources)
+{
+    Client* client = primaryLocked();
+    if (!client)
+        return {};
+    const std::set<int> own = ownClientsSnapshot();
+    const Alsa::Direction direction = wantSources ? Alsa::Direction::source : Alsa::Direction::destination;
+    std::vector<EndpointDescription> present;
+    {
+        std::lock_guard seqLock(client->seqMutex);
+        snd_seq_client_info_t* clientInfo;
+        snd_seq_port_info_t* portInfo;
+        snd_seq_client_info_alloca(&clientInfo);
+        snd_seq_port_info_alloca(&portInfo);
+        snd_seq_client_info_set_client(clientInfo, -1);
+        while (snd_seq_query_next_client(client->seq, clientInfo) >= 0) {
+            const int clientID = snd_seq_client_info_get_client(clientInfo);
+            snd_seq_port_info_set_client(portInfo, clientID);
+            snd_seq_port_info_set_port(portInfo, -1);
+            while (snd_seq_query_next_port(client->seq, portInfo) >= 0) {
+                Alsa::PortFacts facts;
+                facts.client = clientID;
+                facts.port = snd_seq_port_info_get_port(portInfo);
+                facts.clientName = snd_seq_client_info_get_name(clientInfo);
+                facts.portName = snd_seq_port_info_get_name(portInfo);
+                facts.capability = snd_seq_port_info_get_capability(portInfo);
+                if (Alsa::isListed(facts, direction, own))
+                    present.push_back(Alsa::describe(facts));
+            }
+        }
+    }
+    EndpointTable& table = wantSources ? sources_ : destinations_;
+    const std::vector<EndpointRef> before = table.liveHandles();
+    std::vector<EndpointRef> listed = table.update(present);
+    std::vector<EndpointRef> gone;
+    for (EndpointRef handle : before)
+        if (!table.findLive(handle))
+            gone.push_back(handle);
+    if (wantSources)
+        forgetConnectionsTo(gone);
+    return listed;
+}
+
+std::vector<EndpointRef> AlsaSystem::sources()
+{
+    std::lock_guard lock(stateMutex_);
+    return listLocked(true);
+}
+
+std::vector<EndpointRef> AlsaSystem::destinations()
+{
+    std::lock_guard lock(stateMutex_);
+    return listLocked(false);
+}
+
+Status AlsaSystem::uniqueID(EndpointRef endpoint, std::int32_t* outID)
+{
+    if (outID)
+        *outID = 0;
+    std::lock_guard lock(stateMutex_);
+    const EndpointTable::Entry* entry = sources_.find(endpoint);
+    if (!entry)
+        entry = destinations_.find(endpoint);
+    if (!entry)
+        return StatusCode::invalidEndpoint;
+    if (outID)
+        *outID = entry->uniqueID;
+    return StatusCode::noError;
+}
+
+Status AlsaSystem::displayName(EndpointRef endpoint, std::string* outName)
+{
+    std::lock_guard lock(stateMutex_);
+    const EndpointTable::Entry* entry = sources_.find(endpoint);
+    if (!entry)
+        entry = destinations_.find(endpoint);
+    if (!entry)
+        return StatusCode::invalidEndpoint;
+    if (entry->description.displayName.empty())
+        return StatusCode::unknownProperty;
+    if (outName)
+        *outName = entry->description.displayName;
+    return StatusCode::noError;
+}
+
+Status AlsaSystem::connectSource(PortRef inputPort, EndpointRef source)
+{
+    std::lock_guard lock(stateMutex_);
+    auto it = ports_.find(inputPort);
+    if (it == ports_.end())
+        return StatusCode::invalidPort;
+    Port& port = *it->second;
+    if (!port.input)
+        return StatusCode::wrongPortKind;
+    const EndpointTable::Entry* entry = sources_.findLive(source);
+    int sourceClient = 0;
+    int sourcePort = 0;
+    if (!entry || !Alsa::parseAddressKey(entry->description.key, &sourceClient, &sourcePort))
+        return StatusCode::invalidEndpoint;
+    Client& client = *clients_.at(port.client);
+    int result;
+    {
+        std::lock_guard seqLock(client.seqMutex);
+        result = snd_seq_connect_from(client.seq, port.alsaPort, sourceClient, sourcePort);
+    }
+    // EBUSY: the subscription is there already (the same device, seen again under a new handle).
+    if (result < 0 && result != -EBUSY)
+        return statusFromAlsa(result);
+    Connection& connection = port.connections[entry->description.key];
+    connection.source = source;
+    connection.converter.reset();
+    return StatusCode::noError;
+}
+
+Status AlsaSystem::disconnectSource(PortRef inputPort, EndpointRef source)
+{
+    std::lock_guard lock(stateMutex_);
+    auto it = ports_.find(inputPort);
+    if (it == ports_.end())
+        return StatusCode::invalidPort;
+    Port& port = *it->second;
+    if (!port.input)
+        return StatusCode::wrongPortKind;
+    auto connection = std::find_if(port.connections.begin(), port.connections.end(),
+                                   [&](const auto& pair) { return pair.second.source == source; });
+    if (connection == port.connections.end())
+        return StatusCode::invalidEndpoint;
+    int sourceClient = 0;
+    int sourcePort = 0;
+    if (Alsa::parseAddressKey(connection->first, &sourceClient, &sourcePort)) {
+        Client& client = *clients_.at(port.client);
+        std::lock_guard seqLock(client.seqMutex);
+        snd_seq_disconnect_from(client.seq, port.alsaPort, sourceClient, sourcePort);
+    }
+    port.connections.erase(connection);
+    return StatusCode::noError;
+}
+
+Status AlsaSystem::send(PortRef outputPort, EndpointRef destination, const EventList& events)
+{
+    Client* client = nullptr;
+    int sourcePort = -1;
+    int destinationClient = 0;
+    int destinationPort = 0;
+    {
+        std::lock_guard lock(stateMutex_);
+        auto it = ports_.find(outputPort);
+        if (it == ports_.end())
+            return StatusCode::invalidPort;
+        if (it->second->input)
+            return StatusCode::wrongPortKind;
+        const EndpointTable::Entry* entry = destinations_.findLive(destination);
+        if (!entry || !Alsa::parseAddressKey(entry->description.key, &destinationClient, &destinationPort))
+            return StatusCode::invalidEndpoint;
+        // Clients are disposed of on the calling thread only, so the pointer stays good.
+        client = clients_.at(it->second->client).get();
+        sourcePort = it->second->alsaPort;
+    }
+    std::vector<std::uint8_t> bytes;
+    umpToBytes(events, bytes);
+    std::lock_guard seqLock(client->seqMutex);
+    // The handle is non-blocking: when the kernel's pool is full, wait a little for room, never long.
+    auto retrying = [](auto call) {
+        for (int attempt = 0;; ++attempt) {
+            const int result = call();
+            if (result >= 0 || result != -EAGAIN || attempt == 200)
+                return result;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    int result = 0;
+    forEachMessage(bytes.data(), bytes.size(), [&](const std::uint8_t* message, std::size_t length) {
+        snd_seq_event_t event;
+        if (result < 0 || !Alsa::bytesToEvent(message, length, event))
+            return;
+        snd_seq_ev_set_source(&event, sourcePort);
+        snd_seq_ev_set_dest(&event, destinationClient, destinationPort);
+        snd_seq_ev_set_direct(&event);
+        result = retrying([&] {
+            const int written = snd_seq_event_output(client->seq, &event);
+            if (written == -EAGAIN)
+                snd_seq_drain_output(client->seq);
+            return written;
+        });
+    });
+    if (result >= 0)
+        result = retrying([&] { return snd_seq_drain_output(client->seq); });
+    return result < 0 ? statusFromAlsa(result) : StatusCode::noError;
+}
+
+void AlsaSystem::receiveLoop(Client& client)
+{
+    std::vector<pollfd> descriptors;
+    {
+        std::lock_guard seqLock(client.seqMutex);
+        const int count = snd_seq_poll_descriptors_count(client.seq, POLLIN);
+        descriptors.resize(static_cast<std::size_t>(count > 0 ? count : 0) + 1);
+        snd_seq_poll_descriptors(client.seq, descriptors.data() + 1, static_cast<unsigned int>(count), POLLIN);
+    }
+    descriptors[0] = {client.stopFd, POLLIN, 0};
+    std::vector<std::uint8_t> bytes;
+    EventList list;
+    for (;;) {
+        const int ready = poll(descriptors.data(), descriptors.size(), -1);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0 || (descriptors[0].revents & POLLIN) != 0)
+            return;
+        bool sequencerGone = false;
+        for (std::size_t i = 1; i < descriptors.size(); ++i)
+            sequencerGone = sequencerGone || (descriptors[i].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0;
+        bool setupChanged = false;
+        for (;;) {
+            snd_seq_event_t* event = nullptr;
+            int result;
+            {
+                std::lock_guard seqLock(client.seqMutex);
+                result = snd_seq_event_input(client.seq, &event);
+            }
+            if (result == -EAGAIN)
+                break;
+            if (result == -ENOSPC) {
+                logLine("ALSA sequencer input overrun: MIDI events were lost");
+                continue;
+            }
+            if (result < 0 || !event) {
+                sequencerGone = result < 0;
+                break;
+            }
+            if (event->dest.port == client.announcePort) {
+                if (event->source.client == SND_SEQ_CLIENT_SYSTEM)
+                    setupChanged = applyAnnouncement(client, event->type, event->data.addr.client, event->data.addr.port)
+                                || setupChanged;
+                continue;
+            }
+            bytes.clear();
+            if (!Alsa::eventToBytes(*event, bytes))
+                continue;
+            std::lock_guard delivery(client.deliveryMutex);
+            Port* port = nullptr;
+            EndpointRef source = 0;
+            {
+                std::lock_guard lock(stateMutex_);
+                for (auto& [handle, candidate] : ports_)
+                    if (candidate->client == client.handle && candidate->alsaPort == event->dest.port)
+                        port = candidate.get();
+                if (!port || !port->input)
+                    continue;
+                auto connection = port->connections.find(Alsa::addressKey(event->source.client, event->source.port));
+                // Third parties may write to the port directly: only connected sources count.
+                if (connection == port->connections.end())
+                    continue;
+                list.clear();
+                connection->second.converter.feed(bytes.data(), bytes.size(), list);
+                source = connection->second.source;
+            }
+            if (!list.empty() && port->onReceive)
+                port->onReceive(list, source);
+        }
+        if (sequencerGone) {
+            logLine("The ALSA sequencer has gone away");
+            {
+                std::lock_guard lock(stateMutex_);
+                if (primaryLocked() == &client) {
+                    forgetConnectionsTo(sources_.retireAll());
+                    destinations_.retireAll();
+                }
+            }
+            notifyAll();
+            return;
+        }
+        if (setupChanged)
+            notifyAll();
+    }
+}
+
+bool AlsaSystem::applyAnnouncement(Client& client, int type, int addressClient, int addressPort)
+{
+    std::lock_guard lock(stateMutex_);
+    // Every client hears the same announcements; the oldest one applies them for all, so that an
+    // endpoint is retired once and every client is told after it was.
+    if (primaryLocked() != &client)
+        return false;
+    const std::string key = Alsa::addressKey(addressClient, addressPort);
+    const std::string clientPrefix = std::to_string(addressClient) + ":";
+    switch (type) {
+    case SND_SEQ_EVENT_PORT_EXIT: {
+        auto gone = [&](const EndpointDescription& d) { return d.key == key; };
+        forgetConnectionsTo(sources_.retireIf(gone));
+        destinations_.retireIf(gone);
+        return true;
+    }
+    case SND_SEQ_EVENT_CLIENT_EXIT: {
+        auto gone = [&](const EndpointDescription& d) { return d.key.rfind(clientPrefix, 0) == 0; };
+        forgetConnectionsTo(sources_.retireIf(gone));
+        destinations_.retireIf(gone);
+        return true;
+    }
+    case SND_SEQ_EVENT_CLIENT_START:
+    case SND_SEQ_EVENT_CLIENT_CHANGE:
+    case SND_SEQ_EVENT_PORT_START:
+    case SND_SEQ_EVENT_PORT_CHANGE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void AlsaSystem::forgetConnectionsTo(const std::vector<EndpointRef>& retired)
+{
+    // A connection ends when its source goes; the kernel has dropped the subscription already.
+    for (EndpointRef source : retired)
+        for (auto& [handle, port] : ports_)
+            std::erase_if(port->connections, [&](const auto& pair) { return pair.second.source == source; });
+}
+
+void AlsaSystem::notifyAll()
+{
+    std::lock_guard lock(notifyMutex_);
+    for (auto& [client, callback] : setupCallbacks_)
+        if (callback)
+            callback();
+}
+
+} // namespace PlatformMIDI

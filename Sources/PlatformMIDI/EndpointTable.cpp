@@ -1,0 +1,107 @@
+#include "PlatformMIDI/EndpointTable.h"
+
+#include <algorithm>
+
+namespace PlatformMIDI {
+
+namespace {
+
+bool sameEndpoint(const EndpointDescription& a, const EndpointDescription& b)
+{
+    return a.key == b.key && a.name.clientName == b.name.clientName && a.name.portName == b.name.portName
+        && a.displayName == b.displayName;
+}
+
+} // namespace
+
+EndpointTable::EndpointTable(std::string backendName, HandleCounter& handles)
+    : backendName_(std::move(backendName)), handles_(handles)
+{
+}
+
+std::vector<EndpointRef> EndpointTable::update(const std::vector<EndpointDescription>& present)
+{
+    // Keys are unique within one listing of a system.
+    std::unordered_map<std::string, std::size_t> indexByKey;
+    for (std::size_t i = 0; i < present.size(); ++i)
+        indexByKey.emplace(present[i].key, i);
+
+    std::vector<bool> matched(present.size(), false);
+    std::vector<EndpointRef> stillThere;
+    for (EndpointRef handle : order_) {
+        Entry& entry = entries_.at(handle);
+        auto it = indexByKey.find(entry.description.key);
+        if (it == indexByKey.end() || matched[it->second] || !sameEndpoint(present[it->second], entry.description)) {
+            entry.live = false;
+            continue;
+        }
+        matched[it->second] = true;
+        stillThere.push_back(handle);
+    }
+    order_ = std::move(stillThere);
+    for (std::size_t i = 0; i < present.size(); ++i) {
+        if (matched[i])
+            continue;
+        Entry entry;
+        entry.handle = handles_.next();
+        entry.description = present[i];
+        entry.live = true;
+        order_.push_back(entry.handle);
+        entries_.emplace(entry.handle, std::move(entry));
+    }
+    assignUniqueIDs();
+    return order_;
+}
+
+std::vector<EndpointRef> EndpointTable::retireIf(const std::function<bool(const EndpointDescription&)>& gone)
+{
+    std::vector<EndpointRef> retired;
+    std::vector<EndpointRef> kept;
+    for (EndpointRef handle : order_) {
+        Entry& entry = entries_.at(handle);
+        if (gone(entry.description)) {
+            entry.live = false;
+            retired.push_back(handle);
+        } else {
+            kept.push_back(handle);
+        }
+    }
+    order_ = std::move(kept);
+    // The IDs of the rest stay as they are until the next listing recomputes them.
+    return retired;
+}
+
+std::vector<EndpointRef> EndpointTable::retireAll()
+{
+    return retireIf([](const EndpointDescription&) { return true; });
+}
+
+const EndpointTable::Entry* EndpointTable::find(EndpointRef handle) const
+{
+    auto it = entries_.find(handle);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+const EndpointTable::Entry* EndpointTable::findLive(EndpointRef handle) const
+{
+    const Entry* entry = find(handle);
+    return entry && entry->live ? entry : nullptr;
+}
+
+std::vector<EndpointRef> EndpointTable::liveHandles() const
+{
+    return order_;
+}
+
+void EndpointTable::assignUniqueIDs()
+{
+    std::vector<EndpointName> names;
+    names.reserve(order_.size());
+    for (EndpointRef handle : order_)
+        names.push_back(entries_.at(handle).description.name);
+    const std::vector<std::int32_t> ids = uniqueIDsForListing(backendName_, names);
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        entries_.at(order_[i]).uniqueID = ids[i];
+}
+
+} // namespace PlatformMIDI

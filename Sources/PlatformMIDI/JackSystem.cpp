@@ -1,0 +1,886 @@
+#include "PlatformMIDI/JackSystem.h"
+
+#include "PlatformMIDI/MessageFraming.h"
+#include "PlatformMIDI/UMPConverter.h"
+
+#include <jack/jack.h>
+#include <jack/midiport.h>
+#include <jack/ringbuffer.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <set>
+
+namespace PlatformMIDI {
+
+namespace {
+
+constexpr std::size_t maxPortsPerClient = 16;
+constexpr std::size_t inputRingBytes = 1 << 18;  // many cycles of a full port buffer
+constexpr std::size_t outputRingBytes = 1 << 16;
+using RecordSize = std::uint32_t;                 // each ring record: its size, then the bytes
+
+void logLine(const std::string& text)
+{
+    const std::string line = "[PlatformMIDI] " + text + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+void quietJackMessage(const char*) {}
+
+void forwardJackError(const char* message)
+{
+    logLine(std::string("JACK: ") + message);
+}
+
+// The full names of this process's JACK clients, per server: the process's own clients are
+// never listed, whichever system instance made them.
+std::mutex& ownClientsMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::set<std::string>& ownClients()
+{
+    static std::set<std::string> clients;
+    return clients;
+}
+
+std::string ownKey(const std::string& server, const std::string& client)
+{
+    return server + '\n' + client;
+}
+
+std::string resolvedServerName(const std::string& serverName)
+{
+    if (!serverName.empty())
+        return serverName;
+    const char* fromEnvironment = std::getenv("JACK_DEFAULT_SERVER");
+    return fromEnvironment && *fromEnvironment ? fromEnvironment : "default";
+}
+
+jack_client_t* openJackClient(const std::string& name, const std::string& serverName)
+{
+    jack_status_t status{};
+    const auto options = static_cast<jack_options_t>(JackNoStartServer | JackServerName);
+    return jack_client_open(name.c_str(), options, &status, serverName.c_str());
+}
+
+template <typename Condition>
+bool waitFor(Condition condition, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return true;
+}
+
+} // namespace
+
+// What the process callback shares with the other threads. `active` publishes the rest.
+struct PortSlot {
+    std::atomic<bool> active{false};
+    jack_port_t* port = nullptr;
+    bool input = false;
+    jack_ringbuffer_t* ring = nullptr;
+    std::atomic<std::size_t> allowedConnections{0}; // the connections the layer made
+    std::atomic<std::uint64_t> lost{0};             // events that found the ring full
+};
+
+struct JackSystem::Notification {
+    enum class Kind { portRegistered, portUnregistered, portRenamed, connectionChanged };
+    ClientRef client = 0;
+    Kind kind = Kind::connectionChanged;
+    jack_port_id_t port = 0;
+};
+
+struct JackSystem::Client {
+    JackSystem* system = nullptr;
+    ClientRef handle = 0;
+    jack_client_t* jack = nullptr;
+    std::string name;
+    std::array<PortSlot, maxPortsPerClient> slots;
+    std::atomic<bool> inProcess{false};
+    std::atomic<std::uint64_t> cycles{0};
+    std::atomic<bool> shutDown{false}; // set by JACK when the server drops the client
+    bool dead = false;                 // the worker has seen shutDown (state lock)
+};
+
+struct JackSystem::Port {
+    struct Connection {
+        EndpointRef source = 0;
+        std::string name;
+    };
+
+    PortRef handle = 0;
+    ClientRef client = 0;
+    std::size_t slot = 0;
+    bool input = false;
+    std::string fullName;
+    ReceiveCallback onReceive;
+    std::vector<Connection> connections; // made by the layer, in order; the first one is the sender
+
+    // Worker only.
+    BytesToUMP converter;
+    EndpointRef converterSource = 0;
+    EventList received;
+    std::vector<std::uint8_t> bytes;
+    std::uint64_t reportedLost = 0;
+
+    // Sending thread only.
+    std::mutex sendMutex;
+    std::string routedTo;
+};
+
+namespace {
+
+int processCallback(jack_nframes_t frames, void* argument)
+{
+    auto* client = static_cast<JackSystem::Client*>(argument);
+    client->inProcess.store(true);
+    bool received = false;
+    for (PortSlot& slot : client->slots) {
+        if (!slot.active.load())
+            continue;
+        void* buffer = jack_port_get_buffer(slot.port, frames);
+        if (slot.input) {
+            const jack_nframes_t count = jack_midi_get_event_count(buffer);
+            if (count == 0)
+                continue;
+            // A connection the layer did not make (a patchbay, jack_connect) cannot be told apart
+            // from the source's in the mixed buffer: drop the cycle until the worker removes it.
+            if (static_cast<std::size_t>(jack_port_connected(slot.port)) > slot.allowedConnections.load())
+                continue;
+            for (jack_nframes_t i = 0; i < count; ++i) {
+                jack_midi_event_t event;
+                if (jack_midi_event_get(&event, buffer, i) != 0)
+                    continue;
+                const RecordSize size = static_cast<RecordSize>(event.size);
+                if (jack_ringbuffer_write_space(slot.ring) < sizeof size + size) {
+                    slot.lost.fetch_add(1, std::memory_order_relaxed);
+                    continue;
+                }
+                jack_ringbuffer_write(slot.ring, reinterpret_cast<const char*>(&size), sizeof size);
+                jack_ringbuffer_write(slot.ring, reinterpret_cast<const char*>(event.buffer), size);
+                received = true;
+            }
+        } else {
+            // Output buffers hold garbage from the last cycle until cleared.
+            jack_midi_clear_buffer(buffer);
+            const std::size_t capacity = jack_midi_max_event_size(buffer);
+            RecordSize size = 0;
+            while (jack_ringbuffer_read_space(slot.ring) >= sizeof size) {
+                jack_ringbuffer_peek(slot.ring, reinterpret_cast<char*>(&size), sizeof size);
+                if (jack_ringbuffer_read_space(slot.ring) < sizeof size + size)
+                    break;
+                if (size > capacity) {
+                    // Can never fit a port buffer: drop it rather than block everything behind it.
+                    jack_ringbuffer_read_advance(slot.ring, sizeof size + size);
+                    continue;
+                }
+                if (size > jack_midi_max_event_size(buffer))
+                    break; // the rest goes out in the next cycle
+                jack_midi_data_t* data = jack_midi_event_reserve(buffer, 0, size);
+                if (!data)
+                    break;
+                jack_ringbuffer_read_advance(slot.ring, sizeof size);
+                jack_ringbuffer_read(slot.ring, reinterpret_cast<char*>(data), size);
+            }
+        }
+    }
+    client->inProcess.store(false);
+    client->cycles.fetch_add(1, std::memory_order_relaxed);
+    if (received)
+        client->system->wake();
+    return 0;
+}
+
+void portRegistrationCallback(jack_port_id_t port, int registered, void* argument)
+{
+    auto* client = static_cast<JackSystem::Client*>(argument);
+    JackSystem::Notification notification;
+    notification.client = client->handle;
+    notification.kind = registered ? JackSystem::Notification::Kind::portRegistered
+                                   : JackSystem::Notification::Kind::portUnregistered;
+    notification.port = port;
+    client->system->post(notification);
+}
+
+void portRenameCallback(jack_port_id_t port, const char*, const char*, void* argument)
+{
+    auto* client = static_cast<JackSystem::Client*>(argument);
+    JackSystem::Notification notification;
+    notification.client = client->handle;
+    notification.kind = JackSystem::Notification::Kind::portRenamed;
+    notification.port = port;
+    client->system->post(notification);
+}
+
+void portConnectCallback(jack_port_id_t, jack_port_id_t, int, void* argument)
+{
+    auto* client = static_cast<JackSystem::Client*>(argument);
+    JackSystem::Notification notification;
+    notification.client = client->handle;
+    notification.kind = JackSystem::Notification::Kind::connectionChanged;
+    client->system->post(notification);
+}
+
+void shutdownCallback(jack_status_t, const char*, void* argument)
+{
+    auto* client = static_cast<JackSystem::Client*>(argument);
+    client->shutDown.store(true);
+    client->system->wake();
+}
+
+} // namespace
+
+std::shared_ptr<JackSystem> JackSystem::open(const std::string& serverName)
+{
+    const std::string server = resolvedServerName(serverName);
+    // libjack reports a missing server on standard error; that is an answer here, not an error.
+    jack_set_error_function(quietJackMessage);
+    jack_set_info_function(quietJackMessage);
+    jack_client_t* probe = openJackClient("VeskerAutomation Probe", server);
+    if (probe)
+        jack_client_close(probe);
+    jack_set_error_function(forwardJackError);
+    if (!probe)
+        return nullptr;
+    return std::make_shared<JackSystem>(server);
+}
+
+JackSystem::JackSystem(std::string serverName)
+    : serverName_(resolvedServerName(serverName)), sources_("JACK", handles_), destinations_("JACK", handles_)
+{
+    sem_init(&wake_, 0, 0);
+    worker_ = std::thread([this] { workerLoop(); });
+}
+
+JackSystem::~JackSystem()
+{
+    std::vector<ClientRef> clients;
+    {
+        std::lock_guard lock(stateMutex_);
+        for (const auto& [handle, client] : clients_)
+            clients.push_back(handle);
+    }
+    for (ClientRef client : clients)
+        disposeClient(client);
+    stopping_.store(true);
+    wake();
+    worker_.join();
+    sem_destroy(&wake_);
+}
+
+void JackSystem::post(const Notification& notification)
+{
+    {
+        std::lock_guard lock(queueMutex_);
+        queue_.push_back(notification);
+    }
+    wake();
+}
+
+void JackSystem::wake()
+{
+    sem_post(&wake_);
+}
+
+Status JackSystem::createClient(const std::string& name, SetupChangedCallback onSetupChanged, ClientRef* outClient)
+{
+    if (outClient)
+        *outClient = 0;
+    auto client = std::make_unique<Client>();
+    client->system = this;
+    client->handle = handles_.next();
+    client->jack = openJackClient(name, serverName_);
+    if (!client->jack)
+        return StatusCode::noMIDISystem;
+    client->name = jack_get_client_name(client->jack);
+    jack_set_process_callback(client->jack, processCallback, client.get());
+    jack_set_port_registration_callback(client->jack, portRegistrationCallback, client.get());
+    jack_set_port_rename_callback(client->jack, portRenameCallback, client.get());
+    jack_set_port_connect_callback(client->jack, portConnectCallback, client.get());
+    jack_on_info_shutdown(client->jack, shutdownCallback, client.get());
+    {
+        std::lock_guard lock(ownClientsMutex());
+        ownClients().insert(ownKey(serverName_, client->name));
+    }
+    {
+        std::lock_guard lock(notifyMutex_);
+        setupCallbacks_[client->handle] = std::move(onSetupChanged);
+    }
+    if (jack_activate(client->jack) != 0) {
+        {
+            std::lock_guard lock(notifyMutex_);
+            setupCallbacks_.erase(client->handle);
+        }
+        {
+            std::lock_guard lock(ownClientsMutex());
+            ownClients().erase(ownKey(serverName_, client->name));
+        }
+        jack_client_close(client->jack);
+        return StatusCode::systemGone;
+    }
+    const ClientRef handle = client->handle;
+    {
+        std::lock_guard lock(stateMutex_);
+        clients_[handle] = std::move(client);
+    }
+    // The worker takes the oldest client's reports as the ones that count, and learns the names
+    // of the ports that exist already when that client changes.
+    wake();
+    if (outClient)
+        *outClient = handle;
+    return StatusCode::noError;
+}
+
+Status JackSystem::disposeClient(ClientRef clientRef)
+{
+    std::vector<PortRef> ports;
+    {
+        std::lock_guard lock(stateMutex_);
+        if (clients_.count(clientRef) == 0)
+            return StatusCode::invalidClient;
+        for (const auto& [handle, port] : ports_)
+            if (port->client == clientRef)
+                ports.push_back(handle);
+    }
+    for (PortRef port : ports)
+        disposePort(port);
+    {
+        std::lock_guard lock(notifyMutex_);
+        setupCallbacks_.erase(clientRef);
+    }
+    std::unique_ptr<Client> client;
+    {
+        std::lock_guard lock(stateMutex_);
+        auto it = clients_.find(clientRef);
+        if (it == clients_.end())
+            return StatusCode::invalidClient;
+        client = std::move(it->second);
+        clients_.erase(it);
+    }
+    // Closing also after a shutdown frees what libjack keeps for the client; its threads are gone
+    // once this returns, so nothing reaches `client` afterwards.
+    if (!client->shutDown.load())
+        jack_deactivate(client->jack);
+    jack_client_close(client->jack);
+    {
+        std::lock_guard lock(ownClientsMutex());
+        ownClients().erase(ownKey(serverName_, client->name));
+    }
+    {
+        // Reports of the closed client may still be queued.
+        std::lock_guard lock(queueMutex_);
+        std::erase_if(queue_, [&](const Notification& n) { return n.client == clientRef; });
+    }
+    wake();
+    return StatusCode::noError;
+}
+
+std::string JackSystem::jackClientName(ClientRef clientRef)
+{
+    std::lock_guard lock(stateMutex_);
+    auto it = clients_.find(clientRef);
+    return it == clients_.end() ? std::string() : it->second->name;
+}
+
+Status JackSystem::createInputPort(ClientRef client, const std::string& name, ReceiveCallback onReceive, PortRef* outPort)
+{
+    return createPort(client, name, true, std::move(onReceive), outPort);
+}
+
+Status JackSystem::createOutputPort(ClientRef client, const std::string& name, PortRef* outPort)
+{
+    return createPort(client, name, false, {}, outPort);
+}
+
+Status JackSystem::createPort(ClientRef clientRef, const std::string& name, bool input, ReceiveCallback onReceive,
+                              PortRef* outPort)
+{
+    if (outPort)
+        *outPort = 0;
+    std::lock_guard lock(stateMutex_);
+    auto it = clients_.find(clientRef);
+    if (it == clients_.end())
+        return StatusCode::invalidClient;
+    Client& client = *it->second;
+    if (client.dead || client.shutDown.load())
+        return StatusCode::systemGone;
+    auto slot = std::find_if(client.slots.begin(), client.slots.end(),
+                             [](const PortSlot& s) { return !s.active.load() && !s.port; });
+    if (slot == client.slots.end())
+        return StatusCode::internalError;
+    jack_port_t* jackPort = jack_port_register(client.jack, name.c_str(), JACK_DEFAULT_MIDI_TYPE,
+                                               input ? JackPortIsInput : JackPortIsOutput, 0);
+    if (!jackPort)
+        return StatusCode::internalError;
+    jack_ringbuffer_t* ring = jack_ringbuffer_create(input ? inputRingBytes : outputRingBytes);
+    if (!ring) {
+        jack_port_unregister(client.jack, jackPort);
+        return StatusCode::internalError;
+    }
+    jack_ringbuffer_mlock(ring);
+    auto port = std::make_unique<Port>();
+    port->handle = handles_.next();
+    port->client = clientRef;
+    port->slot = static_cast<std::size_t>(slot - client.slots.begin());
+    port->input = input;
+    port->fullName = jack_port_name(jackPort);
+    port->onReceive = std::move(onReceive);
+    slot->port = jackPort;
+    slot->input = input;
+    slot->ring = ring;
+    slot->allowedConnections.store(0);
+    slot->lost.store(0);
+    slot->active.store(true);
+    if (outPort)
+        *outPort = port->handle;
+    ports_[port->handle] = std::move(port);
+    return StatusCode::noError;
+}
+
+Status JackSystem::disposePort(PortRef portRef)
+{
+    // Waits for a receive callback in flight; none starts while the port is being taken apart.
+    std::lock_guard delivery(deliveryMutex_);
+    std::lock_guard lock(stateMutex_);
+    auto it = ports_.find(portRef);
+    if (it == ports_.end())
+        return StatusCode::invalidPort;
+    Port& port = *it->second;
+    Client& client = *clients_.at(port.client);
+    PortSlot& slot = client.slots[port.slot];
+    slot.active.store(false);
+    // A cycle that saw the slot active may still be using it; the next one will not.
+    waitFor([&] { return !client.inProcess.load(); }, std::chrono::seconds(2));
+    std::lock_guard sending(port.sendMutex);
+    if (!client.dead && !client.shutDown.load())
+        jack_port_unregister(client.jack, slot.port);
+    jack_ringbuffer_free(slot.ring);
+    slot.ring = nullptr;
+    slot.port = nullptr;
+    ports_.erase(it);
+    return StatusCode::noError;
+}
+
+JackSystem::Client* JackSystem::primaryLocked()
+{
+    for (auto& [handle, client] : clients_)
+        if (!client->dead)
+            return client.get();
+    return nullptr;
+}
+
+std::vector<EndpointRef> JackSystem::listLocked(bool wantSources)
+{
+    Client* client = primaryLocked();
+    if (!client || client->shutDown.load())
+        return {};
+    std::set<std::string> own;
+    {
+        std::lock_guard lock(ownClientsMutex());
+        own = ownClients();
+    }
+    std::vector<EndpointDescription> present;
+    // A source is a port others read from: a JACK output port; a destination a JACK input port.
+    const char** names = jack_get_ports(client->jack, nullptr, JACK_DEFAULT_MIDI_TYPE,
+                                        wantSources ? JackPortIsOutput : JackPortIsInput);
+    for (const char** name = names; name && *name; ++name) {
+        const std::string fullName = *name;
+        const std::size_t colon = fullName.find(':');
+        if (colon == std::string::npos)
+            continue;
+        EndpointDescription description;
+        description.key = fullName;
+        description.name = {fullName.substr(0, colon), fullName.substr(colon + 1)};
+        description.displayName = fullName;
+        if (own.count(ownKey(serverName_, description.name.clientName)) != 0)
+            continue;
+        present.push_back(std::move(description));
+    }
+    if (names)
+        jack_free(names);
+    EndpointTable& table = wantSources ? sources_ : destinations_;
+    const std::vector<EndpointRef> before = table.liveHandles();
+    std::vector<EndpointRef> listed = table.update(present);
+    if (wantSources) {
+        std::vector<EndpointRef> gone;
+        for (EndpointRef handle : before)
+            if (!table.findLive(handle))
+                gone.push_back(handle);
+        forgetConnectionsLocked(gone);
+    }
+    return listed;
+}
+
+std::vector<EndpointRef> JackSystem::sources()
+{
+    std::lock_guard lock(stateMutex_);
+    return listLocked(true);
+}
+
+std::vector<EndpointRef> JackSystem::destinations()
+{
+    std::lock_guard lock(stateMutex_);
+    return listLocked(false);
+}
+
+Status JackSystem::uniqueID(EndpointRef endpoint, std::int32_t* outID)
+{
+    if (outID)
+        *outID = 0;
+    std::lock_guard lock(stateMutex_);
+    const EndpointTable::Entry* entry = sources_.find(endpoint);
+    if (!entry)
+        entry = destinations_.find(endpoint);
+    if (!entry)
+        return StatusCode::invalidEndpoint;
+    if (outID)
+        *outID = entry->uniqueID;
+    return StatusCode::noError;
+}
+
+Status JackSystem::displayName(EndpointRef endpoint, std::string* outName)
+{
+    std::lock_guard lock(stateMutex_);
+    const EndpointTable::Entry* entry = sources_.find(endpoint);
+    if (!entry)
+        entry = destinations_.find(endpoint);
+    if (!entry)
+        return StatusCode::invalidEndpoint;
+    if (outName)
+        *outName = entry->description.displayName;
+    return StatusCode::noError;
+}
+
+Status JackSystem::connectSource(PortRef inputPort, EndpointRef source)
+{
+    std::lock_guard lock(stateMutex_);
+    auto it = ports_.find(inputPort);
+    if (it == ports_.end())
+        return StatusCode::invalidPort;
+    Port& port = *it->second;
+    if (!port.input)
+        return StatusCode::wrongPortKind;
+    Client& client = *clients_.at(port.client);
+    if (client.dead || client.shutDown.load())
+        return StatusCode::systemGone;
+    const EndpointTable::Entry* entry = sources_.findLive(source);
+    if (!entry)
+        return StatusCode::invalidEndpoint;
+    PortSlot& slot = client.slots[port.slot];
+    std::erase_if(port.connections, [&](const Port::Connection& c) { return !sources_.findLive(c.source); });
+    if (std::none_of(port.connections.begin(), port.connections.end(),
+                     [&](const Port::Connection& c) { return c.source == source; })) {
+        // Counted before the connection exists, so that the process callback never takes it
+        // for a stranger's.
+        port.connections.push_back({source, entry->description.key});
+        slot.allowedConnections.store(port.connections.size());
+    }
+    const int result = jack_connect(client.jack, entry->description.key.c_str(), port.fullName.c_str());
+    if (result != 0 && result != EEXIST) {
+        std::erase_if(port.connections, [&](const Port::Connection& c) { return c.source == source; });
+        slot.allowedConnections.store(port.connections.size());
+        return StatusCode::invalidEndpoint;
+    }
+    return StatusCode::noError;
+}
+
+Status JackSystem::disconnectSource(PortRef inputPort, EndpointRef source)
+{
+    std::lock_guard lock(stateMutex_);
+    auto it = ports_.find(inputPort);
+    if (it == ports_.end())
+        return StatusCode::invalidPort;
+    Port& port = *it->second;
+    if (!port.input)
+        return StatusCode::wrongPortKind;
+    auto connection = std::find_if(port.connections.begin(), port.connections.end(),
+                                   [&](const Port::Connection& c) { return c.source == source; });
+    if (connection == port.connections.end())
+        return StatusCode::invalidEndpoint;
+    Client& client = *clients_.at(port.client);
+    if (!client.dead && !client.shutDown.load())
+        jack_disconnect(client.jack, connection->name.c_str(), port.fullName.c_str());
+    port.connections.erase(connection);
+    client.slots[port.slot].allowedConnections.store(port.connections.size());
+    return StatusCode::noError;
+}
+
+Status JackSystem::send(PortRef outputPort, EndpointRef destination, const EventList& events)
+{
+    Port* port = nullptr;
+    Client* client = nullptr;
+    std::string destinationName;
+    {
+        std::lock_guard lock(stateMutex_);
+        auto it = ports_.find(outputPort);
+        if (it == ports_.end())
+            return StatusCode::invalidPort;
+        if (it->second->input)
+            return StatusCode::wrongPortKind;
+        port = it->second.get();
+        client = clients_.at(port->client).get();
+        if (client->dead || client->shutDown.load())
+            return StatusCode::systemGone;
+        const EndpointTable::Entry* entry = destinations_.findLive(destination);
+        if (!entry)
+            return StatusCode::invalidEndpoint;
+        destinationName = entry->description.key;
+    }
+    // Ports and clients are disposed of on the calling thread only, so both pointers stay good.
+    std::lock_guard sending(port->sendMutex);
+    if (const Status routed = routeOutput(*port, *client, destinationName); routed != StatusCode::noError)
+        return routed;
+    jack_ringbuffer_t* ring = client->slots[port->slot].ring;
+    std::vector<std::uint8_t> bytes;
+    umpToBytes(events, bytes);
+    Status status = StatusCode::noError;
+    forEachMessage(bytes.data(), bytes.size(), [&](const std::uint8_t* message, std::size_t length) {
+        const auto size = static_cast<RecordSize>(length);
+        if (status != StatusCode::noError)
+            return;
+        if (sizeof size + size > outputRingBytes - 1) {
+            status = StatusCode::messageTooLong;
+            return;
+        }
+        // Each cycle empties the ring; only a flood waits, and never for long.
+        if (!waitFor([&] { return jack_ringbuffer_write_space(ring) >= sizeof size + size; }, std::chrono::milliseconds(500))) {
+            status = client->shutDown.load() ? StatusCode::systemGone : StatusCode::internalError;
+            return;
+        }
+        jack_ringbuffer_write(ring, reinterpret_cast<const char*>(&size), sizeof size);
+        jack_ringbuffer_write(ring, reinterpret_cast<const char*>(message), size);
+    });
+    return status;
+}
+
+Status JackSystem::routeOutput(Port& port, Client& client, const std::string& destination)
+{
+    // JACK sends what an output port holds to every port connected to it: the port is connected
+    // to the destination it sends to, and the one it sent to before is let go once everything
+    // meant for it has left.
+    jack_port_t* jackPort = client.slots[port.slot].port;
+    jack_ringbuffer_t* ring = client.slots[port.slot].ring;
+    if (!port.routedTo.empty() && port.routedTo != destination) {
+        waitFor([&] { return jack_ringbuffer_read_space(ring) == 0; }, std::chrono::milliseconds(250));
+        jack_disconnect(client.jack, port.fullName.c_str(), port.routedTo.c_str());
+        port.routedTo.clear();
+    }
+    if (!jack_port_connected_to(jackPort, destination.c_str())) {
+        const int result = jack_connect(client.jack, port.fullName.c_str(), destination.c_str());
+        if (result != 0 && result != EEXIST)
+            return client.shutDown.load() ? StatusCode::systemGone : StatusCode::invalidEndpoint;
+        // A new connection carries data only once the server runs the new graph: let it show, then
+        // let two cycles pass, so that the first messages are not written into a cycle without it.
+        waitFor([&] { return jack_port_connected_to(jackPort, destination.c_str()) != 0; }, std::chrono::milliseconds(250));
+        const std::uint64_t cycle = client.cycles.load();
+        waitFor([&] { return client.cycles.load() >= cycle + 2; }, std::chrono::milliseconds(250));
+    }
+    port.routedTo = destination;
+    return StatusCode::noError;
+}
+
+void JackSystem::workerLoop()
+{
+    for (;;) {
+        if (sem_wait(&wake_) != 0)
+            continue; // EINTR
+        if (stopping_.load())
+            return;
+        drainInputs();
+        applyNotifications();
+    }
+}
+
+void JackSystem::drainInputs()
+{
+    struct Delivery {
+        Port* port;
+        EndpointRef source;
+    };
+    std::vector<Delivery> deliveries;
+    std::vector<std::pair<std::string, std::uint64_t>> losses;
+    std::lock_guard delivery(deliveryMutex_);
+    {
+        std::lock_guard lock(stateMutex_);
+        for (auto& [handle, portPointer] : ports_) {
+            Port& port = *portPointer;
+            if (!port.input)
+                continue;
+            PortSlot& slot = clients_.at(port.client)->slots[port.slot];
+            const EndpointRef source = port.connections.empty() ? 0 : port.connections.front().source;
+            if (source != port.converterSource) {
+                port.converter.reset();
+                port.converterSource = source;
+            }
+            port.received.clear();
+            RecordSize size = 0;
+            while (jack_ringbuffer_read_space(slot.ring) >= sizeof size) {
+                jack_ringbuffer_peek(slot.ring, reinterpret_cast<char*>(&size), sizeof size);
+                if (jack_ringbuffer_read_space(slot.ring) < sizeof size + size)
+                    break; // the callback is still writing it, and wakes the worker again after
+                jack_ringbuffer_read_advance(slot.ring, sizeof size);
+                port.bytes.resize(size);
+                jack_ringbuffer_read(slot.ring, reinterpret_cast<char*>(port.bytes.data()), size);
+                if (source != 0)
+                    port.converter.feed(port.bytes.data(), port.bytes.size(), port.received);
+            }
+            if (!port.received.empty())
+                deliveries.push_back({&port, source});
+            const std::uint64_t lost = slot.lost.load(std::memory_order_relaxed);
+            if (lost != port.reportedLost) {
+                losses.emplace_back(port.fullName, lost - port.reportedLost);
+                port.reportedLost = lost;
+            }
+        }
+    }
+    for (const Delivery& d : deliveries)
+        if (d.port->onReceive)
+            d.port->onReceive(d.port->received, d.source);
+    for (const auto& [name, count] : losses)
+        logLine("JACK input of " + name + " overflowed: " + std::to_string(count) + " MIDI events lost");
+}
+
+void JackSystem::applyNotifications()
+{
+    std::vector<Notification> batch;
+    {
+        std::lock_guard lock(queueMutex_);
+        batch.swap(queue_);
+    }
+    bool setupChanged = false;
+    bool connectionsChanged = false;
+    bool serverGone = false;
+    {
+        std::lock_guard lock(stateMutex_);
+        for (auto& [handle, client] : clients_) {
+            if (client->dead || !client->shutDown.load())
+                continue;
+            // Its ports and connections went with it.
+            client->dead = true;
+            for (PortSlot& slot : client->slots)
+                slot.active.store(false);
+            for (auto& [portHandle, port] : ports_)
+                if (port->client == handle)
+                    port->connections.clear();
+            setupChanged = true;
+        }
+        Client* primary = primaryLocked();
+        const ClientRef primaryHandle = primary ? primary->handle : 0;
+        if (primaryHandle != primaryHandle_) {
+            primaryHandle_ = primaryHandle;
+            portNames_.clear();
+            if (primary)
+                rebuildPortNamesLocked(*primary);
+            setupChanged = true;
+        }
+        if (!primary && !clients_.empty()) {
+            // Every client was dropped: the server is gone, and with it every endpoint.
+            forgetConnectionsLocked(sources_.retireAll());
+            destinations_.retireAll();
+            serverGone = !serverGoneReported_;
+            serverGoneReported_ = true;
+        }
+        for (const Notification& notification : batch) {
+            if (notification.kind == Notification::Kind::connectionChanged) {
+                connectionsChanged = true;
+                continue;
+            }
+            // Every client hears every port; the primary's reports are the ones applied.
+            if (!primary || notification.client != primaryHandle)
+                continue;
+            jack_port_t* jackPort = jack_port_by_id(primary->jack, notification.port);
+            if (!jackPort)
+                continue;
+            setupChanged = true;
+            connectionsChanged = true;
+            auto known = portNames_.find(jackPort);
+            if (notification.kind != Notification::Kind::portRegistered && known != portNames_.end()) {
+                // Gone, or renamed: either way the endpoint under the old name has ended, even if
+                // a port of the same name is back before anyone lists again.
+                retireLocked(known->second);
+                portNames_.erase(known);
+            }
+            if (notification.kind != Notification::Kind::portUnregistered) {
+                if (const char* name = jack_port_name(jackPort))
+                    portNames_[jackPort] = name;
+            }
+        }
+        if (primary && connectionsChanged)
+            reconcileConnectionsLocked();
+    }
+    if (serverGone)
+        logLine("The JACK server has stopped: no MIDI until the program is started again with a server running");
+    if (setupChanged)
+        notifyAll();
+}
+
+void JackSystem::rebuildPortNamesLocked(Client& primary)
+{
+    const char** names = jack_get_ports(primary.jack, nullptr, nullptr, 0);
+    for (const char** name = names; name && *name; ++name)
+        if (jack_port_t* port = jack_port_by_name(primary.jack, *name))
+            portNames_[port] = *name;
+    if (names)
+        jack_free(names);
+}
+
+void JackSystem::retireLocked(const std::string& fullName)
+{
+    auto named = [&](const EndpointDescription& d) { return d.key == fullName; };
+    forgetConnectionsLocked(sources_.retireIf(named));
+    destinations_.retireIf(named);
+}
+
+void JackSystem::forgetConnectionsLocked(const std::vector<EndpointRef>& retired)
+{
+    // A connection ends when its source goes; JACK has removed it already.
+    for (EndpointRef source : retired) {
+        for (auto& [handle, port] : ports_) {
+            if (std::erase_if(port->connections, [&](const Port::Connection& c) { return c.source == source; }) != 0)
+                clients_.at(port->client)->slots[port->slot].allowedConnections.store(port->connections.size());
+        }
+    }
+}
+
+void JackSystem::reconcileConnectionsLocked()
+{
+    // Only the connections the layer made reach an input port: the others are undone.
+    for (auto& [handle, port] : ports_) {
+        Client& client = *clients_.at(port->client);
+        if (!port->input || client.dead || client.shutDown.load())
+            continue;
+        PortSlot& slot = client.slots[port->slot];
+        const char** connected = jack_port_get_connections(slot.port);
+        for (const char** name = connected; name && *name; ++name) {
+            const bool ours = std::any_of(port->connections.begin(), port->connections.end(),
+                                          [&](const Port::Connection& c) { return c.name == *name; });
+            if (!ours)
+                jack_disconnect(client.jack, *name, port->fullName.c_str());
+        }
+        if (connected)
+            jack_free(connected);
+        slot.allowedConnections.store(port->connections.size());
+    }
+}
+
+void JackSystem::notifyAll()
+{
+    std::lock_guard lock(notifyMutex_);
+    for (auto& [client, callback] : setupCallbacks_)
+        if (callback)
+            callback();
+}
+
+} // namespace PlatformMIDI

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "PlatformMIDI/EndpointTable.h"
+#include "PlatformMIDI/System.h"
+
+#include <jack/types.h>
+#include <semaphore.h>
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+namespace PlatformMIDI {
+
+// JACK MIDI. Each layer client is one JACK client; its real-time process callback only moves
+// bytes between the ports' buffers and lock-free ring buffers. One worker thread of the system
+// turns them into event lists, runs the receive callbacks and applies what the server reports
+// (ports registered, renamed or gone, connections changed, the server shutting down).
+class JackSystem final : public System {
+public:
+    // Connects to the server named `serverName` (empty: the one JACK_DEFAULT_SERVER names, else
+    // the default server) without ever starting one. Null when no server answers.
+    static std::shared_ptr<JackSystem> open(const std::string& serverName = {});
+
+    explicit JackSystem(std::string serverName);
+    ~JackSystem() override;
+
+    std::string backendName() const override { return "JACK"; }
+
+    Status createClient(const std::string& name, SetupChangedCallback onSetupChanged, ClientRef* outClient) override;
+    Status disposeClient(ClientRef client) override;
+    Status createInputPort(ClientRef client, const std::string& name, ReceiveCallback onReceive, PortRef* outPort) override;
+    Status createOutputPort(ClientRef client, const std::string& name, PortRef* outPort) override;
+    Status disposePort(PortRef port) override;
+    std::vector<EndpointRef> sources() override;
+    std::vector<EndpointRef> destinations() override;
+    Status uniqueID(EndpointRef endpoint, std::int32_t* outID) override;
+    Status displayName(EndpointRef endpoint, std::string* outName) override;
+    Status connectSource(PortRef inputPort, EndpointRef source) override;
+    Status disconnectSource(PortRef inputPort, EndpointRef source) override;
+    Status send(PortRef outputPort, EndpointRef destination, const EventList& events) override;
+
+    // The real client name of a layer client ("name-01" when the name was taken), empty if none.
+    std::string jackClientName(ClientRef client);
+
+    // Callbacks of the JACK threads; public only so that the C callbacks can reach them.
+    struct Client;
+    struct Notification;
+    void post(const Notification& notification);
+    void wake();
+
+private:
+    struct Port;
+
+    void workerLoop();
+    void drainInputs();
+    void applyNotifications();
+    void reconcileConnectionsLocked();
+    void retireLocked(const std::string& fullName);
+    void forgetConnectionsLocked(const std::vector<EndpointRef>& retired);
+    Client* primaryLocked();
+    void rebuildPortNamesLocked(Client& primary);
+    std::vector<EndpointRef> listLocked(bool wantSources);
+    Status createPort(ClientRef client, const std::string& name, bool input, ReceiveCallback onReceive, PortRef* outPort);
+    Status routeOutput(Port& port, Client& client, const std::string& destination);
+    void notifyAll();
+
+    const std::string serverName_;
+    HandleCounter handles_;
+
+    std::mutex stateMutex_;    // clients, ports, tables, connections, portNames_
+    std::mutex deliveryMutex_; // held while the worker runs receive callbacks
+    std::mutex notifyMutex_;   // the setup-change callbacks
+    std::mutex queueMutex_;    // notifications from JACK's threads
+
+    std::map<ClientRef, std::unique_ptr<Client>> clients_;
+    std::map<PortRef, std::unique_ptr<Port>> ports_;
+    std::map<ClientRef, SetupChangedCallback> setupCallbacks_;
+    std::vector<Notification> queue_;
+    EndpointTable sources_;
+    EndpointTable destinations_;
+
+    // Port names as the primary client last knew them, by port: a port that is gone can no longer
+    // be asked for its name, and its id is soon another port's.
+    std::unordered_map<jack_port_t*, std::string> portNames_;
+    ClientRef primaryHandle_ = 0;
+    bool serverGoneReported_ = false;
+
+    sem_t wake_;
+    std::atomic<bool> stopping_{false};
+    std::thread worker_;
+};
+
+} // namespace PlatformMIDI

@@ -1,0 +1,228 @@
+// A JACK client of another process for the integration tests and the benchmark: it plays
+// scripted MIDI through its output port "out" and prints what its input port "in" receives.
+//
+//   JackPeer CLIENT_NAME      (the server is the one JACK_DEFAULT_SERVER names)
+//
+// It prints "ready" once its ports exist, then reads commands from standard input, one a line:
+//   send HEX...         one message, e.g. "send B0 07 40"; prints "sent" once a cycle wrote it
+//   burst N CC          N Control Changes on controller CC (values 0..127 in turn), as fast as
+//                       the port buffer takes them; prints "sent" when all are out
+//   timed N CC GAP_US   N Control Changes, one every GAP_US microseconds; prints "sent", then
+//                       for each one "t QUEUED_NS WRITTEN_NS" (steady clock): when it was queued
+//                       and when the process callback wrote it
+//   wait-connected      prints "connected" once something is connected to "out"
+//   quit                (or the end of standard input) closes the client
+// Lines that "in" receives are printed as "in HEX...".
+
+#include <jack/jack.h>
+#include <jack/midiport.h>
+#include <jack/ringbuffer.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Message {
+    std::uint32_t index; // into the timing table, or UINT32_MAX
+    std::uint8_t size;
+    std::uint8_t bytes[13];
+};
+
+struct Peer {
+    jack_client_t* client = nullptr;
+    jack_port_t* out = nullptr;
+    jack_port_t* in = nullptr;
+    jack_ringbuffer_t* toProcess = nullptr;   // Message records
+    jack_ringbuffer_t* fromProcess = nullptr; // received bytes: size byte, then the bytes
+    std::atomic<std::uint64_t> written{0};
+    std::vector<std::int64_t> writtenAt; // sized before a timed run, filled by the process callback
+};
+
+std::int64_t nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+int process(jack_nframes_t frames, void* argument)
+{
+    auto* peer = static_cast<Peer*>(argument);
+    void* outBuffer = jack_port_get_buffer(peer->out, frames);
+    jack_midi_clear_buffer(outBuffer);
+    Message message;
+    while (jack_ringbuffer_read_space(peer->toProcess) >= sizeof message) {
+        jack_ringbuffer_peek(peer->toProcess, reinterpret_cast<char*>(&message), sizeof message);
+        if (jack_midi_max_event_size(outBuffer) < message.size)
+            break;
+        jack_midi_event_write(outBuffer, 0, message.bytes, message.size);
+        jack_ringbuffer_read_advance(peer->toProcess, sizeof message);
+        if (message.index != UINT32_MAX && message.index < peer->writtenAt.size())
+            peer->writtenAt[message.index] = nowNs();
+        peer->written.fetch_add(1);
+    }
+    void* inBuffer = jack_port_get_buffer(peer->in, frames);
+    const jack_nframes_t count = jack_midi_get_event_count(inBuffer);
+    for (jack_nframes_t i = 0; i < count; ++i) {
+        jack_midi_event_t event;
+        if (jack_midi_event_get(&event, inBuffer, i) != 0 || event.size > 255)
+            continue;
+        if (jack_ringbuffer_write_space(peer->fromProcess) < event.size + 1)
+            continue;
+        const auto size = static_cast<std::uint8_t>(event.size);
+        jack_ringbuffer_write(peer->fromProcess, reinterpret_cast<const char*>(&size), 1);
+        jack_ringbuffer_write(peer->fromProcess, reinterpret_cast<const char*>(event.buffer), event.size);
+    }
+    return 0;
+}
+
+std::mutex outputMutex;
+
+void say(const std::string& line)
+{
+    std::lock_guard lock(outputMutex);
+    std::cout << line << '\n' << std::flush;
+}
+
+void queue(Peer& peer, const Message& message)
+{
+    while (jack_ringbuffer_write_space(peer.toProcess) < sizeof message)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    jack_ringbuffer_write(peer.toProcess, reinterpret_cast<const char*>(&message), sizeof message);
+}
+
+void waitWritten(Peer& peer, std::uint64_t target)
+{
+    while (peer.written.load() < target)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
+Message controlChange(std::uint32_t index, int controller, int value)
+{
+    Message message{};
+    message.index = index;
+    message.size = 3;
+    message.bytes[0] = 0xB0;
+    message.bytes[1] = static_cast<std::uint8_t>(controller & 0x7F);
+    message.bytes[2] = static_cast<std::uint8_t>(value & 0x7F);
+    return message;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: JackPeer CLIENT_NAME\n");
+        return 2;
+    }
+    Peer peer;
+    jack_status_t status{};
+    peer.client = jack_client_open(argv[1], static_cast<jack_options_t>(JackNoStartServer | JackUseExactName), &status);
+    if (!peer.client) {
+        std::fprintf(stderr, "JackPeer: cannot open client %s (status 0x%x)\n", argv[1], static_cast<unsigned>(status));
+        return 1;
+    }
+    peer.toProcess = jack_ringbuffer_create(sizeof(Message) * 16384);
+    peer.fromProcess = jack_ringbuffer_create(1 << 16);
+    peer.out = jack_port_register(peer.client, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+    peer.in = jack_port_register(peer.client, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+    jack_set_process_callback(peer.client, process, &peer);
+    if (!peer.out || !peer.in || jack_activate(peer.client) != 0) {
+        std::fprintf(stderr, "JackPeer: cannot register ports\n");
+        return 1;
+    }
+
+    std::atomic<bool> running{true};
+    std::thread printer([&] {
+        std::vector<std::uint8_t> bytes;
+        while (running.load()) {
+            std::uint8_t size = 0;
+            if (jack_ringbuffer_read_space(peer.fromProcess) == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
+            jack_ringbuffer_read(peer.fromProcess, reinterpret_cast<char*>(&size), 1);
+            while (jack_ringbuffer_read_space(peer.fromProcess) < size)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            bytes.resize(size);
+            jack_ringbuffer_read(peer.fromProcess, reinterpret_cast<char*>(bytes.data()), size);
+            std::ostringstream line;
+            line << "in";
+            for (std::uint8_t byte : bytes) {
+                char hex[4];
+                std::snprintf(hex, sizeof hex, " %02X", byte);
+                line << hex;
+            }
+            say(line.str());
+        }
+    });
+
+    say("ready");
+    std::uint64_t queued = 0;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::istringstream words(line);
+        std::string command;
+        words >> command;
+        if (command == "quit")
+            break;
+        if (command == "send") {
+            Message message{};
+            message.index = UINT32_MAX;
+            unsigned int byte = 0;
+            while (message.size < sizeof message.bytes && words >> std::hex >> byte)
+                message.bytes[message.size++] = static_cast<std::uint8_t>(byte);
+            queue(peer, message);
+            waitWritten(peer, ++queued);
+            say("sent");
+        } else if (command == "burst") {
+            int count = 0;
+            int controller = 0;
+            words >> count >> controller;
+            for (int i = 0; i < count; ++i)
+                queue(peer, controlChange(UINT32_MAX, controller, i));
+            queued += static_cast<std::uint64_t>(count);
+            waitWritten(peer, queued);
+            say("sent");
+        } else if (command == "timed") {
+            int count = 0;
+            int controller = 0;
+            long gapMicroseconds = 0;
+            words >> count >> controller >> gapMicroseconds;
+            std::vector<std::int64_t> queuedAt(static_cast<std::size_t>(count), 0);
+            peer.writtenAt.assign(static_cast<std::size_t>(count), 0);
+            auto next = std::chrono::steady_clock::now();
+            for (int i = 0; i < count; ++i) {
+                std::this_thread::sleep_until(next);
+                next += std::chrono::microseconds(gapMicroseconds);
+                queuedAt[static_cast<std::size_t>(i)] = nowNs();
+                queue(peer, controlChange(static_cast<std::uint32_t>(i), controller, i));
+            }
+            queued += static_cast<std::uint64_t>(count);
+            waitWritten(peer, queued);
+            say("sent");
+            std::ostringstream table;
+            for (int i = 0; i < count; ++i)
+                table << "t " << queuedAt[static_cast<std::size_t>(i)] << ' ' << peer.writtenAt[static_cast<std::size_t>(i)] << '\n';
+            std::lock_guard lock(outputMutex);
+            std::cout << table.str() << std::flush;
+        } else if (command == "wait-connected") {
+            while (jack_port_connected(peer.out) == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            say("connected");
+        }
+    }
+    running.store(false);
+    printer.join();
+    jack_client_close(peer.client);
+    return 0;
+}

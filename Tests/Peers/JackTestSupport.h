@@ -1,0 +1,182 @@
+#pragma once
+
+// What the tests on a running JACK server share: a peer client in another process, a private
+// server for the tests that stop it, and the rule for when no server answers.
+
+#include "PlatformMIDI/JackSystem.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QStringList>
+#include <QTest>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+
+namespace JackTestSupport {
+
+// Spins the event loop until `condition` holds or the time is up; runs `each` every turn (tests
+// drain the main queue there).
+inline bool waitUntil(const std::function<bool()>& condition, int milliseconds = 5000,
+                      const std::function<void()>& each = {})
+{
+    QDeadlineTimer deadline(milliseconds);
+    for (;;) {
+        if (each)
+            each();
+        if (condition())
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+}
+
+// Opens the system on the server the tests were given (JACK_DEFAULT_SERVER). scripts/test.sh
+// starts one; in CI a missing server is a failure, on a developer's machine that runs the test
+// by hand it is a skip.
+#define REQUIRE_JACK_SYSTEM(variable)                                                                   \
+    std::shared_ptr<PlatformMIDI::JackSystem> variable = PlatformMIDI::JackSystem::open();                \
+    do {                                                                                                \
+        if (!variable) {                                                                                \
+            if (qEnvironmentVariableIsSet("CI"))                                                         \
+                QFAIL("No JACK server answers (JACK_DEFAULT_SERVER=" + qgetenv("JACK_DEFAULT_SERVER")    \
+                      + "): scripts/test.sh starts one");                                               \
+            QSKIP("No JACK server is running: scripts/test.sh starts one for these tests");             \
+        }                                                                                               \
+    } while (false)
+
+// A JACK client in a process of its own (Tests/Peers/JackPeer.cpp).
+class Peer {
+public:
+    explicit Peer(QString clientName, QString serverName = {})
+        : name_(std::move(clientName)), server_(std::move(serverName))
+    {
+    }
+    ~Peer() { stop(); }
+
+    QString clientName() const { return name_; }
+    QString outName() const { return name_ + ":out"; }
+    QString inName() const { return name_ + ":in"; }
+
+    bool start()
+    {
+        process_ = std::make_unique<QProcess>();
+        if (!server_.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("JACK_DEFAULT_SERVER", server_);
+            process_->setProcessEnvironment(environment);
+        }
+        process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_->start(VESKER_JACK_PEER, {name_});
+        return process_->waitForStarted(5000) && waitForLine("ready");
+    }
+
+    // Sends one command and waits for its answer line.
+    bool command(const QString& line, const QString& answer = "sent", int milliseconds = 10000)
+    {
+        process_->write((line + "\n").toUtf8());
+        return waitForLine(answer, milliseconds);
+    }
+
+    // Lines printed so far that start with `prefix`, in order (the answer lines are kept too).
+    QStringList lines(const QString& prefix)
+    {
+        readAvailable();
+        QStringList matching;
+        for (const QString& line : lines_)
+            if (line.startsWith(prefix))
+                matching << line;
+        return matching;
+    }
+
+    bool waitForLine(const QString& prefix, int milliseconds = 10000)
+    {
+        return waitUntil(
+            [&] {
+                readAvailable();
+                for (qsizetype i = consumed_; i < lines_.size(); ++i) {
+                    if (lines_[i].startsWith(prefix)) {
+                        consumed_ = i + 1;
+                        return true;
+                    }
+                }
+                return !process_ || process_->state() == QProcess::NotRunning;
+            },
+            milliseconds) && process_ && process_->state() == QProcess::Running;
+    }
+
+    void stop()
+    {
+        if (!process_)
+            return;
+        if (process_->state() == QProcess::Running) {
+            process_->write("quit\n");
+            process_->closeWriteChannel();
+            if (!process_->waitForFinished(5000)) {
+                process_->kill();
+                process_->waitForFinished(5000);
+            }
+        }
+        process_.reset();
+    }
+
+private:
+    void readAvailable()
+    {
+        if (!process_)
+            return;
+        while (process_->canReadLine())
+            lines_ << QString::fromUtf8(process_->readLine()).trimmed();
+    }
+
+    QString name_;
+    QString server_;
+    std::unique_ptr<QProcess> process_;
+    QStringList lines_;
+    qsizetype consumed_ = 0;
+};
+
+// A JACK server of the test's own, for tests that stop it: the shared one must stay up.
+class PrivateServer {
+public:
+    PrivateServer() : name_(QString("vesker-private-%1").arg(QCoreApplication::applicationPid())) {}
+    ~PrivateServer() { stop(); }
+
+    QString name() const { return name_; }
+
+    bool start()
+    {
+        process_ = std::make_unique<QProcess>();
+        process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_->setStandardOutputFile(QProcess::nullDevice());
+        process_->start("jackd", {"-n", name_, "--no-realtime", "-d", "dummy", "-r", "48000", "-p", "64"});
+        if (!process_->waitForStarted(5000))
+            return false;
+        return waitUntil([&] { return PlatformMIDI::JackSystem::open(name_.toStdString()) != nullptr; }, 10000);
+    }
+
+    // Stops it by its process id and waits until it has gone.
+    void stop()
+    {
+        if (!process_)
+            return;
+        if (process_->state() != QProcess::NotRunning) {
+            process_->terminate();
+            if (!process_->waitForFinished(10000)) {
+                process_->kill();
+                process_->waitForFinished(5000);
+            }
+        }
+        process_.reset();
+    }
+
+private:
+    QString name_;
+    std::unique_ptr<QProcess> process_;
+};
+
+} // namespace JackTestSupport

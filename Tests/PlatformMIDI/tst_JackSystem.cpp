@@ -1,0 +1,339 @@
+#include "PlatformMIDI/DefaultSystem.h"
+#include "PlatformMIDI/EndpointIdentity.h"
+#include "PlatformMIDI/JackSystem.h"
+#include "Peers/JackTestSupport.h"
+
+#include <jack/jack.h>
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+
+using namespace PlatformMIDI;
+using JackTestSupport::Peer;
+using JackTestSupport::waitUntil;
+
+namespace {
+
+// What an input port received, from the worker thread.
+struct Inbox {
+    std::mutex mutex;
+    std::vector<std::uint32_t> words;
+    std::vector<EndpointRef> sources;
+
+    System::ReceiveCallback callback()
+    {
+        return [this](const EventList& events, EndpointRef source) {
+            std::lock_guard lock(mutex);
+            for (std::uint32_t word : events.allWords()) {
+                words.push_back(word);
+                sources.push_back(source);
+            }
+        };
+    }
+    std::size_t count()
+    {
+        std::lock_guard lock(mutex);
+        return words.size();
+    }
+    std::vector<std::uint32_t> takeWords()
+    {
+        std::lock_guard lock(mutex);
+        sources.clear();
+        return std::exchange(words, {});
+    }
+};
+
+QString uniqueName(const char* what)
+{
+    static int counter = 0;
+    return QString("vesker-%1-%2-%3").arg(what).arg(getpid()).arg(++counter);
+}
+
+std::optional<EndpointRef> findByName(System& system, const std::vector<EndpointRef>& endpoints, const QString& name)
+{
+    for (EndpointRef endpoint : endpoints) {
+        std::string display;
+        if (system.displayName(endpoint, &display) == StatusCode::noError && QString::fromStdString(display) == name)
+            return endpoint;
+    }
+    return std::nullopt;
+}
+
+// Client, one input port and one output port of the layer, with a count of setup changes.
+struct LayerClient {
+    ClientRef client = 0;
+    PortRef input = 0;
+    PortRef output = 0;
+    std::shared_ptr<std::atomic<int>> setupChanges = std::make_shared<std::atomic<int>>(0);
+    Inbox inbox;
+
+    bool open(System& system, const std::string& name)
+    {
+        auto counter = setupChanges;
+        return system.createClient(name, [counter] { ++*counter; }, &client) == StatusCode::noError
+            && system.createInputPort(client, name + " Input", inbox.callback(), &input) == StatusCode::noError
+            && system.createOutputPort(client, name + " Output Port", &output) == StatusCode::noError;
+    }
+};
+
+// What `run` writes on standard error (file descriptor 2), whoever writes it.
+QByteArray standardErrorOf(const std::function<void()>& run)
+{
+    std::fflush(stderr);
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return "pipe failed";
+    const int saved = dup(2);
+    dup2(pipeEnds[1], 2);
+    close(pipeEnds[1]);
+    run();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    QByteArray text;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, n);
+    close(pipeEnds[0]);
+    return text;
+}
+
+QStringList dumpedMessages(QProcess& dump)
+{
+    // jack_midi_dump prints "   0: b0 07 40 control change ..." per event.
+    static const QRegularExpression line(R"(^\s*\d+:((?: [0-9a-f]{2})+))");
+    QStringList messages;
+    while (dump.canReadLine()) {
+        const QRegularExpressionMatch match = line.match(QString::fromUtf8(dump.readLine()));
+        if (match.hasMatch())
+            messages << match.captured(1).trimmed().toUpper();
+    }
+    return messages;
+}
+
+} // namespace
+
+class TestJackSystem : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listsOtherClientsPortsButNeverItsOwn()
+    {
+        REQUIRE_JACK_SYSTEM(system);
+        LayerClient layer;
+        QVERIFY(layer.open(*system, "VeskerAutomation"));
+        Peer peer(uniqueName("peer"));
+        QVERIFY(peer.start());
+
+        const std::vector<EndpointRef> sources = system->sources();
+        const std::vector<EndpointRef> destinations = system->destinations();
+        const std::optional<EndpointRef> out = findByName(*system, sources, peer.outName());
+        const std::optional<EndpointRef> in = findByName(*system, destinations, peer.inName());
+        QVERIFY(out && in);
+
+        // The display name is the full "client:port" name; the ID is derived from the names.
+        std::int32_t id = 0;
+        QCOMPARE(system->uniqueID(*out, &id), StatusCode::noError);
+        QCOMPARE(id, endpointUniqueID("JACK", peer.clientName().toStdString(), "out"));
+
+        const QString ownPrefix = QString::fromStdString(system->jackClientName(layer.client)) + ":";
+        for (const auto& list : {sources, destinations}) {
+            for (EndpointRef endpoint : list) {
+                std::string name;
+                QCOMPARE(system->displayName(endpoint, &name), StatusCode::noError);
+                QVERIFY2(!QString::fromStdString(name).startsWith(ownPrefix), name.c_str());
+            }
+        }
+        // Handles and order stay from one listing to the next.
+        QCOMPARE(system->sources(), sources);
+    }
+
+    void receivesOnlyFromTheSourceItConnected()
+    {
+        REQUIRE_JACK_SYSTEM(system);
+        LayerClient layer;
+        QVERIFY(layer.open(*system, "VeskerAutomation"));
+        Peer peer(uniqueName("peer"));
+        Peer stranger(uniqueName("stranger"));
+        QVERIFY(peer.start() && stranger.start());
+        const std::optional<EndpointRef> source = findByName(*system, system->sources(), peer.outName());
+        QVERIFY(source);
+
+        // Nothing arrives before the source is connected.
+        QVERIFY(peer.command("send B0 01 01"));
+        QCOMPARE(system->connectSource(layer.input, *source), StatusCode::noError);
+        QVERIFY(peer.command("send B0 07 40"));
+        QVERIFY(peer.command("send F0 7F 7F 01 01 01 02 03 04 F7"));
+        QVERIFY(waitUntil([&] { return layer.inbox.count() >= 5; }));
+        {
+            std::lock_guard lock(layer.inbox.mutex);
+            QCOMPARE(layer.inbox.words, (std::vector<std::uint32_t>{0x20B00740, 0x30167F7F, 0x01010102,
+                                                                    0x30320304, 0x00000000}));
+            for (EndpointRef from : layer.inbox.sources)
+                QCOMPARE(from, *source);
+        }
+        layer.inbox.takeWords();
+
+        // A connection made by someone else is undone, and what came through it never counts.
+        const QString ourInput = QString::fromStdString(system->jackClientName(layer.client)) + ":VeskerAutomation Input";
+        jack_client_t* patchbay = jack_client_open(uniqueName("patchbay").toUtf8(), JackNoStartServer, nullptr);
+        QVERIFY(patchbay);
+        QCOMPARE(jack_connect(patchbay, stranger.outName().toUtf8(), ourInput.toUtf8()), 0);
+        for (int i = 0; i < 20; ++i)
+            QVERIFY(stranger.command("send B0 02 02"));
+        QVERIFY(waitUntil([&] {
+            jack_port_t* port = jack_port_by_name(patchbay, ourInput.toUtf8());
+            return port && jack_port_connected(port) == 1;
+        }));
+        jack_client_close(patchbay);
+        QVERIFY(peer.command("send B0 07 41"));
+        QVERIFY(waitUntil([&] { return layer.inbox.count() >= 1; }));
+        QCOMPARE(layer.inbox.takeWords(), (std::vector<std::uint32_t>{0x20B00741}));
+
+        // After a disconnect the source no longer reaches the port: only what comes after it is
+        // connected again arrives.
+        QCOMPARE(system->disconnectSource(layer.input, *source), StatusCode::noError);
+        QCOMPARE(system->disconnectSource(layer.input, *source), StatusCode::invalidEndpoint);
+        QVERIFY(peer.command("send B0 07 42"));
+        QVERIFY(stranger.command("send B0 07 43"));
+        QCOMPARE(system->connectSource(layer.output, *source), StatusCode::wrongPortKind);
+        QCOMPARE(system->connectSource(layer.input, *source), StatusCode::noError);
+        QVERIFY(peer.command("send B0 07 44"));
+        QVERIFY(waitUntil([&] { return layer.inbox.count() >= 1; }));
+        QCOMPARE(layer.inbox.takeWords(), (std::vector<std::uint32_t>{0x20B00744}));
+    }
+
+    void sendsBytesUnchangedToAClientThatIsNotOurs()
+    {
+        REQUIRE_JACK_SYSTEM(system);
+        LayerClient layer;
+        QVERIFY(layer.open(*system, "VeskerAutomation Output"));
+        const QString dumpName = uniqueName("dump");
+        QProcess dump;
+        dump.start("stdbuf", {"-oL", "jack_midi_dump", dumpName});
+        QVERIFY(dump.waitForStarted(5000));
+        std::optional<EndpointRef> destination;
+        QVERIFY(waitUntil([&] { return (destination = findByName(*system, system->destinations(), dumpName + ":input")).has_value(); }));
+
+        // A Control Change, an MMC Locate (SysEx) and a quarter frame.
+        EventList events;
+        events.appendWord(0x20B00740);
+        const std::uint32_t locate[] = {0x30167F7F, 0x06440601, 0x30340102, 0x03040000};
+        events.appendMessage(locate, 2);
+        events.appendMessage(locate + 2, 2);
+        events.appendWord(0x10F12300);
+        // The dump's port is listed a moment before its client is active and can be connected to;
+        // a send that cannot connect sends nothing.
+        QVERIFY(waitUntil([&] { return system->send(layer.output, *destination, events) == StatusCode::noError; }));
+
+        QStringList received;
+        QVERIFY(waitUntil([&] {
+            received << dumpedMessages(dump);
+            return received.size() >= 3;
+        }));
+        QCOMPARE(received, (QStringList{"B0 07 40", "F0 7F 7F 06 44 06 01 01 02 03 04 F7", "F1 23"}));
+        dump.terminate();
+        dump.waitForFinished(5000);
+    }
+
+    void aPeerThatComesBackIsANewEndpointWithTheSameID()
+    {
+        REQUIRE_JACK_SYSTEM(system);
+        LayerClient layer;
+        QVERIFY(layer.open(*system, "VeskerAutomation"));
+        const QString name = uniqueName("replug");
+        auto peer = std::make_unique<Peer>(name);
+        QVERIFY(peer->start());
+        const std::optional<EndpointRef> before = findByName(*system, system->sources(), peer->outName());
+        QVERIFY(before);
+        std::int32_t idBefore = 0;
+        system->uniqueID(*before, &idBefore);
+        QCOMPARE(system->connectSource(layer.input, *before), StatusCode::noError);
+
+        const int changesBefore = layer.setupChanges->load();
+        peer.reset();
+        QVERIFY(waitUntil([&] { return layer.setupChanges->load() > changesBefore; }));
+        QVERIFY(waitUntil([&] { return !findByName(*system, system->sources(), name + ":out"); }));
+
+        peer = std::make_unique<Peer>(name);
+        QVERIFY(peer->start());
+        std::optional<EndpointRef> after;
+        QVERIFY(waitUntil([&] { return (after = findByName(*system, system->sources(), name + ":out")).has_value(); }));
+        QVERIFY(*after != *before);
+        std::int32_t idAfter = 0;
+        system->uniqueID(*after, &idAfter);
+        QCOMPARE(idAfter, idBefore);
+
+        // The old connection ended with the endpoint: the old handle cannot be used, the new can.
+        QCOMPARE(system->connectSource(layer.input, *before), StatusCode::invalidEndpoint);
+        QCOMPARE(system->connectSource(layer.input, *after), StatusCode::noError);
+        QVERIFY(peer->command("send B0 07 40"));
+        QVERIFY(waitUntil([&] { return layer.inbox.count() >= 1; }));
+        QCOMPARE(layer.inbox.takeWords(), (std::vector<std::uint32_t>{0x20B00740}));
+    }
+
+    void theServerStoppingEmptiesTheListsAndFailsTheCalls()
+    {
+        JackTestSupport::PrivateServer server;
+        if (!server.start()) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("jackd could not start a private server");
+            QSKIP("jackd could not start a private server");
+        }
+        std::shared_ptr<JackSystem> system = JackSystem::open(server.name().toStdString());
+        QVERIFY(system);
+        LayerClient layer;
+        QVERIFY(layer.open(*system, "VeskerAutomation"));
+        Peer peer(uniqueName("peer"), server.name());
+        QVERIFY(peer.start());
+        const std::optional<EndpointRef> source = findByName(*system, system->sources(), peer.outName());
+        const std::optional<EndpointRef> destination = findByName(*system, system->destinations(), peer.inName());
+        QVERIFY(source && destination);
+        QCOMPARE(system->connectSource(layer.input, *source), StatusCode::noError);
+        QVERIFY(peer.command("send B0 07 40"));
+        QVERIFY(waitUntil([&] { return layer.inbox.count() >= 1; }));
+
+        server.stop();
+        QVERIFY(waitUntil([&] { return system->sources().empty() && system->destinations().empty(); }, 10000));
+        EventList events;
+        events.appendWord(0x20B00740);
+        QVERIFY(system->send(layer.output, *destination, events) < 0);
+        QVERIFY(system->connectSource(layer.input, *source) < 0);
+        // Taking the client apart after the server has gone neither hangs nor crashes.
+        QCOMPARE(system->disposePort(layer.input), StatusCode::noError);
+        QCOMPARE(system->disposeClient(layer.client), StatusCode::noError);
+    }
+
+    void startUpChoosesJackWhenAServerRunsAndNothingWithout()
+    {
+        if (QFile::exists("/dev/snd/seq"))
+            QSKIP("This machine has the ALSA sequencer, which start-up prefers");
+        {
+            REQUIRE_JACK_SYSTEM(probe);
+        }
+        std::shared_ptr<System> chosen;
+        QCOMPARE(standardErrorOf([&] { chosen = openDefaultSystem(); }),
+                 QByteArray("[PlatformMIDI] Using the JACK MIDI system\n"));
+        QCOMPARE(chosen->backendName(), std::string("JACK"));
+
+        // Never starts a server of its own.
+        const QByteArray server = qgetenv("JACK_DEFAULT_SERVER");
+        qputenv("JACK_DEFAULT_SERVER", uniqueName("absent").toUtf8());
+        QCOMPARE(standardErrorOf([&] { chosen = openDefaultSystem(); }),
+                 QByteArray("[PlatformMIDI] No MIDI: the ALSA sequencer cannot be opened and no JACK server is running\n"));
+        qputenv("JACK_DEFAULT_SERVER", server);
+        ClientRef client = 0;
+        QCOMPARE(chosen->createClient("VeskerAutomation", {}, &client), StatusCode::noMIDISystem);
+        QVERIFY(chosen->sources().empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJackSystem)
+#include "tst_JackSystem.moc"
