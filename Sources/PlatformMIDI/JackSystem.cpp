@@ -142,6 +142,16 @@ struct JackSystem::Port {
 
 namespace {
 
+// A new connection carries data only once the server runs the new graph: let it show, then let
+// two cycles pass, so that the first messages are neither written into nor expected from a cycle
+// without it.
+void waitUntilConnected(JackSystem::Client& client, jack_port_t* ours, const std::string& other)
+{
+    waitFor([&] { return jack_port_connected_to(ours, other.c_str()) != 0; }, std::chrono::milliseconds(250));
+    const std::uint64_t cycle = client.cycles.load();
+    waitFor([&] { return client.cycles.load() >= cycle + 2; }, std::chrono::milliseconds(250));
+}
+
 int processCallback(jack_nframes_t frames, void* argument)
 {
     auto* client = static_cast<JackSystem::Client*>(argument);
@@ -565,34 +575,45 @@ Status JackSystem::displayName(EndpointRef endpoint, std::string* outName)
 
 Status JackSystem::connectSource(PortRef inputPort, EndpointRef source)
 {
-    std::lock_guard lock(stateMutex_);
-    auto it = ports_.find(inputPort);
-    if (it == ports_.end())
-        return StatusCode::invalidPort;
-    Port& port = *it->second;
-    if (!port.input)
-        return StatusCode::wrongPortKind;
-    Client& client = *clients_.at(port.client);
-    if (client.dead || client.shutDown.load())
-        return StatusCode::systemGone;
-    const EndpointTable::Entry* entry = sources_.findLive(source);
-    if (!entry)
-        return StatusCode::invalidEndpoint;
-    PortSlot& slot = client.slots[port.slot];
-    std::erase_if(port.connections, [&](const Port::Connection& c) { return !sources_.findLive(c.source); });
-    if (std::none_of(port.connections.begin(), port.connections.end(),
-                     [&](const Port::Connection& c) { return c.source == source; })) {
-        // Counted before the connection exists, so that the process callback never takes it
-        // for a stranger's.
-        port.connections.push_back({source, entry->description.key});
-        slot.allowedConnections.store(port.connections.size());
+    Client* client = nullptr;
+    jack_port_t* jackPort = nullptr;
+    std::string sourceName;
+    {
+        std::lock_guard lock(stateMutex_);
+        auto it = ports_.find(inputPort);
+        if (it == ports_.end())
+            return StatusCode::invalidPort;
+        Port& port = *it->second;
+        if (!port.input)
+            return StatusCode::wrongPortKind;
+        client = clients_.at(port.client).get();
+        if (client->dead || client->shutDown.load())
+            return StatusCode::systemGone;
+        const EndpointTable::Entry* entry = sources_.findLive(source);
+        if (!entry)
+            return StatusCode::invalidEndpoint;
+        PortSlot& slot = client->slots[port.slot];
+        jackPort = slot.port;
+        sourceName = entry->description.key;
+        std::erase_if(port.connections, [&](const Port::Connection& c) { return !sources_.findLive(c.source); });
+        const bool known = std::any_of(port.connections.begin(), port.connections.end(),
+                                       [&](const Port::Connection& c) { return c.source == source; });
+        if (!known) {
+            // Counted before the connection exists, so that the process callback never takes it
+            // for a stranger's.
+            port.connections.push_back({source, sourceName});
+            slot.allowedConnections.store(port.connections.size());
+        }
+        const int result = jack_connect(client->jack, sourceName.c_str(), port.fullName.c_str());
+        if (result != 0 && result != EEXIST) {
+            if (!known)
+                port.connections.pop_back();
+            slot.allowedConnections.store(port.connections.size());
+            return StatusCode::invalidEndpoint;
+        }
     }
-    const int result = jack_connect(client.jack, entry->description.key.c_str(), port.fullName.c_str());
-    if (result != 0 && result != EEXIST) {
-        std::erase_if(port.connections, [&](const Port::Connection& c) { return c.source == source; });
-        slot.allowedConnections.store(port.connections.size());
-        return StatusCode::invalidEndpoint;
-    }
+    // Clients are disposed of on the calling thread only, so the pointer stays good.
+    waitUntilConnected(*client, jackPort, sourceName);
     return StatusCode::noError;
 }
 
@@ -681,11 +702,7 @@ Status JackSystem::routeOutput(Port& port, Client& client, const std::string& de
         const int result = jack_connect(client.jack, port.fullName.c_str(), destination.c_str());
         if (result != 0 && result != EEXIST)
             return client.shutDown.load() ? StatusCode::systemGone : StatusCode::invalidEndpoint;
-        // A new connection carries data only once the server runs the new graph: let it show, then
-        // let two cycles pass, so that the first messages are not written into a cycle without it.
-        waitFor([&] { return jack_port_connected_to(jackPort, destination.c_str()) != 0; }, std::chrono::milliseconds(250));
-        const std::uint64_t cycle = client.cycles.load();
-        waitFor([&] { return client.cycles.load() >= cycle + 2; }, std::chrono::milliseconds(250));
+        waitUntilConnected(client, jackPort, destination);
     }
     port.routedTo = destination;
     return StatusCode::noError;
