@@ -3,37 +3,19 @@
 // What the tests on a running JACK server share: a peer client in another process, a private
 // server for the tests that stop it, and the rule for when no server answers.
 
+#include "Peers/BackendTestSupport.h"
 #include "PlatformMIDI/JackSystem.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStringList>
 #include <QTest>
-#include <QThread>
 
-#include <functional>
 #include <memory>
 
 namespace JackTestSupport {
 
-// Spins the event loop until `condition` holds or the time is up; runs `each` every turn (tests
-// drain the main queue there).
-inline bool waitUntil(const std::function<bool()>& condition, int milliseconds = 5000,
-                      const std::function<void()>& each = {})
-{
-    QDeadlineTimer deadline(milliseconds);
-    for (;;) {
-        if (each)
-            each();
-        if (condition())
-            return true;
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-}
+using BackendTestSupport::waitUntil;
 
 // Opens the system on the server the tests were given (JACK_DEFAULT_SERVER). scripts/test.sh
 // starts one; in CI a missing server is a failure, on a developer's machine that runs the test

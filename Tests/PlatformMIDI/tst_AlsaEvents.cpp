@@ -1,26 +1,11 @@
+#include "MIDITestSupport.h"
 #include "PlatformMIDI/AlsaEvents.h"
-#include "PlatformMIDI/EndpointIdentity.h"
 
 #include <QTest>
 
 #include <vector>
 
 using namespace PlatformMIDI;
-
-namespace {
-
-QByteArray hex(const std::vector<std::uint8_t>& bytes)
-{
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())).toHex(' ').toUpper();
-}
-
-std::vector<std::uint8_t> bytesOf(const QByteArray& hexText)
-{
-    const QByteArray raw = QByteArray::fromHex(hexText);
-    return {raw.begin(), raw.end()};
-}
-
-} // namespace
 
 class TestAlsaEvents : public QObject {
     Q_OBJECT
@@ -33,34 +18,34 @@ private slots:
         QTest::addColumn<int>("channel");
         QTest::addColumn<int>("param");
         QTest::addColumn<int>("value");
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("note on") << int(SND_SEQ_EVENT_NOTEON) << 0 << 60 << 127 << QByteArray("90 3C 7F");
-        QTest::newRow("note on, velocity 0 stays") << int(SND_SEQ_EVENT_NOTEON) << 2 << 60 << 0 << QByteArray("92 3C 00");
-        QTest::newRow("note off") << int(SND_SEQ_EVENT_NOTEOFF) << 15 << 60 << 64 << QByteArray("8F 3C 40");
-        QTest::newRow("poly pressure") << int(SND_SEQ_EVENT_KEYPRESS) << 1 << 61 << 5 << QByteArray("A1 3D 05");
-        QTest::newRow("control change") << int(SND_SEQ_EVENT_CONTROLLER) << 0 << 7 << 64 << QByteArray("B0 07 40");
-        QTest::newRow("control change, channel 16") << int(SND_SEQ_EVENT_CONTROLLER) << 15 << 39 << 127 << QByteArray("BF 27 7F");
-        QTest::newRow("14-bit controller") << int(SND_SEQ_EVENT_CONTROL14) << 0 << 7 << 0x2001 << QByteArray("B0 07 40 B0 27 01");
-        QTest::newRow("14-bit controller above 31") << int(SND_SEQ_EVENT_CONTROL14) << 0 << 64 << 0x7F << QByteArray("B0 40 7F");
-        QTest::newRow("NRPN") << int(SND_SEQ_EVENT_NONREGPARAM) << 0 << 0x0102 << 0x0304 << QByteArray("B0 63 02 B0 62 02 B0 06 06 B0 26 04");
-        QTest::newRow("RPN") << int(SND_SEQ_EVENT_REGPARAM) << 1 << 0 << 0x0100 << QByteArray("B1 65 00 B1 64 00 B1 06 02 B1 26 00");
-        QTest::newRow("program change") << int(SND_SEQ_EVENT_PGMCHANGE) << 3 << 0 << 12 << QByteArray("C3 0C");
-        QTest::newRow("channel pressure") << int(SND_SEQ_EVENT_CHANPRESS) << 0 << 0 << 100 << QByteArray("D0 64");
-        QTest::newRow("pitch bend centre") << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << 0 << QByteArray("E0 00 40");
-        QTest::newRow("pitch bend lowest") << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << -8192 << QByteArray("E0 00 00");
-        QTest::newRow("pitch bend highest") << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << 8191 << QByteArray("E0 7F 7F");
-        QTest::newRow("quarter frame") << int(SND_SEQ_EVENT_QFRAME) << 0 << 0 << 0x23 << QByteArray("F1 23");
-        QTest::newRow("song position") << int(SND_SEQ_EVENT_SONGPOS) << 0 << 0 << 0x0181 << QByteArray("F2 01 03");
-        QTest::newRow("song select") << int(SND_SEQ_EVENT_SONGSEL) << 0 << 0 << 4 << QByteArray("F3 04");
-        QTest::newRow("tune request") << int(SND_SEQ_EVENT_TUNE_REQUEST) << 0 << 0 << 0 << QByteArray("F6");
-        QTest::newRow("clock") << int(SND_SEQ_EVENT_CLOCK) << 0 << 0 << 0 << QByteArray("F8");
-        QTest::newRow("start") << int(SND_SEQ_EVENT_START) << 0 << 0 << 0 << QByteArray("FA");
-        QTest::newRow("continue") << int(SND_SEQ_EVENT_CONTINUE) << 0 << 0 << 0 << QByteArray("FB");
-        QTest::newRow("stop") << int(SND_SEQ_EVENT_STOP) << 0 << 0 << 0 << QByteArray("FC");
-        QTest::newRow("active sensing") << int(SND_SEQ_EVENT_SENSING) << 0 << 0 << 0 << QByteArray("FE");
-        QTest::newRow("reset") << int(SND_SEQ_EVENT_RESET) << 0 << 0 << 0 << QByteArray("FF");
-        QTest::newRow("a port appearing is no MIDI") << int(SND_SEQ_EVENT_PORT_START) << 0 << 0 << 0 << QByteArray();
-        QTest::newRow("a note with a duration is no MIDI") << int(SND_SEQ_EVENT_NOTE) << 0 << 60 << 100 << QByteArray();
+        QTest::addColumn<QString>("bytes");
+        QTest::newRow("note on") << int(SND_SEQ_EVENT_NOTEON) << 0 << 60 << 127 << QString("90 3C 7F");
+        QTest::newRow("note on, velocity 0 stays") << int(SND_SEQ_EVENT_NOTEON) << 2 << 60 << 0 << QString("92 3C 00");
+        QTest::newRow("note off") << int(SND_SEQ_EVENT_NOTEOFF) << 15 << 60 << 64 << QString("8F 3C 40");
+        QTest::newRow("poly pressure") << int(SND_SEQ_EVENT_KEYPRESS) << 1 << 61 << 5 << QString("A1 3D 05");
+        QTest::newRow("control change") << int(SND_SEQ_EVENT_CONTROLLER) << 0 << 7 << 64 << QString("B0 07 40");
+        QTest::newRow("control change, channel 16") << int(SND_SEQ_EVENT_CONTROLLER) << 15 << 39 << 127 << QString("BF 27 7F");
+        QTest::newRow("14-bit controller") << int(SND_SEQ_EVENT_CONTROL14) << 0 << 7 << 0x2001 << QString("B0 07 40 B0 27 01");
+        QTest::newRow("14-bit controller above 31") << int(SND_SEQ_EVENT_CONTROL14) << 0 << 64 << 0x7F << QString("B0 40 7F");
+        QTest::newRow("NRPN") << int(SND_SEQ_EVENT_NONREGPARAM) << 0 << 0x0102 << 0x0304 << QString("B0 63 02 B0 62 02 B0 06 06 B0 26 04");
+        QTest::newRow("RPN") << int(SND_SEQ_EVENT_REGPARAM) << 1 << 0 << 0x0100 << QString("B1 65 00 B1 64 00 B1 06 02 B1 26 00");
+        QTest::newRow("program change") << int(SND_SEQ_EVENT_PGMCHANGE) << 3 << 0 << 12 << QString("C3 0C");
+        QTest::newRow("channel pressure") << int(SND_SEQ_EVENT_CHANPRESS) << 0 << 0 << 100 << QString("D0 64");
+        QTest::newRow("pitch bend centre") << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << 0 << QString("E0 00 40");
+        QTest::newRow("pitch bend lowest") << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << -8192 << QString("E0 00 00");
+        QTest::newRow("pitch bend highest") << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << 8191 << QString("E0 7F 7F");
+        QTest::newRow("quarter frame") << int(SND_SEQ_EVENT_QFRAME) << 0 << 0 << 0x23 << QString("F1 23");
+        QTest::newRow("song position") << int(SND_SEQ_EVENT_SONGPOS) << 0 << 0 << 0x0181 << QString("F2 01 03");
+        QTest::newRow("song select") << int(SND_SEQ_EVENT_SONGSEL) << 0 << 0 << 4 << QString("F3 04");
+        QTest::newRow("tune request") << int(SND_SEQ_EVENT_TUNE_REQUEST) << 0 << 0 << 0 << QString("F6");
+        QTest::newRow("clock") << int(SND_SEQ_EVENT_CLOCK) << 0 << 0 << 0 << QString("F8");
+        QTest::newRow("start") << int(SND_SEQ_EVENT_START) << 0 << 0 << 0 << QString("FA");
+        QTest::newRow("continue") << int(SND_SEQ_EVENT_CONTINUE) << 0 << 0 << 0 << QString("FB");
+        QTest::newRow("stop") << int(SND_SEQ_EVENT_STOP) << 0 << 0 << 0 << QString("FC");
+        QTest::newRow("active sensing") << int(SND_SEQ_EVENT_SENSING) << 0 << 0 << 0 << QString("FE");
+        QTest::newRow("reset") << int(SND_SEQ_EVENT_RESET) << 0 << 0 << 0 << QString("FF");
+        QTest::newRow("a port appearing is no MIDI") << int(SND_SEQ_EVENT_PORT_START) << 0 << 0 << 0 << QString();
+        QTest::newRow("a note with a duration is no MIDI") << int(SND_SEQ_EVENT_NOTE) << 0 << 60 << 100 << QString();
     }
     void sequencerEventsBecomeMIDIBytes()
     {
@@ -68,7 +53,7 @@ private slots:
         QFETCH(int, channel);
         QFETCH(int, param);
         QFETCH(int, value);
-        QFETCH(QByteArray, bytes);
+        QFETCH(QString, bytes);
         snd_seq_event_t event;
         snd_seq_ev_clear(&event);
         event.type = static_cast<snd_seq_event_type_t>(type);
@@ -85,7 +70,7 @@ private slots:
         }
         std::vector<std::uint8_t> out = {0x99}; // appends, never replaces
         QCOMPARE(Alsa::eventToBytes(event, out), !bytes.isEmpty());
-        QCOMPARE(hex(out), bytes.isEmpty() ? QByteArray("99") : "99 " + bytes);
+        QCOMPARE(MIDITest::hexBytes(out), bytes.isEmpty() ? QString("99") : "99 " + bytes);
     }
 
     void systemExclusiveChunksPassAsTheyCame()
@@ -102,34 +87,34 @@ private slots:
 
     void messagesBecomeSequencerEventsAndBack_data()
     {
-        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QString>("message");
         for (const char* message : {"90 3C 7F", "80 3C 40", "AF 3D 05", "B0 07 40", "C3 0C", "D0 64", "E0 00 40",
                                     "E0 7F 7F", "F1 23", "F2 01 03", "F3 04", "F6", "F8", "FA", "FB", "FC", "FE", "FF",
                                     "F0 7F 7F 06 02 F7"})
-            QTest::newRow(message) << QByteArray(message);
+            QTest::newRow(message) << QString(message);
     }
     void messagesBecomeSequencerEventsAndBack()
     {
-        QFETCH(QByteArray, message);
-        const std::vector<std::uint8_t> bytes = bytesOf(message);
+        QFETCH(QString, message);
+        const std::vector<std::uint8_t> bytes = MIDITest::bytes(message);
         snd_seq_event_t event;
         QVERIFY(Alsa::bytesToEvent(bytes.data(), bytes.size(), event));
         std::vector<std::uint8_t> out;
         QVERIFY(Alsa::eventToBytes(event, out));
-        QCOMPARE(hex(out), message);
+        QCOMPARE(MIDITest::hexBytes(out), message);
     }
 
     void messagesASequencerEventCannotCarryAreRefused_data()
     {
-        QTest::addColumn<QByteArray>("message");
-        QTest::newRow("undefined F4") << QByteArray("F4");
-        QTest::newRow("cut short") << QByteArray("B0 07");
-        QTest::newRow("data byte without status") << QByteArray("07 40");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("undefined F4") << QString("F4");
+        QTest::newRow("cut short") << QString("B0 07");
+        QTest::newRow("data byte without status") << QString("07 40");
     }
     void messagesASequencerEventCannotCarryAreRefused()
     {
-        QFETCH(QByteArray, message);
-        const std::vector<std::uint8_t> bytes = bytesOf(message);
+        QFETCH(QString, message);
+        const std::vector<std::uint8_t> bytes = MIDITest::bytes(message);
         snd_seq_event_t event;
         QVERIFY(!Alsa::bytesToEvent(bytes.data(), bytes.size(), event));
     }

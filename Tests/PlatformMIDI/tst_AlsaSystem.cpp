@@ -1,5 +1,5 @@
 #include "PlatformMIDI/AlsaSystem.h"
-#include "Peers/JackTestSupport.h"
+#include "Peers/BackendTestSupport.h"
 
 #include <alsa/asoundlib.h>
 
@@ -7,11 +7,11 @@
 #include <QTest>
 
 #include <atomic>
-#include <mutex>
-#include <optional>
 
 using namespace PlatformMIDI;
-using JackTestSupport::waitUntil;
+using BackendTestSupport::findByName;
+using BackendTestSupport::Inbox;
+using BackendTestSupport::waitUntil;
 
 namespace {
 
@@ -73,38 +73,6 @@ struct RawClient {
         return std::nullopt;
     }
 };
-
-struct Inbox {
-    std::mutex mutex;
-    std::vector<std::uint32_t> words;
-    std::vector<EndpointRef> sources;
-
-    System::ReceiveCallback callback()
-    {
-        return [this](const EventList& events, EndpointRef source) {
-            std::lock_guard lock(mutex);
-            for (std::uint32_t word : events.allWords()) {
-                words.push_back(word);
-                sources.push_back(source);
-            }
-        };
-    }
-    std::size_t count()
-    {
-        std::lock_guard lock(mutex);
-        return words.size();
-    }
-};
-
-std::optional<EndpointRef> findByName(System& system, const std::vector<EndpointRef>& endpoints, const std::string& name)
-{
-    for (EndpointRef endpoint : endpoints) {
-        std::string display;
-        if (system.displayName(endpoint, &display) == StatusCode::noError && display == name)
-            return endpoint;
-    }
-    return std::nullopt;
-}
 
 } // namespace
 

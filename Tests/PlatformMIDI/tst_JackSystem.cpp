@@ -16,54 +16,21 @@
 #include <unistd.h>
 
 using namespace PlatformMIDI;
+using BackendTestSupport::Inbox;
 using JackTestSupport::Peer;
 using JackTestSupport::waitUntil;
 
 namespace {
 
-// What an input port received, from the worker thread.
-struct Inbox {
-    std::mutex mutex;
-    std::vector<std::uint32_t> words;
-    std::vector<EndpointRef> sources;
-
-    System::ReceiveCallback callback()
-    {
-        return [this](const EventList& events, EndpointRef source) {
-            std::lock_guard lock(mutex);
-            for (std::uint32_t word : events.allWords()) {
-                words.push_back(word);
-                sources.push_back(source);
-            }
-        };
-    }
-    std::size_t count()
-    {
-        std::lock_guard lock(mutex);
-        return words.size();
-    }
-    std::vector<std::uint32_t> takeWords()
-    {
-        std::lock_guard lock(mutex);
-        sources.clear();
-        return std::exchange(words, {});
-    }
-};
+std::optional<EndpointRef> findByName(System& system, const std::vector<EndpointRef>& endpoints, const QString& name)
+{
+    return BackendTestSupport::findByName(system, endpoints, name.toStdString());
+}
 
 QString uniqueName(const char* what)
 {
     static int counter = 0;
     return QString("vesker-%1-%2-%3").arg(what).arg(getpid()).arg(++counter);
-}
-
-std::optional<EndpointRef> findByName(System& system, const std::vector<EndpointRef>& endpoints, const QString& name)
-{
-    for (EndpointRef endpoint : endpoints) {
-        std::string display;
-        if (system.displayName(endpoint, &display) == StatusCode::noError && QString::fromStdString(display) == name)
-            return endpoint;
-    }
-    return std::nullopt;
 }
 
 // Client, one input port and one output port of the layer, with a count of setup changes.
