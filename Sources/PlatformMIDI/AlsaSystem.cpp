@@ -108,7 +108,7 @@ std::shared_ptr<AlsaSystem> AlsaSystem::open()
     return std::make_shared<AlsaSystem>();
 }
 
-AlsaSystem::AlsaSystem() : sources_("ALSA", handles_), destinations_("ALSA", handles_) {}
+AlsaSystem::AlsaSystem() : BackendSystem("ALSA") {}
 
 AlsaSystem::~AlsaSystem()
 {
@@ -153,10 +153,7 @@ Status AlsaSystem::createClient(const std::string& name, SetupChangedCallback on
     }
     client->handle = handles_.next();
     Client* raw = client.get();
-    {
-        std::lock_guard lock(notifyMutex_);
-        setupCallbacks_[raw->handle] = std::move(onSetupChanged);
-    }
+    addSetupCallback(raw->handle, std::move(onSetupChanged));
     {
         std::lock_guard lock(stateMutex_);
         clients_[raw->handle] = std::move(client);
@@ -180,10 +177,7 @@ Status AlsaSystem::disposeClient(ClientRef clientRef)
     }
     for (PortRef port : ports)
         disposePort(port);
-    {
-        std::lock_guard lock(notifyMutex_);
-        setupCallbacks_.erase(clientRef);
-    }
+    removeSetupCallback(clientRef);
     std::unique_ptr<Client> client;
     bool primaryChanged = false;
     {
@@ -212,37 +206,18 @@ Status AlsaSystem::disposeClient(ClientRef clientRef)
     return StatusCode::noError;
 }
 
-Status AlsaSystem::createInputPort(ClientRef clientRef, const std::string& name, ReceiveCallback onReceive, PortRef* outPort)
+Status AlsaSystem::createInputPort(ClientRef client, const std::string& name, ReceiveCallback onReceive, PortRef* outPort)
 {
-    if (outPort)
-        *outPort = 0;
-    std::lock_guard lock(stateMutex_);
-    auto it = clients_.find(clientRef);
-    if (it == clients_.end())
-        return StatusCode::invalidClient;
-    Client& client = *it->second;
-    int alsaPort;
-    {
-        std::lock_guard seqLock(client.seqMutex);
-        alsaPort = snd_seq_create_simple_port(client.seq, name.c_str(),
-                                              SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
-                                              SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
-    }
-    if (alsaPort < 0)
-        return statusFromAlsa(alsaPort);
-    auto port = std::make_unique<Port>();
-    port->handle = handles_.next();
-    port->client = clientRef;
-    port->alsaPort = alsaPort;
-    port->input = true;
-    port->onReceive = std::move(onReceive);
-    if (outPort)
-        *outPort = port->handle;
-    ports_[port->handle] = std::move(port);
-    return StatusCode::noError;
+    return createPort(client, name, true, std::move(onReceive), outPort);
 }
 
-Status AlsaSystem::createOutputPort(ClientRef clientRef, const std::string& name, PortRef* outPort)
+Status AlsaSystem::createOutputPort(ClientRef client, const std::string& name, PortRef* outPort)
+{
+    return createPort(client, name, false, {}, outPort);
+}
+
+Status AlsaSystem::createPort(ClientRef clientRef, const std::string& name, bool input, ReceiveCallback onReceive,
+                              PortRef* outPort)
 {
     if (outPort)
         *outPort = 0;
@@ -251,11 +226,12 @@ Status AlsaSystem::createOutputPort(ClientRef clientRef, const std::string& name
     if (it == clients_.end())
         return StatusCode::invalidClient;
     Client& client = *it->second;
+    const unsigned int capability = input ? SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE
+                                          : SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ;
     int alsaPort;
     {
         std::lock_guard seqLock(client.seqMutex);
-        alsaPort = snd_seq_create_simple_port(client.seq, name.c_str(),
-                                              SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ,
+        alsaPort = snd_seq_create_simple_port(client.seq, name.c_str(), capability,
                                               SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
     }
     if (alsaPort < 0)
@@ -264,6 +240,8 @@ Status AlsaSystem::createOutputPort(ClientRef clientRef, const std::string& name
     port->handle = handles_.next();
     port->client = clientRef;
     port->alsaPort = alsaPort;
+    port->input = input;
+    port->onReceive = std::move(onReceive);
     if (outPort)
         *outPort = port->handle;
     ports_[port->handle] = std::move(port);
@@ -303,12 +281,23 @@ Status AlsaSystem::disposePortLocked(PortRef portRef)
     return StatusCode::noError;
 }
 
+Status AlsaSystem::portLocked(PortRef handle, bool input, Port** out)
+{
+    auto it = ports_.find(handle);
+    if (it == ports_.end())
+        return StatusCode::invalidPort;
+    if (it->second->input != input)
+        return StatusCode::wrongPortKind;
+    *out = it->second.get();
+    return StatusCode::noError;
+}
+
 AlsaSystem::Client* AlsaSystem::primaryLocked()
 {
     return clients_.empty() ? nullptr : clients_.begin()->second.get();
 }
 
-std::vector<EndpointRef> AlsaSystem::listLocked(bool wantSources)
+std::vector<EndpointDescription> AlsaSystem::presentEndpointsLocked(bool wantSources)
 {
     Client* client = primaryLocked();
     if (!client)
@@ -339,70 +328,17 @@ std::vector<EndpointRef> AlsaSystem::listLocked(bool wantSources)
             }
         }
     }
-    EndpointTable& table = wantSources ? sources_ : destinations_;
-    const std::vector<EndpointRef> before = table.liveHandles();
-    std::vector<EndpointRef> listed = table.update(present);
-    std::vector<EndpointRef> gone;
-    for (EndpointRef handle : before)
-        if (!table.findLive(handle))
-            gone.push_back(handle);
-    if (wantSources)
-        forgetConnectionsTo(gone);
-    return listed;
-}
-
-std::vector<EndpointRef> AlsaSystem::sources()
-{
-    std::lock_guard lock(stateMutex_);
-    return listLocked(true);
-}
-
-std::vector<EndpointRef> AlsaSystem::destinations()
-{
-    std::lock_guard lock(stateMutex_);
-    return listLocked(false);
-}
-
-Status AlsaSystem::uniqueID(EndpointRef endpoint, std::int32_t* outID)
-{
-    if (outID)
-        *outID = 0;
-    std::lock_guard lock(stateMutex_);
-    const EndpointTable::Entry* entry = sources_.find(endpoint);
-    if (!entry)
-        entry = destinations_.find(endpoint);
-    if (!entry)
-        return StatusCode::invalidEndpoint;
-    if (outID)
-        *outID = entry->uniqueID;
-    return StatusCode::noError;
-}
-
-Status AlsaSystem::displayName(EndpointRef endpoint, std::string* outName)
-{
-    std::lock_guard lock(stateMutex_);
-    const EndpointTable::Entry* entry = sources_.find(endpoint);
-    if (!entry)
-        entry = destinations_.find(endpoint);
-    if (!entry)
-        return StatusCode::invalidEndpoint;
-    if (entry->description.displayName.empty())
-        return StatusCode::unknownProperty;
-    if (outName)
-        *outName = entry->description.displayName;
-    return StatusCode::noError;
+    return present;
 }
 
 Status AlsaSystem::connectSource(PortRef inputPort, EndpointRef source)
 {
     std::lock_guard lock(stateMutex_);
-    auto it = ports_.find(inputPort);
-    if (it == ports_.end())
-        return StatusCode::invalidPort;
-    Port& port = *it->second;
-    if (!port.input)
-        return StatusCode::wrongPortKind;
-    const EndpointTable::Entry* entry = sources_.findLive(source);
+    Port* found = nullptr;
+    if (const Status status = portLocked(inputPort, true, &found); status != StatusCode::noError)
+        return status;
+    Port& port = *found;
+    const EndpointTable::Entry* entry = endpoints_.sources.findLive(source);
     int sourceClient = 0;
     int sourcePort = 0;
     if (!entry || !Alsa::parseAddressKey(entry->description.key, &sourceClient, &sourcePort))
@@ -425,12 +361,10 @@ Status AlsaSystem::connectSource(PortRef inputPort, EndpointRef source)
 Status AlsaSystem::disconnectSource(PortRef inputPort, EndpointRef source)
 {
     std::lock_guard lock(stateMutex_);
-    auto it = ports_.find(inputPort);
-    if (it == ports_.end())
-        return StatusCode::invalidPort;
-    Port& port = *it->second;
-    if (!port.input)
-        return StatusCode::wrongPortKind;
+    Port* found = nullptr;
+    if (const Status status = portLocked(inputPort, true, &found); status != StatusCode::noError)
+        return status;
+    Port& port = *found;
     auto connection = std::find_if(port.connections.begin(), port.connections.end(),
                                    [&](const auto& pair) { return pair.second.source == source; });
     if (connection == port.connections.end())
@@ -454,17 +388,15 @@ Status AlsaSystem::send(PortRef outputPort, EndpointRef destination, const Event
     int destinationPort = 0;
     {
         std::lock_guard lock(stateMutex_);
-        auto it = ports_.find(outputPort);
-        if (it == ports_.end())
-            return StatusCode::invalidPort;
-        if (it->second->input)
-            return StatusCode::wrongPortKind;
-        const EndpointTable::Entry* entry = destinations_.findLive(destination);
+        Port* port = nullptr;
+        if (const Status status = portLocked(outputPort, false, &port); status != StatusCode::noError)
+            return status;
+        const EndpointTable::Entry* entry = endpoints_.destinations.findLive(destination);
         if (!entry || !Alsa::parseAddressKey(entry->description.key, &destinationClient, &destinationPort))
             return StatusCode::invalidEndpoint;
         // Clients are disposed of on the calling thread only, so the pointer stays good.
-        client = clients_.at(it->second->client).get();
-        sourcePort = it->second->alsaPort;
+        client = clients_.at(port->client).get();
+        sourcePort = port->alsaPort;
     }
     std::vector<std::uint8_t> bytes;
     umpToBytes(events, bytes);
@@ -571,10 +503,8 @@ void AlsaSystem::receiveLoop(Client& client)
             logLine("The ALSA sequencer has gone away");
             {
                 std::lock_guard lock(stateMutex_);
-                if (primaryLocked() == &client) {
-                    forgetConnectionsTo(sources_.retireAll());
-                    destinations_.retireAll();
-                }
+                if (primaryLocked() == &client)
+                    forgetConnectionsLocked(endpoints_.retireAll());
             }
             notifyAll();
             return;
@@ -595,15 +525,11 @@ bool AlsaSystem::applyAnnouncement(Client& client, int type, int addressClient, 
     const std::string clientPrefix = std::to_string(addressClient) + ":";
     switch (type) {
     case SND_SEQ_EVENT_PORT_EXIT: {
-        auto gone = [&](const EndpointDescription& d) { return d.key == key; };
-        forgetConnectionsTo(sources_.retireIf(gone));
-        destinations_.retireIf(gone);
+        forgetConnectionsLocked(endpoints_.retireIf([&](const EndpointDescription& d) { return d.key == key; }));
         return true;
     }
     case SND_SEQ_EVENT_CLIENT_EXIT: {
-        auto gone = [&](const EndpointDescription& d) { return d.key.rfind(clientPrefix, 0) == 0; };
-        forgetConnectionsTo(sources_.retireIf(gone));
-        destinations_.retireIf(gone);
+        forgetConnectionsLocked(endpoints_.retireIf([&](const EndpointDescription& d) { return d.key.rfind(clientPrefix, 0) == 0; }));
         return true;
     }
     case SND_SEQ_EVENT_CLIENT_START:
@@ -616,20 +542,12 @@ bool AlsaSystem::applyAnnouncement(Client& client, int type, int addressClient, 
     }
 }
 
-void AlsaSystem::forgetConnectionsTo(const std::vector<EndpointRef>& retired)
+void AlsaSystem::forgetConnectionsLocked(const std::vector<EndpointRef>& retired)
 {
     // A connection ends when its source goes; the kernel has dropped the subscription already.
     for (EndpointRef source : retired)
         for (auto& [handle, port] : ports_)
             std::erase_if(port->connections, [&](const auto& pair) { return pair.second.source == source; });
-}
-
-void AlsaSystem::notifyAll()
-{
-    std::lock_guard lock(notifyMutex_);
-    for (auto& [client, callback] : setupCallbacks_)
-        if (callback)
-            callback();
 }
 
 } // namespace PlatformMIDI

@@ -19,7 +19,8 @@ EndpointTable::EndpointTable(std::string backendName, HandleCounter& handles)
 {
 }
 
-std::vector<EndpointRef> EndpointTable::update(const std::vector<EndpointDescription>& present)
+std::vector<EndpointRef> EndpointTable::update(const std::vector<EndpointDescription>& present,
+                                              std::vector<EndpointRef>* gone)
 {
     // Keys are unique within one listing of a system.
     std::unordered_map<std::string, std::size_t> indexByKey;
@@ -33,6 +34,8 @@ std::vector<EndpointRef> EndpointTable::update(const std::vector<EndpointDescrip
         auto it = indexByKey.find(entry.description.key);
         if (it == indexByKey.end() || matched[it->second] || !sameEndpoint(present[it->second], entry.description)) {
             entry.live = false;
+            if (gone)
+                gone->push_back(handle);
             continue;
         }
         matched[it->second] = true;
@@ -71,11 +74,6 @@ std::vector<EndpointRef> EndpointTable::retireIf(const std::function<bool(const 
     return retired;
 }
 
-std::vector<EndpointRef> EndpointTable::retireAll()
-{
-    return retireIf([](const EndpointDescription&) { return true; });
-}
-
 const EndpointTable::Entry* EndpointTable::find(EndpointRef handle) const
 {
     auto it = entries_.find(handle);
@@ -102,6 +100,46 @@ void EndpointTable::assignUniqueIDs()
     const std::vector<std::int32_t> ids = uniqueIDsForListing(backendName_, names);
     for (std::size_t i = 0; i < order_.size(); ++i)
         entries_.at(order_[i]).uniqueID = ids[i];
+}
+
+EndpointDirectory::EndpointDirectory(const std::string& backendName, HandleCounter& handles)
+    : sources(backendName, handles), destinations(backendName, handles)
+{
+}
+
+Status EndpointDirectory::uniqueID(EndpointRef endpoint, std::int32_t* outID) const
+{
+    const EndpointTable::Entry* entry = sources.find(endpoint);
+    if (!entry)
+        entry = destinations.find(endpoint);
+    if (outID)
+        *outID = entry ? entry->uniqueID : 0;
+    return entry ? StatusCode::noError : StatusCode::invalidEndpoint;
+}
+
+Status EndpointDirectory::displayName(EndpointRef endpoint, std::string* outName) const
+{
+    const EndpointTable::Entry* entry = sources.find(endpoint);
+    if (!entry)
+        entry = destinations.find(endpoint);
+    if (!entry)
+        return StatusCode::invalidEndpoint;
+    if (entry->description.displayName.empty())
+        return StatusCode::unknownProperty;
+    if (outName)
+        *outName = entry->description.displayName;
+    return StatusCode::noError;
+}
+
+std::vector<EndpointRef> EndpointDirectory::retireIf(const std::function<bool(const EndpointDescription&)>& gone)
+{
+    destinations.retireIf(gone);
+    return sources.retireIf(gone);
+}
+
+std::vector<EndpointRef> EndpointDirectory::retireAll()
+{
+    return retireIf([](const EndpointDescription&) { return true; });
 }
 
 } // namespace PlatformMIDI

@@ -48,12 +48,13 @@ public:
 
     EndpointTable(std::string backendName, HandleCounter& handles);
 
-    // `present` in the system's own order. Returns the live handles in listing order.
-    std::vector<EndpointRef> update(const std::vector<EndpointDescription>& present);
+    // `present` in the system's own order. Returns the live handles in listing order; `gone`
+    // receives those that were live and are not listed any more.
+    std::vector<EndpointRef> update(const std::vector<EndpointDescription>& present,
+                                    std::vector<EndpointRef>* gone = nullptr);
 
     // The system reports that the endpoints matching `gone` have gone. Returns the retired handles.
     std::vector<EndpointRef> retireIf(const std::function<bool(const EndpointDescription&)>& gone);
-    std::vector<EndpointRef> retireAll();
 
     const Entry* find(EndpointRef handle) const;
     const Entry* findLive(EndpointRef handle) const;
@@ -66,6 +67,23 @@ private:
     HandleCounter& handles_;
     std::vector<EndpointRef> order_;                 // live handles, in order of appearance
     std::unordered_map<EndpointRef, Entry> entries_; // live and retired
+};
+
+// Both directions of one system, and the answers about an endpoint that either holds.
+struct EndpointDirectory {
+    EndpointDirectory(const std::string& backendName, HandleCounter& handles);
+
+    Status uniqueID(EndpointRef endpoint, std::int32_t* outID) const;
+    // unknownProperty for an endpoint without a name.
+    Status displayName(EndpointRef endpoint, std::string* outName) const;
+
+    // The system reports endpoints gone, in both directions. Returns the retired sources (their
+    // connections end).
+    std::vector<EndpointRef> retireIf(const std::function<bool(const EndpointDescription&)>& gone);
+    std::vector<EndpointRef> retireAll();
+
+    EndpointTable sources;
+    EndpointTable destinations;
 };
 
 } // namespace PlatformMIDI

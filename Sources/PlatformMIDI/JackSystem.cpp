@@ -268,7 +268,7 @@ std::shared_ptr<JackSystem> JackSystem::open(const std::string& serverName)
 }
 
 JackSystem::JackSystem(std::string serverName)
-    : serverName_(resolvedServerName(serverName)), sources_("JACK", handles_), destinations_("JACK", handles_)
+    : BackendSystem("JACK"), serverName_(resolvedServerName(serverName))
 {
     sem_init(&wake_, 0, 0);
     worker_ = std::thread([this] { workerLoop(); });
@@ -324,15 +324,9 @@ Status JackSystem::createClient(const std::string& name, SetupChangedCallback on
         std::lock_guard lock(ownClientsMutex());
         ownClients().insert(ownKey(serverName_, client->name));
     }
-    {
-        std::lock_guard lock(notifyMutex_);
-        setupCallbacks_[client->handle] = std::move(onSetupChanged);
-    }
+    addSetupCallback(client->handle, std::move(onSetupChanged));
     if (jack_activate(client->jack) != 0) {
-        {
-            std::lock_guard lock(notifyMutex_);
-            setupCallbacks_.erase(client->handle);
-        }
+        removeSetupCallback(client->handle);
         {
             std::lock_guard lock(ownClientsMutex());
             ownClients().erase(ownKey(serverName_, client->name));
@@ -366,10 +360,7 @@ Status JackSystem::disposeClient(ClientRef clientRef)
     }
     for (PortRef port : ports)
         disposePort(port);
-    {
-        std::lock_guard lock(notifyMutex_);
-        setupCallbacks_.erase(clientRef);
-    }
+    removeSetupCallback(clientRef);
     std::unique_ptr<Client> client;
     {
         std::lock_guard lock(stateMutex_);
@@ -483,6 +474,17 @@ Status JackSystem::disposePort(PortRef portRef)
     return StatusCode::noError;
 }
 
+Status JackSystem::portLocked(PortRef handle, bool input, Port** out)
+{
+    auto it = ports_.find(handle);
+    if (it == ports_.end())
+        return StatusCode::invalidPort;
+    if (it->second->input != input)
+        return StatusCode::wrongPortKind;
+    *out = it->second.get();
+    return StatusCode::noError;
+}
+
 JackSystem::Client* JackSystem::primaryLocked()
 {
     for (auto& [handle, client] : clients_)
@@ -491,7 +493,7 @@ JackSystem::Client* JackSystem::primaryLocked()
     return nullptr;
 }
 
-std::vector<EndpointRef> JackSystem::listLocked(bool wantSources)
+std::vector<EndpointDescription> JackSystem::presentEndpointsLocked(bool wantSources)
 {
     Client* client = primaryLocked();
     if (!client || client->shutDown.load())
@@ -520,57 +522,7 @@ std::vector<EndpointRef> JackSystem::listLocked(bool wantSources)
     }
     if (names)
         jack_free(names);
-    EndpointTable& table = wantSources ? sources_ : destinations_;
-    const std::vector<EndpointRef> before = table.liveHandles();
-    std::vector<EndpointRef> listed = table.update(present);
-    if (wantSources) {
-        std::vector<EndpointRef> gone;
-        for (EndpointRef handle : before)
-            if (!table.findLive(handle))
-                gone.push_back(handle);
-        forgetConnectionsLocked(gone);
-    }
-    return listed;
-}
-
-std::vector<EndpointRef> JackSystem::sources()
-{
-    std::lock_guard lock(stateMutex_);
-    return listLocked(true);
-}
-
-std::vector<EndpointRef> JackSystem::destinations()
-{
-    std::lock_guard lock(stateMutex_);
-    return listLocked(false);
-}
-
-Status JackSystem::uniqueID(EndpointRef endpoint, std::int32_t* outID)
-{
-    if (outID)
-        *outID = 0;
-    std::lock_guard lock(stateMutex_);
-    const EndpointTable::Entry* entry = sources_.find(endpoint);
-    if (!entry)
-        entry = destinations_.find(endpoint);
-    if (!entry)
-        return StatusCode::invalidEndpoint;
-    if (outID)
-        *outID = entry->uniqueID;
-    return StatusCode::noError;
-}
-
-Status JackSystem::displayName(EndpointRef endpoint, std::string* outName)
-{
-    std::lock_guard lock(stateMutex_);
-    const EndpointTable::Entry* entry = sources_.find(endpoint);
-    if (!entry)
-        entry = destinations_.find(endpoint);
-    if (!entry)
-        return StatusCode::invalidEndpoint;
-    if (outName)
-        *outName = entry->description.displayName;
-    return StatusCode::noError;
+    return present;
 }
 
 Status JackSystem::connectSource(PortRef inputPort, EndpointRef source)
@@ -580,22 +532,20 @@ Status JackSystem::connectSource(PortRef inputPort, EndpointRef source)
     std::string sourceName;
     {
         std::lock_guard lock(stateMutex_);
-        auto it = ports_.find(inputPort);
-        if (it == ports_.end())
-            return StatusCode::invalidPort;
-        Port& port = *it->second;
-        if (!port.input)
-            return StatusCode::wrongPortKind;
+        Port* found = nullptr;
+        if (const Status status = portLocked(inputPort, true, &found); status != StatusCode::noError)
+            return status;
+        Port& port = *found;
         client = clients_.at(port.client).get();
         if (client->dead || client->shutDown.load())
             return StatusCode::systemGone;
-        const EndpointTable::Entry* entry = sources_.findLive(source);
+        const EndpointTable::Entry* entry = endpoints_.sources.findLive(source);
         if (!entry)
             return StatusCode::invalidEndpoint;
         PortSlot& slot = client->slots[port.slot];
         jackPort = slot.port;
         sourceName = entry->description.key;
-        std::erase_if(port.connections, [&](const Port::Connection& c) { return !sources_.findLive(c.source); });
+        std::erase_if(port.connections, [&](const Port::Connection& c) { return !endpoints_.sources.findLive(c.source); });
         const bool known = std::any_of(port.connections.begin(), port.connections.end(),
                                        [&](const Port::Connection& c) { return c.source == source; });
         if (!known) {
@@ -620,12 +570,10 @@ Status JackSystem::connectSource(PortRef inputPort, EndpointRef source)
 Status JackSystem::disconnectSource(PortRef inputPort, EndpointRef source)
 {
     std::lock_guard lock(stateMutex_);
-    auto it = ports_.find(inputPort);
-    if (it == ports_.end())
-        return StatusCode::invalidPort;
-    Port& port = *it->second;
-    if (!port.input)
-        return StatusCode::wrongPortKind;
+    Port* found = nullptr;
+    if (const Status status = portLocked(inputPort, true, &found); status != StatusCode::noError)
+        return status;
+    Port& port = *found;
     auto connection = std::find_if(port.connections.begin(), port.connections.end(),
                                    [&](const Port::Connection& c) { return c.source == source; });
     if (connection == port.connections.end())
@@ -645,16 +593,12 @@ Status JackSystem::send(PortRef outputPort, EndpointRef destination, const Event
     std::string destinationName;
     {
         std::lock_guard lock(stateMutex_);
-        auto it = ports_.find(outputPort);
-        if (it == ports_.end())
-            return StatusCode::invalidPort;
-        if (it->second->input)
-            return StatusCode::wrongPortKind;
-        port = it->second.get();
+        if (const Status status = portLocked(outputPort, false, &port); status != StatusCode::noError)
+            return status;
         client = clients_.at(port->client).get();
         if (client->dead || client->shutDown.load())
             return StatusCode::systemGone;
-        const EndpointTable::Entry* entry = destinations_.findLive(destination);
+        const EndpointTable::Entry* entry = endpoints_.destinations.findLive(destination);
         if (!entry)
             return StatusCode::invalidEndpoint;
         destinationName = entry->description.key;
@@ -804,8 +748,7 @@ void JackSystem::applyNotifications()
         }
         if (!primary && !clients_.empty()) {
             // Every client was dropped: the server is gone, and with it every endpoint.
-            forgetConnectionsLocked(sources_.retireAll());
-            destinations_.retireAll();
+            forgetConnectionsLocked(endpoints_.retireAll());
             serverGone = !serverGoneReported_;
             serverGoneReported_ = true;
         }
@@ -855,9 +798,7 @@ void JackSystem::rebuildPortNamesLocked(Client& primary)
 
 void JackSystem::retireLocked(const std::string& fullName)
 {
-    auto named = [&](const EndpointDescription& d) { return d.key == fullName; };
-    forgetConnectionsLocked(sources_.retireIf(named));
-    destinations_.retireIf(named);
+    forgetConnectionsLocked(endpoints_.retireIf([&](const EndpointDescription& d) { return d.key == fullName; }));
 }
 
 void JackSystem::forgetConnectionsLocked(const std::vector<EndpointRef>& retired)
@@ -890,14 +831,6 @@ void JackSystem::reconcileConnectionsLocked()
             jack_free(connected);
         slot.allowedConnections.store(port->connections.size());
     }
-}
-
-void JackSystem::notifyAll()
-{
-    std::lock_guard lock(notifyMutex_);
-    for (auto& [client, callback] : setupCallbacks_)
-        if (callback)
-            callback();
 }
 
 } // namespace PlatformMIDI

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "PlatformMIDI/EndpointTable.h"
-#include "PlatformMIDI/System.h"
+#include "PlatformMIDI/BackendSystem.h"
 
 #include <jack/types.h>
 #include <semaphore.h>
@@ -19,7 +18,7 @@ namespace PlatformMIDI {
 // bytes between the ports' buffers and lock-free ring buffers. One worker thread of the system
 // turns them into event lists, runs the receive callbacks and applies what the server reports
 // (ports registered, renamed or gone, connections changed, the server shutting down).
-class JackSystem final : public System {
+class JackSystem final : public BackendSystem {
 public:
     // Connects to the server named `serverName` (empty: the one JACK_DEFAULT_SERVER names, else
     // the default server) without ever starting one. Null when no server answers.
@@ -28,17 +27,11 @@ public:
     explicit JackSystem(std::string serverName);
     ~JackSystem() override;
 
-    std::string backendName() const override { return "JACK"; }
-
     Status createClient(const std::string& name, SetupChangedCallback onSetupChanged, ClientRef* outClient) override;
     Status disposeClient(ClientRef client) override;
     Status createInputPort(ClientRef client, const std::string& name, ReceiveCallback onReceive, PortRef* outPort) override;
     Status createOutputPort(ClientRef client, const std::string& name, PortRef* outPort) override;
     Status disposePort(PortRef port) override;
-    std::vector<EndpointRef> sources() override;
-    std::vector<EndpointRef> destinations() override;
-    Status uniqueID(EndpointRef endpoint, std::int32_t* outID) override;
-    Status displayName(EndpointRef endpoint, std::string* outName) override;
     Status connectSource(PortRef inputPort, EndpointRef source) override;
     Status disconnectSource(PortRef inputPort, EndpointRef source) override;
     Status send(PortRef outputPort, EndpointRef destination, const EventList& events) override;
@@ -60,28 +53,23 @@ private:
     void applyNotifications();
     void reconcileConnectionsLocked();
     void retireLocked(const std::string& fullName);
-    void forgetConnectionsLocked(const std::vector<EndpointRef>& retired);
+    void forgetConnectionsLocked(const std::vector<EndpointRef>& retired) override;
+    std::vector<EndpointDescription> presentEndpointsLocked(bool wantSources) override;
     Client* primaryLocked();
+    // The port, if it is one of this system's and of the kind wanted (input or output).
+    Status portLocked(PortRef handle, bool input, Port** out);
     void rebuildPortNamesLocked(Client& primary);
-    std::vector<EndpointRef> listLocked(bool wantSources);
     Status createPort(ClientRef client, const std::string& name, bool input, ReceiveCallback onReceive, PortRef* outPort);
     Status routeOutput(Port& port, Client& client, const std::string& destination);
-    void notifyAll();
 
     const std::string serverName_;
-    HandleCounter handles_;
-
-    std::mutex stateMutex_;    // clients, ports, tables, connections, portNames_
     std::mutex deliveryMutex_; // held while the worker runs receive callbacks
-    std::mutex notifyMutex_;   // the setup-change callbacks
     std::mutex queueMutex_;    // notifications from JACK's threads
 
+    // Guarded by stateMutex_, like portNames_ below.
     std::map<ClientRef, std::unique_ptr<Client>> clients_;
     std::map<PortRef, std::unique_ptr<Port>> ports_;
-    std::map<ClientRef, SetupChangedCallback> setupCallbacks_;
-    std::vector<Notification> queue_;
-    EndpointTable sources_;
-    EndpointTable destinations_;
+    std::vector<Notification> queue_; // guarded by queueMutex_
 
     // Port names as the primary client last knew them, by port: a port that is gone can no longer
     // be asked for its name, and its id is soon another port's.

@@ -1,0 +1,64 @@
+#include "PlatformMIDI/BackendSystem.h"
+
+namespace PlatformMIDI {
+
+BackendSystem::BackendSystem(const std::string& backendName)
+    : endpoints_(backendName, handles_), backendName_(backendName)
+{
+}
+
+std::vector<EndpointRef> BackendSystem::list(bool wantSources)
+{
+    std::lock_guard lock(stateMutex_);
+    const std::vector<EndpointDescription> present = presentEndpointsLocked(wantSources);
+    if (!wantSources)
+        return endpoints_.destinations.update(present);
+    std::vector<EndpointRef> gone;
+    std::vector<EndpointRef> listed = endpoints_.sources.update(present, &gone);
+    forgetConnectionsLocked(gone);
+    return listed;
+}
+
+std::vector<EndpointRef> BackendSystem::sources()
+{
+    return list(true);
+}
+
+std::vector<EndpointRef> BackendSystem::destinations()
+{
+    return list(false);
+}
+
+Status BackendSystem::uniqueID(EndpointRef endpoint, std::int32_t* outID)
+{
+    std::lock_guard lock(stateMutex_);
+    return endpoints_.uniqueID(endpoint, outID);
+}
+
+Status BackendSystem::displayName(EndpointRef endpoint, std::string* outName)
+{
+    std::lock_guard lock(stateMutex_);
+    return endpoints_.displayName(endpoint, outName);
+}
+
+void BackendSystem::addSetupCallback(ClientRef client, SetupChangedCallback callback)
+{
+    std::lock_guard lock(notifyMutex_);
+    setupCallbacks_[client] = std::move(callback);
+}
+
+void BackendSystem::removeSetupCallback(ClientRef client)
+{
+    std::lock_guard lock(notifyMutex_);
+    setupCallbacks_.erase(client);
+}
+
+void BackendSystem::notifyAll()
+{
+    std::lock_guard lock(notifyMutex_);
+    for (auto& [client, callback] : setupCallbacks_)
+        if (callback)
+            callback();
+}
+
+} // namespace PlatformMIDI

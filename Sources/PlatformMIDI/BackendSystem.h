@@ -1,0 +1,49 @@
+#pragma once
+
+#include "PlatformMIDI/EndpointTable.h"
+#include "PlatformMIDI/System.h"
+
+#include <map>
+#include <mutex>
+
+namespace PlatformMIDI {
+
+// What the system backends share: handles, the endpoints with their listings and IDs, and the
+// clients' setup-change callbacks.
+class BackendSystem : public System {
+public:
+    std::string backendName() const override { return backendName_; }
+
+    std::vector<EndpointRef> sources() override;
+    std::vector<EndpointRef> destinations() override;
+    Status uniqueID(EndpointRef endpoint, std::int32_t* outID) override;
+    Status displayName(EndpointRef endpoint, std::string* outName) override;
+
+protected:
+    explicit BackendSystem(const std::string& backendName);
+
+    // The endpoints the system shows now, in its own order, without this process's clients; empty
+    // when there is no client to ask with. Called with stateMutex_ held.
+    virtual std::vector<EndpointDescription> presentEndpointsLocked(bool wantSources) = 0;
+    // The sources have gone: their connections end. Called with stateMutex_ held.
+    virtual void forgetConnectionsLocked(const std::vector<EndpointRef>& retired) = 0;
+
+    void addSetupCallback(ClientRef client, SetupChangedCallback callback);
+    // Once it returns, the client's callback does not run again.
+    void removeSetupCallback(ClientRef client);
+    // Tells every client that the setup has changed.
+    void notifyAll();
+
+    HandleCounter handles_;
+    std::mutex stateMutex_; // clients, ports, endpoints, connections
+    EndpointDirectory endpoints_;
+
+private:
+    std::vector<EndpointRef> list(bool wantSources);
+
+    const std::string backendName_;
+    std::mutex notifyMutex_;
+    std::map<ClientRef, SetupChangedCallback> setupCallbacks_;
+};
+
+} // namespace PlatformMIDI
