@@ -87,6 +87,7 @@ bool waitFor(Condition condition, std::chrono::milliseconds limit)
 
 // What the process callback shares with the other threads. `active` publishes the rest.
 struct PortSlot {
+    bool reserved = false; // taken by a port (state lock)
     std::atomic<bool> active{false};
     jack_port_t* port = nullptr;
     bool input = false;
@@ -111,6 +112,9 @@ struct JackSystem::Client {
     std::atomic<bool> inProcess{false};
     std::atomic<std::uint64_t> cycles{0};
     std::atomic<bool> shutDown{false}; // set by JACK when the server drops the client
+    // libjack's channel to the server takes one request at a time: two threads asking at once
+    // (the worker and the calling thread) can both wait for the same answer forever.
+    std::mutex requestMutex;
     bool dead = false;                 // the worker has seen shutDown (state lock)
 };
 
@@ -141,6 +145,14 @@ struct JackSystem::Port {
 };
 
 namespace {
+
+// A call that waits for the server's answer.
+template <typename Call>
+auto request(JackSystem::Client& client, Call call)
+{
+    std::lock_guard lock(client.requestMutex);
+    return call();
+}
 
 // A new connection carries data only once the server runs the new graph: let it show, then let
 // two cycles pass, so that the first messages are neither written into nor expected from a cycle
@@ -243,6 +255,13 @@ void portConnectCallback(jack_port_id_t, jack_port_id_t, int, void* argument)
     client->system->post(notification);
 }
 
+int graphOrderCallback(void* argument)
+{
+    // Also when a client becomes active, which connections to it wait for.
+    portConnectCallback(0, 0, 0, argument);
+    return 0;
+}
+
 void shutdownCallback(jack_status_t, const char*, void* argument)
 {
     auto* client = static_cast<JackSystem::Client*>(argument);
@@ -319,6 +338,7 @@ Status JackSystem::createClient(const std::string& name, SetupChangedCallback on
     jack_set_port_registration_callback(client->jack, portRegistrationCallback, client.get());
     jack_set_port_rename_callback(client->jack, portRenameCallback, client.get());
     jack_set_port_connect_callback(client->jack, portConnectCallback, client.get());
+    jack_set_graph_order_callback(client->jack, graphOrderCallback, client.get());
     jack_on_info_shutdown(client->jack, shutdownCallback, client.get());
     {
         std::lock_guard lock(ownClientsMutex());
@@ -410,31 +430,41 @@ Status JackSystem::createPort(ClientRef clientRef, const std::string& name, bool
 {
     if (outPort)
         *outPort = 0;
+    Client* client = nullptr;
+    PortSlot* slot = nullptr;
+    {
+        std::lock_guard lock(stateMutex_);
+        auto it = clients_.find(clientRef);
+        if (it == clients_.end())
+            return StatusCode::invalidClient;
+        client = it->second.get();
+        if (client->dead || client->shutDown.load())
+            return StatusCode::systemGone;
+        auto free = std::find_if(client->slots.begin(), client->slots.end(), [](const PortSlot& s) { return !s.reserved; });
+        if (free == client->slots.end())
+            return StatusCode::internalError;
+        slot = &*free;
+        slot->reserved = true;
+    }
+    // Calls that wait for the server are made without the lock, so that the worker never waits
+    // behind them with MIDI in hand. Clients are disposed of on this thread only.
+    jack_port_t* jackPort = request(*client, [&] {
+        return jack_port_register(client->jack, name.c_str(), JACK_DEFAULT_MIDI_TYPE,
+                                  input ? JackPortIsInput : JackPortIsOutput, 0);
+    });
+    jack_ringbuffer_t* ring = jackPort ? jack_ringbuffer_create(input ? inputRingBytes : outputRingBytes) : nullptr;
     std::lock_guard lock(stateMutex_);
-    auto it = clients_.find(clientRef);
-    if (it == clients_.end())
-        return StatusCode::invalidClient;
-    Client& client = *it->second;
-    if (client.dead || client.shutDown.load())
-        return StatusCode::systemGone;
-    auto slot = std::find_if(client.slots.begin(), client.slots.end(),
-                             [](const PortSlot& s) { return !s.active.load() && !s.port; });
-    if (slot == client.slots.end())
-        return StatusCode::internalError;
-    jack_port_t* jackPort = jack_port_register(client.jack, name.c_str(), JACK_DEFAULT_MIDI_TYPE,
-                                               input ? JackPortIsInput : JackPortIsOutput, 0);
-    if (!jackPort)
-        return StatusCode::internalError;
-    jack_ringbuffer_t* ring = jack_ringbuffer_create(input ? inputRingBytes : outputRingBytes);
     if (!ring) {
-        jack_port_unregister(client.jack, jackPort);
-        return StatusCode::internalError;
+        if (jackPort)
+            request(*client, [&] { return jack_port_unregister(client->jack, jackPort); });
+        slot->reserved = false;
+        return client->shutDown.load() ? StatusCode::systemGone : StatusCode::internalError;
     }
     jack_ringbuffer_mlock(ring);
     auto port = std::make_unique<Port>();
     port->handle = handles_.next();
     port->client = clientRef;
-    port->slot = static_cast<std::size_t>(slot - client.slots.begin());
+    port->slot = static_cast<std::size_t>(slot - client->slots.data());
     port->input = input;
     port->fullName = jack_port_name(jackPort);
     port->onReceive = std::move(onReceive);
@@ -452,25 +482,33 @@ Status JackSystem::createPort(ClientRef clientRef, const std::string& name, bool
 
 Status JackSystem::disposePort(PortRef portRef)
 {
-    // Waits for a receive callback in flight; none starts while the port is being taken apart.
-    std::lock_guard delivery(deliveryMutex_);
+    std::unique_ptr<Port> port;
+    Client* client = nullptr;
+    {
+        // Waits for a receive callback in flight; none starts once the port is out of the map.
+        std::lock_guard delivery(deliveryMutex_);
+        std::lock_guard lock(stateMutex_);
+        auto it = ports_.find(portRef);
+        if (it == ports_.end())
+            return StatusCode::invalidPort;
+        port = std::move(it->second);
+        ports_.erase(it);
+        client = clients_.at(port->client).get();
+        client->slots[port->slot].active.store(false);
+        // A cycle that saw the slot active may still be using it; the next one will not.
+        waitFor([&] { return !client->inProcess.load(); }, std::chrono::seconds(2));
+    }
+    PortSlot& slot = client->slots[port->slot];
+    {
+        std::lock_guard sending(port->sendMutex);
+        if (!client->shutDown.load())
+            request(*client, [&] { return jack_port_unregister(client->jack, slot.port); });
+        jack_ringbuffer_free(slot.ring);
+    }
     std::lock_guard lock(stateMutex_);
-    auto it = ports_.find(portRef);
-    if (it == ports_.end())
-        return StatusCode::invalidPort;
-    Port& port = *it->second;
-    Client& client = *clients_.at(port.client);
-    PortSlot& slot = client.slots[port.slot];
-    slot.active.store(false);
-    // A cycle that saw the slot active may still be using it; the next one will not.
-    waitFor([&] { return !client.inProcess.load(); }, std::chrono::seconds(2));
-    std::lock_guard sending(port.sendMutex);
-    if (!client.dead && !client.shutDown.load())
-        jack_port_unregister(client.jack, slot.port);
-    jack_ringbuffer_free(slot.ring);
     slot.ring = nullptr;
     slot.port = nullptr;
-    ports_.erase(it);
+    slot.reserved = false;
     return StatusCode::noError;
 }
 
@@ -530,59 +568,78 @@ Status JackSystem::connectSource(PortRef inputPort, EndpointRef source)
     Client* client = nullptr;
     jack_port_t* jackPort = nullptr;
     std::string sourceName;
+    std::string portName;
+    bool known = false;
     {
         std::lock_guard lock(stateMutex_);
-        Port* found = nullptr;
-        if (const Status status = portLocked(inputPort, true, &found); status != StatusCode::noError)
+        Port* port = nullptr;
+        if (const Status status = portLocked(inputPort, true, &port); status != StatusCode::noError)
             return status;
-        Port& port = *found;
-        client = clients_.at(port.client).get();
+        client = clients_.at(port->client).get();
         if (client->dead || client->shutDown.load())
             return StatusCode::systemGone;
         const EndpointTable::Entry* entry = endpoints_.sources.findLive(source);
         if (!entry)
             return StatusCode::invalidEndpoint;
-        PortSlot& slot = client->slots[port.slot];
+        PortSlot& slot = client->slots[port->slot];
         jackPort = slot.port;
         sourceName = entry->description.key;
-        std::erase_if(port.connections, [&](const Port::Connection& c) { return !endpoints_.sources.findLive(c.source); });
-        const bool known = std::any_of(port.connections.begin(), port.connections.end(),
-                                       [&](const Port::Connection& c) { return c.source == source; });
+        portName = port->fullName;
+        std::erase_if(port->connections, [&](const Port::Connection& c) { return !endpoints_.sources.findLive(c.source); });
+        known = std::any_of(port->connections.begin(), port->connections.end(),
+                            [&](const Port::Connection& c) { return c.source == source; });
         if (!known) {
-            // Counted before the connection exists, so that the process callback never takes it
-            // for a stranger's.
-            port.connections.push_back({source, sourceName});
-            slot.allowedConnections.store(port.connections.size());
-        }
-        const int result = jack_connect(client->jack, sourceName.c_str(), port.fullName.c_str());
-        if (result != 0 && result != EEXIST) {
-            if (!known)
-                port.connections.pop_back();
-            slot.allowedConnections.store(port.connections.size());
-            return StatusCode::invalidEndpoint;
+            // Counted before the connection exists, so that neither the process callback nor the
+            // worker takes it for a stranger's.
+            port->connections.push_back({source, sourceName});
+            slot.allowedConnections.store(port->connections.size());
         }
     }
-    // Clients are disposed of on the calling thread only, so the pointer stays good.
-    waitUntilConnected(*client, jackPort, sourceName);
-    return StatusCode::noError;
+    // Without the lock (see createPort); ports and clients are disposed of on this thread only.
+    const int result = request(*client, [&] { return jack_connect(client->jack, sourceName.c_str(), portName.c_str()); });
+    if (result == 0 || result == EEXIST) {
+        waitUntilConnected(*client, jackPort, sourceName);
+        return StatusCode::noError;
+    }
+    std::lock_guard lock(stateMutex_);
+    // JACK refuses connections to a client that has registered its ports but is not active yet,
+    // as clients are between the two steps of starting: the worker tries again until it is.
+    if (!client->shutDown.load() && jack_port_by_name(client->jack, sourceName.c_str())) {
+        connectionsWaiting_ = true;
+        wake();
+        return StatusCode::noError;
+    }
+    Port* port = nullptr;
+    if (!known && portLocked(inputPort, true, &port) == StatusCode::noError) {
+        std::erase_if(port->connections, [&](const Port::Connection& c) { return c.source == source; });
+        client->slots[port->slot].allowedConnections.store(port->connections.size());
+    }
+    return client->shutDown.load() ? StatusCode::systemGone : StatusCode::invalidEndpoint;
 }
 
 Status JackSystem::disconnectSource(PortRef inputPort, EndpointRef source)
 {
-    std::lock_guard lock(stateMutex_);
-    Port* found = nullptr;
-    if (const Status status = portLocked(inputPort, true, &found); status != StatusCode::noError)
-        return status;
-    Port& port = *found;
-    auto connection = std::find_if(port.connections.begin(), port.connections.end(),
-                                   [&](const Port::Connection& c) { return c.source == source; });
-    if (connection == port.connections.end())
-        return StatusCode::invalidEndpoint;
-    Client& client = *clients_.at(port.client);
-    if (!client.dead && !client.shutDown.load())
-        jack_disconnect(client.jack, connection->name.c_str(), port.fullName.c_str());
-    port.connections.erase(connection);
-    client.slots[port.slot].allowedConnections.store(port.connections.size());
+    Client* client = nullptr;
+    std::string sourceName;
+    std::string portName;
+    {
+        std::lock_guard lock(stateMutex_);
+        Port* port = nullptr;
+        if (const Status status = portLocked(inputPort, true, &port); status != StatusCode::noError)
+            return status;
+        auto connection = std::find_if(port->connections.begin(), port->connections.end(),
+                                       [&](const Port::Connection& c) { return c.source == source; });
+        if (connection == port->connections.end())
+            return StatusCode::invalidEndpoint;
+        sourceName = connection->name;
+        portName = port->fullName;
+        port->connections.erase(connection);
+        client = clients_.at(port->client).get();
+        // From here the process callback drops what still comes through it.
+        client->slots[port->slot].allowedConnections.store(port->connections.size());
+    }
+    if (!client->shutDown.load())
+        request(*client, [&] { return jack_disconnect(client->jack, sourceName.c_str(), portName.c_str()); });
     return StatusCode::noError;
 }
 
@@ -639,11 +696,11 @@ Status JackSystem::routeOutput(Port& port, Client& client, const std::string& de
     jack_ringbuffer_t* ring = client.slots[port.slot].ring;
     if (!port.routedTo.empty() && port.routedTo != destination) {
         waitFor([&] { return jack_ringbuffer_read_space(ring) == 0; }, std::chrono::milliseconds(250));
-        jack_disconnect(client.jack, port.fullName.c_str(), port.routedTo.c_str());
+        request(client, [&] { return jack_disconnect(client.jack, port.fullName.c_str(), port.routedTo.c_str()); });
         port.routedTo.clear();
     }
     if (!jack_port_connected_to(jackPort, destination.c_str())) {
-        const int result = jack_connect(client.jack, port.fullName.c_str(), destination.c_str());
+        const int result = request(client, [&] { return jack_connect(client.jack, port.fullName.c_str(), destination.c_str()); });
         if (result != 0 && result != EEXIST)
             return client.shutDown.load() ? StatusCode::systemGone : StatusCode::invalidEndpoint;
         waitUntilConnected(client, jackPort, destination);
@@ -655,8 +712,25 @@ Status JackSystem::routeOutput(Port& port, Client& client, const std::string& de
 void JackSystem::workerLoop()
 {
     for (;;) {
-        if (sem_wait(&wake_) != 0)
+        bool waiting;
+        {
+            std::lock_guard lock(stateMutex_);
+            waiting = connectionsWaiting_;
+        }
+        if (waiting) {
+            // A connection waits for its source's client: look again now and then.
+            timespec until{};
+            clock_gettime(CLOCK_MONOTONIC, &until);
+            until.tv_nsec += 50'000'000;
+            if (until.tv_nsec >= 1'000'000'000) {
+                until.tv_nsec -= 1'000'000'000;
+                ++until.tv_sec;
+            }
+            if (sem_clockwait(&wake_, CLOCK_MONOTONIC, &until) != 0 && errno != ETIMEDOUT)
+                continue; // EINTR
+        } else if (sem_wait(&wake_) != 0) {
             continue; // EINTR
+        }
         if (stopping_.load())
             return;
         drainInputs();
@@ -768,17 +842,22 @@ void JackSystem::applyNotifications()
             auto known = portNames_.find(jackPort);
             if (notification.kind != Notification::Kind::portRegistered && known != portNames_.end()) {
                 // Gone, or renamed: either way the endpoint under the old name has ended, even if
-                // a port of the same name is back before anyone lists again.
-                retireLocked(known->second);
+                // a port of the same name is back before anyone lists again. A name learnt from
+                // the first look may be older than a report still on its way, though: then only a
+                // port that is really gone counts, and a wanted connection to one that is back
+                // is made again by the reconciling below.
+                const KnownPort& port = known->second;
+                if (!port.fromFirstLook || !jack_port_by_name(primary->jack, port.name.c_str()))
+                    retireLocked(port.name);
                 portNames_.erase(known);
             }
             if (notification.kind != Notification::Kind::portUnregistered) {
                 if (const char* name = jack_port_name(jackPort))
-                    portNames_[jackPort] = name;
+                    portNames_[jackPort] = {name, false};
             }
         }
-        if (primary && connectionsChanged)
-            reconcileConnectionsLocked();
+        if (primary && (connectionsChanged || connectionsWaiting_))
+            connectionsWaiting_ = reconcileConnectionsLocked();
     }
     if (serverGone)
         logLine("The JACK server has stopped: no MIDI until the program is started again with a server running");
@@ -791,7 +870,7 @@ void JackSystem::rebuildPortNamesLocked(Client& primary)
     const char** names = jack_get_ports(primary.jack, nullptr, nullptr, 0);
     for (const char** name = names; name && *name; ++name)
         if (jack_port_t* port = jack_port_by_name(primary.jack, *name))
-            portNames_[port] = *name;
+            portNames_[port] = {*name, true};
     if (names)
         jack_free(names);
 }
@@ -812,25 +891,38 @@ void JackSystem::forgetConnectionsLocked(const std::vector<EndpointRef>& retired
     }
 }
 
-void JackSystem::reconcileConnectionsLocked()
+bool JackSystem::reconcileConnectionsLocked()
 {
-    // Only the connections the layer made reach an input port: the others are undone.
+    // An input port has exactly the connections the layer made: others are undone, and one that
+    // could not be made yet (its source's client not active yet) is tried again.
+    bool waiting = false;
     for (auto& [handle, port] : ports_) {
         Client& client = *clients_.at(port->client);
         if (!port->input || client.dead || client.shutDown.load())
             continue;
         PortSlot& slot = client.slots[port->slot];
-        const char** connected = jack_port_get_connections(slot.port);
-        for (const char** name = connected; name && *name; ++name) {
-            const bool ours = std::any_of(port->connections.begin(), port->connections.end(),
-                                          [&](const Port::Connection& c) { return c.name == *name; });
-            if (!ours)
-                jack_disconnect(client.jack, *name, port->fullName.c_str());
+        std::vector<std::string> connected;
+        const char** names = jack_port_get_connections(slot.port);
+        for (const char** name = names; name && *name; ++name)
+            connected.emplace_back(*name);
+        if (names)
+            jack_free(names);
+        for (const std::string& name : connected) {
+            const bool wanted = std::any_of(port->connections.begin(), port->connections.end(),
+                                            [&](const Port::Connection& c) { return c.name == name; });
+            if (!wanted)
+                request(client, [&] { return jack_disconnect(client.jack, name.c_str(), port->fullName.c_str()); });
         }
-        if (connected)
-            jack_free(connected);
+        for (const Port::Connection& connection : port->connections) {
+            if (std::find(connected.begin(), connected.end(), connection.name) != connected.end())
+                continue;
+            const int result =
+                request(client, [&] { return jack_connect(client.jack, connection.name.c_str(), port->fullName.c_str()); });
+            waiting = waiting || (result != 0 && result != EEXIST);
+        }
         slot.allowedConnections.store(port->connections.size());
     }
+    return waiting;
 }
 
 } // namespace PlatformMIDI

@@ -51,7 +51,8 @@ private:
     void workerLoop();
     void drainInputs();
     void applyNotifications();
-    void reconcileConnectionsLocked();
+    // Returns whether a connection still waits to be made.
+    bool reconcileConnectionsLocked();
     void retireLocked(const std::string& fullName);
     void forgetConnectionsLocked(const std::vector<EndpointRef>& retired) override;
     std::vector<EndpointDescription> presentEndpointsLocked(bool wantSources) override;
@@ -73,8 +74,13 @@ private:
 
     // Port names as the primary client last knew them, by port: a port that is gone can no longer
     // be asked for its name, and its id is soon another port's.
-    std::unordered_map<jack_port_t*, std::string> portNames_;
+    struct KnownPort {
+        std::string name;
+        bool fromFirstLook = false; // listed when the client became primary, not reported since
+    };
+    std::unordered_map<jack_port_t*, KnownPort> portNames_;
     ClientRef primaryHandle_ = 0;
+    bool connectionsWaiting_ = false;
     bool serverGoneReported_ = false;
 
     sem_t wake_;

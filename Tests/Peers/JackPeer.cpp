@@ -10,7 +10,8 @@
 //   timed N CC GAP_US   N Control Changes, one every GAP_US microseconds; prints "sent", then
 //                       for each one "t QUEUED_NS WRITTEN_NS" (steady clock): when it was queued
 //                       and when the process callback wrote it
-//   wait-connected      prints "connected" once something is connected to "out"
+//   wait-connected      prints "connected" once something is connected to "out" and two cycles
+//                       have run with the connection (the first ones may not carry it yet)
 //   quit                (or the end of standard input) closes the client
 // Lines that "in" receives are printed as "in HEX...".
 
@@ -44,6 +45,7 @@ struct Peer {
     jack_ringbuffer_t* toProcess = nullptr;   // Message records
     jack_ringbuffer_t* fromProcess = nullptr; // received bytes: size byte, then the bytes
     std::atomic<std::uint64_t> written{0};
+    std::atomic<std::uint64_t> cycles{0};
     std::vector<std::int64_t> writtenAt; // sized before a timed run, filled by the process callback
 };
 
@@ -81,6 +83,7 @@ int process(jack_nframes_t frames, void* argument)
         jack_ringbuffer_write(peer->fromProcess, reinterpret_cast<const char*>(&size), 1);
         jack_ringbuffer_write(peer->fromProcess, reinterpret_cast<const char*>(event.buffer), event.size);
     }
+    peer->cycles.fetch_add(1);
     return 0;
 }
 
@@ -218,6 +221,9 @@ int main(int argc, char** argv)
         } else if (command == "wait-connected") {
             while (jack_port_connected(peer.out) == 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const std::uint64_t cycle = peer.cycles.load();
+            while (peer.cycles.load() < cycle + 2)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
             say("connected");
         }
     }

@@ -4,7 +4,9 @@
 #include "Peers/JackTestSupport.h"
 
 #include <jack/jack.h>
+#include <jack/midiport.h>
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -72,6 +74,16 @@ QByteArray standardErrorOf(const std::function<void()>& run)
     return text;
 }
 
+// The lines of ours: libjack writes some of its own straight to standard error.
+QByteArray ourLines(const QByteArray& text)
+{
+    QByteArray ours;
+    for (const QByteArray& line : text.split('\n'))
+        if (line.startsWith("[PlatformMIDI] "))
+            ours += line + '\n';
+    return ours;
+}
+
 QStringList dumpedMessages(QProcess& dump)
 {
     // jack_midi_dump prints "   0: b0 07 40 control change ..." per event.
@@ -81,6 +93,61 @@ QStringList dumpedMessages(QProcess& dump)
         const QRegularExpressionMatch match = line.match(QString::fromUtf8(dump.readLine()));
         if (match.hasMatch())
             messages << match.captured(1).trimmed().toUpper();
+    }
+    return messages;
+}
+
+// Starts a jack_midi_dump, sends `events` to it through `output` and returns the messages it
+// printed, or fewer than were sent when the dump never printed.
+QStringList sendThroughDump(System& system, PortRef output, const EventList& events)
+{
+    const QString dumpName = uniqueName("dump");
+    QProcess dump;
+    dump.start("stdbuf", {"-oL", "jack_midi_dump", dumpName});
+    if (!dump.waitForStarted(5000))
+        return {};
+    std::optional<EndpointRef> destination;
+    waitUntil([&] { return (destination = findByName(system, system.destinations(), dumpName + ":input")).has_value(); });
+    if (!destination)
+        return {};
+
+    // Active sensing pokes the dump until it shows that it prints (its port is listed a moment
+    // before it can be connected to, and its printing starts a moment after); the pokes are left
+    // out of what is returned.
+    EventList poke;
+    poke.appendWord(0x10FE0000);
+    QElapsedTimer sincePoke;
+    auto pokeNowAndThen = [&] {
+        if (!sincePoke.isValid() || sincePoke.elapsed() > 100) {
+            system.send(output, *destination, poke);
+            sincePoke.start();
+        }
+    };
+    QStringList received;
+    QStringList messages;
+    const bool printing = waitUntil([&] {
+        pokeNowAndThen();
+        received << dumpedMessages(dump);
+        return !received.isEmpty();
+    }, 3000);
+    if (printing && system.send(output, *destination, events) == StatusCode::noError) {
+        waitUntil([&] {
+            received << dumpedMessages(dump);
+            messages = received.filter(QRegularExpression("^(?!FE$)"));
+            if (messages.size() >= 3)
+                return true;
+            pokeNowAndThen();
+            return false;
+        });
+    }
+    // It looks at its stop flag when a message wakes it.
+    dump.terminate();
+    if (!waitUntil([&] {
+            pokeNowAndThen();
+            return dump.state() == QProcess::NotRunning;
+        }, 2000)) {
+        dump.kill();
+        dump.waitForFinished(5000);
     }
     return messages;
 }
@@ -118,8 +185,8 @@ private slots:
                 QVERIFY2(!QString::fromStdString(name).startsWith(ownPrefix), name.c_str());
             }
         }
-        // Handles and order stay from one listing to the next.
-        QCOMPARE(system->sources(), sources);
+        // Handles stay from one listing to the next (other tests' clients may come and go).
+        QCOMPARE(findByName(*system, system->sources(), peer.outName()), out);
     }
 
     void receivesOnlyFromTheSourceItConnected()
@@ -177,17 +244,54 @@ private slots:
         QCOMPARE(layer.inbox.takeWords(), (std::vector<std::uint32_t>{0x20B00744}));
     }
 
+    void connectsToASourceWhoseClientIsNotActiveYet()
+    {
+        // Clients register their ports before they activate; JACK refuses connections between the
+        // two steps.
+        REQUIRE_JACK_SYSTEM(system);
+        LayerClient layer;
+        QVERIFY(layer.open(*system, "VeskerAutomation"));
+        struct Late {
+            jack_port_t* out = nullptr;
+            std::atomic<bool> sending{false};
+        } late;
+        const QString name = uniqueName("late");
+        // Closed before `late` goes, also when a check fails.
+        std::unique_ptr<jack_client_t, int (*)(jack_client_t*)> client(
+            jack_client_open(name.toUtf8(), JackNoStartServer, nullptr), jack_client_close);
+        QVERIFY(client);
+        late.out = jack_port_register(client.get(), "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+        jack_set_process_callback(
+            client.get(),
+            [](jack_nframes_t frames, void* argument) {
+                auto* state = static_cast<Late*>(argument);
+                void* buffer = jack_port_get_buffer(state->out, frames);
+                jack_midi_clear_buffer(buffer);
+                const jack_midi_data_t controlChange[] = {0xB0, 0x07, 0x40};
+                if (state->sending.load())
+                    jack_midi_event_write(buffer, 0, controlChange, sizeof controlChange);
+                return 0;
+            },
+            &late);
+        const std::optional<EndpointRef> source = findByName(*system, system->sources(), name + ":out");
+        QVERIFY(source);
+        QCOMPARE(system->connectSource(layer.input, *source), StatusCode::noError);
+
+        // Once it is active, the connection is made without anyone asking again. The first
+        // cycles of a new connection may carry nothing, so it sends every cycle until heard.
+        QCOMPARE(jack_activate(client.get()), 0);
+        QVERIFY(waitUntil([&] { return jack_port_connected(late.out) == 1; }));
+        late.sending = true;
+        QVERIFY(waitUntil([&] { return layer.inbox.count() >= 1; }));
+        late.sending = false;
+        QCOMPARE(layer.inbox.takeWords().front(), std::uint32_t(0x20B00740));
+    }
+
     void sendsBytesUnchangedToAClientThatIsNotOurs()
     {
         REQUIRE_JACK_SYSTEM(system);
         LayerClient layer;
         QVERIFY(layer.open(*system, "VeskerAutomation Output"));
-        const QString dumpName = uniqueName("dump");
-        QProcess dump;
-        dump.start("stdbuf", {"-oL", "jack_midi_dump", dumpName});
-        QVERIFY(dump.waitForStarted(5000));
-        std::optional<EndpointRef> destination;
-        QVERIFY(waitUntil([&] { return (destination = findByName(*system, system->destinations(), dumpName + ":input")).has_value(); }));
 
         // A Control Change, an MMC Locate (SysEx) and a quarter frame.
         EventList events;
@@ -196,18 +300,13 @@ private slots:
         events.appendMessage(locate, 2);
         events.appendMessage(locate + 2, 2);
         events.appendWord(0x10F12300);
-        // The dump's port is listed a moment before its client is active and can be connected to;
-        // a send that cannot connect sends nothing.
-        QVERIFY(waitUntil([&] { return system->send(layer.output, *destination, events) == StatusCode::noError; }));
 
-        QStringList received;
-        QVERIFY(waitUntil([&] {
-            received << dumpedMessages(dump);
-            return received.size() >= 3;
-        }));
-        QCOMPARE(received, (QStringList{"B0 07 40", "F0 7F 7F 06 44 06 01 01 02 03 04 F7", "F1 23"}));
-        dump.terminate();
-        dump.waitForFinished(5000);
+        // jack_midi_dump now and then starts with a printing thread that never wakes up; it is
+        // told by its silence, and another one is started.
+        QStringList messages;
+        for (int attempt = 0; attempt < 3 && messages.size() < 3; ++attempt)
+            messages = sendThroughDump(*system, layer.output, events);
+        QCOMPARE(messages, (QStringList{"B0 07 40", "F0 7F 7F 06 44 06 01 01 02 03 04 F7", "F1 23"}));
     }
 
     void aPeerThatComesBackIsANewEndpointWithTheSameID()
@@ -286,14 +385,14 @@ private slots:
             REQUIRE_JACK_SYSTEM(probe);
         }
         std::shared_ptr<System> chosen;
-        QCOMPARE(standardErrorOf([&] { chosen = openDefaultSystem(); }),
+        QCOMPARE(ourLines(standardErrorOf([&] { chosen = openDefaultSystem(); })),
                  QByteArray("[PlatformMIDI] Using the JACK MIDI system\n"));
         QCOMPARE(chosen->backendName(), std::string("JACK"));
 
         // Never starts a server of its own.
         const QByteArray server = qgetenv("JACK_DEFAULT_SERVER");
         qputenv("JACK_DEFAULT_SERVER", uniqueName("absent").toUtf8());
-        QCOMPARE(standardErrorOf([&] { chosen = openDefaultSystem(); }),
+        QCOMPARE(ourLines(standardErrorOf([&] { chosen = openDefaultSystem(); })),
                  QByteArray("[PlatformMIDI] No MIDI: the ALSA sequencer cannot be opened and no JACK server is running\n"));
         qputenv("JACK_DEFAULT_SERVER", server);
         ClientRef client = 0;
