@@ -3,6 +3,7 @@
 #include "VeskerAutomation/Session/ChannelKindCoding.h"
 #include "VeskerAutomation/Session/JsonReader.h"
 #include "VeskerAutomation/Session/JsonWriter.h"
+#include "VeskerAutomation/Session/SessionList.h"
 #include "VeskerAutomation/Session/TimecodeCoding.h"
 
 #include <cstdio>
@@ -94,12 +95,7 @@ QString AutomationPass::duration() const
 void AutomationPass::encode(JsonWriter& writer) const
 {
     writer.beginObject();
-    writer.key("id");
-    writer.writeUuid(id);
-    writer.key("name");
-    writer.writeString(name);
-    writer.key("createdAt");
-    writer.writeDate(createdAt);
+    SessionList::encodeHead(writer, *this);
     writer.key("frameRate");
     TimecodeCoding::encodeFrameRate(writer, frameRate);
     writer.key("startTimecode");
@@ -120,9 +116,7 @@ AutomationPass AutomationPass::decode(const JsonValue& value)
 {
     const JsonRead::Object object = JsonRead::object(value);
     AutomationPass result;
-    result.id = JsonRead::field(object, "id", JsonRead::uuid);
-    result.name = JsonRead::stringField(object, "name");
-    result.createdAt = JsonRead::field(object, "createdAt", JsonRead::date);
+    SessionList::decodeHead(object, result);
     result.frameRate = JsonRead::field(object, "frameRate", TimecodeCoding::decodeFrameRate);
     result.startTimecode = JsonRead::field(object, "startTimecode", TimecodeCoding::decodePosition);
     result.events = JsonRead::field(object, "events", [](const JsonValue& list) {

@@ -1,6 +1,6 @@
 #include "VeskerAutomation/Automation/PassStore.h"
 
-#include "VeskerAutomation/Session/NewestFirst.h"
+#include "VeskerAutomation/Session/SessionList.h"
 
 PassStore::PassStore(QObject* parent) : SessionStore(parent) {}
 
@@ -12,18 +12,14 @@ void PassStore::removeID(QUuid id)
 
 void PassStore::load(QList<AutomationPass> passes)
 {
-    sortNewestFirst(passes);
+    SessionList::sortNewestFirst(passes);
     passes_ = std::move(passes);
     emit passesChanged();
 }
 
 void PassStore::save(AutomationPass pass)
 {
-    removeID(pass.id);
-    passes_.append(std::move(pass));
-    emit passesChanged();
-    sortNewestFirst(passes_);
-    emit passesChanged();
+    SessionList::save(passes_, std::move(pass), [this] { emit passesChanged(); });
     reportChange();
 }
 

@@ -3,6 +3,7 @@
 #include "VeskerAutomation/Session/ChannelKindCoding.h"
 #include "VeskerAutomation/Session/JsonReader.h"
 #include "VeskerAutomation/Session/JsonWriter.h"
+#include "VeskerAutomation/Session/SessionList.h"
 
 void ChannelSnapshot::encode(JsonWriter& writer) const
 {
@@ -58,12 +59,7 @@ QList<ChannelSnapshot> Snapshot::decodeChannels(const JsonValue& value)
 void Snapshot::encode(JsonWriter& writer) const
 {
     writer.beginObject();
-    writer.key("id");
-    writer.writeUuid(id);
-    writer.key("name");
-    writer.writeString(name);
-    writer.key("createdAt");
-    writer.writeDate(createdAt);
+    SessionList::encodeHead(writer, *this);
     writer.key("channels");
     encodeChannels(writer, channels);
     writer.endObject();
@@ -73,9 +69,7 @@ Snapshot Snapshot::decode(const JsonValue& value)
 {
     const JsonRead::Object object = JsonRead::object(value);
     Snapshot result;
-    result.id = JsonRead::field(object, "id", JsonRead::uuid);
-    result.name = JsonRead::stringField(object, "name");
-    result.createdAt = JsonRead::field(object, "createdAt", JsonRead::date);
+    SessionList::decodeHead(object, result);
     result.channels = JsonRead::field(object, "channels", decodeChannels);
     return result;
 }

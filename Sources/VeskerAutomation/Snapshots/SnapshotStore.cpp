@@ -1,6 +1,6 @@
 #include "VeskerAutomation/Snapshots/SnapshotStore.h"
 
-#include "VeskerAutomation/Session/NewestFirst.h"
+#include "VeskerAutomation/Session/SessionList.h"
 
 SnapshotStore::SnapshotStore(QObject* parent) : SessionStore(parent) {}
 
@@ -31,7 +31,7 @@ void SnapshotStore::removeID(QUuid id)
 
 void SnapshotStore::load(QList<Snapshot> snapshots, const std::optional<QUuid>& defaultID)
 {
-    sortNewestFirst(snapshots);
+    SessionList::sortNewestFirst(snapshots);
     snapshots_ = std::move(snapshots);
     emit snapshotsChanged();
     setDefaultSnapshotID(defaultID);
@@ -39,11 +39,7 @@ void SnapshotStore::load(QList<Snapshot> snapshots, const std::optional<QUuid>& 
 
 void SnapshotStore::save(Snapshot snapshot)
 {
-    removeID(snapshot.id);
-    snapshots_.append(std::move(snapshot));
-    emit snapshotsChanged();
-    sortNewestFirst(snapshots_);
-    emit snapshotsChanged();
+    SessionList::save(snapshots_, std::move(snapshot), [this] { emit snapshotsChanged(); });
     reportChange();
 }
 
