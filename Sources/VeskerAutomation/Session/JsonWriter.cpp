@@ -156,7 +156,13 @@ void JsonWriter::writeUuid(const QUuid& id)
 
 void JsonWriter::writeDate(const QDateTime& date)
 {
-    // Whole seconds with "Z": fractions would make the file unreadable for other readers.
+    // Whole seconds with "Z": fractions would make the file unreadable for other readers. A
+    // record made without a date gets the epoch rather than a text no reader takes, which
+    // would cost the whole list it stands in.
+    if (!date.isValid()) {
+        writeString("1970-01-01T00:00:00Z");
+        return;
+    }
     writeString(date.toUTC().toString(Qt::ISODate));
 }
 

@@ -1,6 +1,7 @@
 #include "VeskerAutomation/SessionTestSupport.h"
 
 #include <QTest>
+#include <QTimeZone>
 
 #include <cmath>
 #include <limits>
@@ -104,8 +105,12 @@ private slots:
         writer.writeDouble(std::nan(""));
         writer.writeDouble(-std::numeric_limits<double>::infinity());
         writer.writeInt(std::numeric_limits<std::int64_t>::min());
+        writer.writeDate(QDateTime());
+        writer.writeDate(QDateTime(QDate(2024, 3, 3), QTime(17, 5, 0, 58), QTimeZone(3600)));
         writer.endArray();
-        QCOMPARE(QByteArray::fromStdString(json), QByteArray("[\n  0,\n  -1.7976931348623157e+308,\n  -9223372036854775808\n]\n"));
+        QCOMPARE(QByteArray::fromStdString(json),
+                 QByteArray("[\n  0,\n  -1.7976931348623157e+308,\n  -9223372036854775808,\n  \"1970-01-01T00:00:00Z\",\n"
+                            "  \"2024-03-03T16:05:00Z\"\n]\n"));
     }
 
     void integersMustBeWhole_data()
