@@ -1,0 +1,234 @@
+#include "VeskerKit/Models/ConsoleModel.h"
+
+#include "VeskerKit/Models/MIDIChannelMapping.h"
+
+#include <QDateTime>
+#include <QStringView>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <utility>
+
+namespace {
+
+constexpr std::uint64_t dumpWindowNanoseconds = 500'000'000;
+constexpr int dumpThreshold = 16;
+
+// More than the 0.5 s window from earlier to now (strictly); an entry exactly 0.5 s old stays.
+bool beyondWindow(std::int64_t earlier, std::int64_t now)
+{
+    return now > earlier && std::uint64_t(now) - std::uint64_t(earlier) > dumpWindowNanoseconds;
+}
+
+// Writes Latin-1 text as UTF-16, returning the end.
+char16_t* putLatin1(char16_t* out, std::string_view latin1)
+{
+    for (char c : latin1)
+        *out++ = char16_t(static_cast<unsigned char>(c));
+    return out;
+}
+
+// The decimal digits of a number, on the stack.
+struct Decimal {
+    explicit Decimal(std::int64_t value)
+        : length(std::size_t(std::to_chars(digits, digits + sizeof digits, value).ptr - digits))
+    {
+    }
+    std::string_view text() const { return {digits, length}; }
+
+    char digits[24];
+    std::size_t length;
+};
+
+} // namespace
+
+QString ConsoleModel::rawValue(ModelSize size)
+{
+    return size == ModelSize::ch24 ? QStringLiteral("24-Channel") : QStringLiteral("32-Channel");
+}
+
+std::optional<ConsoleModel::ModelSize> ConsoleModel::modelSizeFromRawValue(const QString& rawValue)
+{
+    for (ModelSize size : allModelSizes)
+        if (rawValue == ConsoleModel::rawValue(size))
+            return size;
+    return std::nullopt;
+}
+
+int ConsoleModel::inputCount(ModelSize size)
+{
+    return size == ModelSize::ch24 ? 24 : 32;
+}
+
+std::int64_t ConsoleModel::steadyNanoseconds()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+ConsoleModel::ConsoleModel(QObject* parent)
+    : QObject(parent)
+    , m_lastMessage(QStringLiteral("No MIDI received yet"))
+    , m_clock(&ConsoleModel::steadyNanoseconds)
+{
+    int index = 0;
+    for (int n = 1; n <= 32; ++n) {
+        auto* state = new ChannelState(ChannelKind::input(n), QString::number(n), this);
+        m_inputs.append(state);
+        m_channels[index++] = state;
+    }
+    for (int n = 1; n <= 8; ++n) {
+        auto* state = new ChannelState(ChannelKind::group(n), QStringLiteral("G%1").arg(n), this);
+        m_groups.append(state);
+        m_channels[index++] = state;
+    }
+    m_stereo = new ChannelState(ChannelKind::stereo(), QStringLiteral("ST"), this);
+    m_channels[index] = m_stereo;
+}
+
+void ConsoleModel::setModelSize(ModelSize size)
+{
+    if (m_modelSize == size)
+        return;
+    m_modelSize = size;
+    emit modelSizeChanged();
+}
+
+QList<ChannelState*> ConsoleModel::visibleInputs() const
+{
+    return m_inputs.first(inputCount(m_modelSize));
+}
+
+QList<ChannelState*> ConsoleModel::allVisibleChannels() const
+{
+    QList<ChannelState*> channels;
+    channels.reserve(inputCount(m_modelSize) + m_groups.size() + 1);
+    channels.append(visibleInputs());
+    channels.append(m_groups);
+    channels.append(m_stereo);
+    return channels;
+}
+
+int ConsoleModel::channelIndex(ChannelKind kind)
+{
+    const std::int64_t n = kind.number();
+    switch (kind.kindCase()) {
+    case ChannelKind::Case::input:
+        return n >= 1 && n <= 32 ? int(n - 1) : -1;
+    case ChannelKind::Case::group:
+        return n >= 1 && n <= 8 ? firstGroupIndex + int(n - 1) : -1;
+    case ChannelKind::Case::stereo:
+        break;
+    }
+    return stereoIndex;
+}
+
+bool ConsoleModel::isVisible(int index) const
+{
+    return index >= firstGroupIndex || index < inputCount(m_modelSize);
+}
+
+ChannelState* ConsoleModel::channelState(ChannelKind kind) const
+{
+    const int index = channelIndex(kind);
+    return index < 0 ? nullptr : m_channels[index];
+}
+
+void ConsoleModel::handle(std::int64_t cc, std::int64_t value)
+{
+    ++m_messageCount;
+    emit messageCountChanged();
+
+    if (const auto kind = MIDIChannelMapping::channelKindForFaderCC(cc)) {
+        const int index = channelIndex(*kind);
+        if (index >= 0) {
+            ChannelState* state = m_channels[index];
+            state->setFaderValue(value);
+            state->setLastUpdate(QDateTime::currentDateTimeUtc());
+            noteFaderMessage(index, value);
+            setLastMessage(cc, state->displayName(), " fader = ", value);
+            return;
+        }
+    }
+
+    if (const auto kind = MIDIChannelMapping::channelKindForSwitchCC(cc)) {
+        const int index = channelIndex(*kind);
+        if (index >= 0) {
+            ChannelState* state = m_channels[index];
+            const MIDIChannelMapping::SwitchFlags flags = MIDIChannelMapping::decodeSwitchByte(value);
+            state->setMonMuted(flags.monMuted);
+            state->setAuxMuted(flags.auxMuted);
+            state->setEqOn(flags.eqOn);
+            state->setChanMuted(flags.chanMuted);
+            state->setLastUpdate(QDateTime::currentDateTimeUtc());
+            setLastMessage(cc, state->displayName(), " switches = ", value);
+        }
+    }
+}
+
+void ConsoleModel::noteFaderMessage(int index, std::int64_t value)
+{
+    const std::int64_t now = m_clock();
+
+    // A gap of more than the window ends a dump and starts a new window with this message.
+    if (!m_lastFaderMessageAt || beyondWindow(*m_lastFaderMessageAt, now)) {
+        m_heardAt.fill(std::nullopt);
+        m_isReceivingStateDump = false;
+    }
+    m_lastFaderMessageAt = now;
+    m_heardAt[index] = now;
+
+    if (m_isReceivingStateDump) {
+        m_channels[index]->setNullTarget(value);
+        return;
+    }
+
+    int distinct = 0;
+    for (std::optional<std::int64_t>& heard : m_heardAt) {
+        if (heard && beyondWindow(*heard, now))
+            heard.reset();
+        if (heard)
+            ++distinct;
+    }
+    if (distinct < dumpThreshold)
+        return;
+
+    // Recognised: every visible channel of the window takes its last received value as target.
+    m_isReceivingStateDump = true;
+    for (int i = 0; i < channelCount; ++i) {
+        if (m_heardAt[i] && isVisible(i)) {
+            ChannelState* state = m_channels[i];
+            state->setNullTarget(state->faderValue());
+        }
+    }
+}
+
+void ConsoleModel::setLastMessage(std::int64_t cc, const QString& name, std::string_view what,
+                                  std::int64_t value)
+{
+    // Built on the stack and copied into the existing buffer: this runs for every message of a
+    // burst, and a repeated message changes nothing.
+    const std::string_view prefix = "CC";
+    const std::string_view arrow = " -> ";
+    const Decimal ccText(cc);
+    const Decimal valueText(value);
+    QVarLengthArray<char16_t, 96> text(qsizetype(prefix.size() + ccText.length + arrow.size()
+                                                 + what.size() + valueText.length)
+                                       + name.size());
+    char16_t* out = putLatin1(text.data(), prefix);
+    out = putLatin1(out, ccText.text());
+    out = putLatin1(out, arrow);
+    out = std::copy_n(reinterpret_cast<const char16_t*>(name.utf16()), name.size(), out);
+    out = putLatin1(out, what);
+    putLatin1(out, valueText.text());
+
+    const QStringView view(text.constData(), text.size());
+    if (view == m_lastMessage)
+        return;
+    m_lastMessage.resize(view.size());
+    std::copy(view.begin(), view.end(), m_lastMessage.data());
+    emit lastMessageChanged();
+}
