@@ -37,7 +37,7 @@ MIDIOutputSide::~MIDIOutputSide()
 
 void MIDIOutputSide::refreshDestinations()
 {
-    QList<MIDIDestinationInfo> listed;
+    std::vector<MIDIDestinationInfo> listed;
     for (PlatformMIDI::EndpointRef endpoint : system_->destinations()) {
         MIDIDestinationInfo info;
         info.endpoint = endpoint;
@@ -48,7 +48,7 @@ void MIDIOutputSide::refreshDestinations()
         info.name = system_->displayName(endpoint, &name) == PlatformMIDI::StatusCode::noError
             ? QString::fromStdString(name)
             : MIDIDestinationInfo::unknownName;
-        listed.append(info);
+        listed.push_back(std::move(info));
     }
     if (listed != availableDestinations_) {
         availableDestinations_ = std::move(listed);

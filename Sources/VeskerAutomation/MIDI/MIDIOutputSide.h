@@ -5,7 +5,6 @@
 #include "PlatformMIDI/EventList.h"
 #include "PlatformMIDI/System.h"
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -25,7 +24,7 @@ class MIDIOutputSide : public QObject {
 public:
     ~MIDIOutputSide() override;
 
-    const QList<MIDIDestinationInfo>& availableDestinations() const { return availableDestinations_; }
+    const std::vector<MIDIDestinationInfo>& availableDestinations() const { return availableDestinations_; }
     std::optional<std::int32_t> connectedDestinationID() const { return connectedDestinationID_; }
     const QString& statusText() const { return statusText_; }
 
@@ -74,7 +73,7 @@ private:
     PlatformMIDI::ClientRef client_ = 0;
     PlatformMIDI::PortRef outputPort_ = 0;
     PlatformMIDI::Status outputPortStatus_ = PlatformMIDI::StatusCode::noError;
-    QList<MIDIDestinationInfo> availableDestinations_;
+    std::vector<MIDIDestinationInfo> availableDestinations_;
     std::optional<std::int32_t> connectedDestinationID_;
     QString statusText_ = QStringLiteral("Not connected");
     PlatformMIDI::EventList sendBuffer_;

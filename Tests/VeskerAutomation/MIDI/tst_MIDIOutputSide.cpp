@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(QString::fromStdString(system->ports().front().name), portName);
         QVERIFY(!system->ports().front().isInput);
 
-        const QList<MIDIDestinationInfo> expected{{10, "Desk In", desk}, {0, "Unknown MIDI Destination", anonymous}};
+        const std::vector<MIDIDestinationInfo> expected{{10, "Desk In", desk}, {0, "Unknown MIDI Destination", anonymous}};
         QCOMPARE(side->availableDestinations(), expected);
         QCOMPARE(side->statusText(), QString("Not connected"));
         QVERIFY(!side->connectedDestinationID());
@@ -86,9 +86,9 @@ private slots:
         QCOMPARE(side->connectedEndpoint(), desk);
 
         system->removeEndpoint(desk);
-        QCOMPARE(side->availableDestinations().size(), 2); // nothing before the main queue runs
+        QCOMPARE(side->availableDestinations().size(), 2u); // nothing before the main queue runs
         MainQueue::drain();
-        QCOMPARE(side->availableDestinations().size(), 1);
+        QCOMPARE(side->availableDestinations().size(), 1u);
         QCOMPARE(side->statusText(), prefix + "reconnecting…");
         QCOMPARE(side->connectedDestinationID(), std::optional<std::int32_t>(10));
         QCOMPARE(side->connectedEndpoint(), PlatformMIDI::EndpointRef(0));
@@ -173,7 +173,7 @@ private slots:
         auto side = makeSide(system);
 
         QCOMPARE(side->statusText(), QString("Not connected"));
-        QCOMPARE(side->availableDestinations().size(), 1);
+        QCOMPARE(side->availableDestinations().size(), 1u);
         // Only the transport output says so.
         const QStringList expected = transport
             ? QStringList{"[TransportManager] MIDIOutputPortCreate FAILED OSStatus=-10"}
