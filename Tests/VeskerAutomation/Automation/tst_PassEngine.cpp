@@ -386,8 +386,10 @@ void PassEngineTest::updateTrimsClamp_data()
     QTest::addColumn<int>("laterOut");
     QTest::addColumn<int>("afterTakeValue");
     QTest::addColumn<int>("afterTakeOut");
-    QTest::newRow("up, held at 127") << 100 << 120 << 110 << 10 << 127 << 60 << 70;
-    QTest::newRow("down, held at 0") << 20 << 5 << 10 << -10 << 0 << 30 << 20;
+    QTest::addColumn<bool>("nullOn");
+    QTest::newRow("up, held at 127") << 100 << 120 << 110 << 10 << 127 << 60 << 70 << false;
+    QTest::newRow("down, held at 0") << 20 << 5 << 10 << -10 << 0 << 30 << 20 << false;
+    QTest::newRow("NULL on: the target moves") << 100 << 120 << 110 << 10 << 127 << 60 << 70 << true;
 }
 
 void PassEngineTest::updateTrimsClamp()
@@ -399,6 +401,7 @@ void PassEngineTest::updateTrimsClamp()
     QFETCH(int, laterOut);
     QFETCH(int, afterTakeValue);
     QFETCH(int, afterTakeOut);
+    QFETCH(bool, nullOn);
 
     PassEngineRig rig;
     PassEngine& engine = *rig.engine;
@@ -411,6 +414,7 @@ void PassEngineTest::updateTrimsClamp()
          faderEvent(40, in2, 70)},
         QList<ChannelSnapshot>{channelSnapshot(in1, startValue), channelSnapshot(in2, 40)});
     engine.select(source);
+    engine.setNullEnabled(nullOn);
     QVERIFY(engine.clickModeButton(AutomationMode::update));
     rig.sent();
 
@@ -435,7 +439,10 @@ void PassEngineTest::updateTrimsClamp()
         engine.tick();
     }
     QCOMPARE(rig.sent(), (std::vector<CC>{{ccStatus, 1, 50}, {ccStatus, 0, laterOut}}));
-    QCOMPARE(rig.console.inputs()[0]->faderValue(), laterOut);
+    // With NULL on the console's fader stays where the user left it and the arrow shows the way.
+    QCOMPARE(rig.console.inputs()[0]->faderValue(), nullOn ? touchedTo : laterOut);
+    if (nullOn)
+        QCOMPARE(rig.console.inputs()[0]->nullTarget(), std::optional<std::int64_t>(laterOut));
     QCOMPARE(engine.recordedEventCount(), 2);
 
     rig.stopTimecode();
