@@ -4,21 +4,27 @@
 #include "VeskerKit/MIDI/MainQueue.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-// Eight upper-case hexadecimal digits of one word.
-void appendHexWord(std::vector<char>& out, std::uint32_t word)
+// The words in hexadecimal, "%08X" each, separated by single spaces.
+QString hexText(const std::vector<std::uint32_t>& words)
 {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    if (!out.empty())
-        out.push_back(' ');
-    const std::size_t at = out.size();
-    out.resize(at + 8);
-    for (int i = 7; i >= 0; --i) {
-        out[at + std::size_t(i)] = digits[word & 0xF];
-        word >>= 4;
+    static constexpr char16_t digits[] = u"0123456789ABCDEF";
+    QString text(qsizetype(words.size() * 9 - 1), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        if (w != 0)
+            *out++ = QLatin1Char(' ');
+        std::uint32_t word = words[w];
+        for (int i = 7; i >= 0; --i) {
+            out[i] = QChar(digits[word & 0xF]);
+            word >>= 4;
+        }
+        out += 8;
     }
+    return text;
 }
 
 QString endpointText(std::optional<PlatformMIDI::EndpointRef> endpoint)
@@ -40,7 +46,8 @@ MIDIInputConnection::MIDIInputConnection(const QString& clientName, WordHandler 
 {
     // A SysEx message of the usual sizes never reallocates on the receive thread.
     sysExBuffer_.reserve(256);
-    hexScratch_.reserve(64 * 9);
+    wordsSeen_.reserve(PlatformMIDI::EventPacket::maxWords);
+    received_.lastWords.reserve(PlatformMIDI::EventPacket::maxWords);
     setupClient();
     refreshSources();
 }
@@ -185,15 +192,15 @@ void MIDIInputConnection::disconnect()
 
 void MIDIInputConnection::handleEventList(const PlatformMIDI::EventList& events)
 {
-    std::uint64_t totalWords = 0;
-    hexScratch_.clear();
+    std::int64_t totalWords = 0;
+    wordsSeen_.clear();
 
     for (const PlatformMIDI::EventPacket& packet : events.packets) {
         const std::size_t limit = packet.readableWordCount();
         std::size_t i = 0;
         while (i < limit) {
             const std::uint32_t word = packet.words[i];
-            appendHexWord(hexScratch_, word);
+            wordsSeen_.push_back(word);
             switch (word >> 28) {
             case 1:
             case 2:
@@ -203,7 +210,7 @@ void MIDIInputConnection::handleEventList(const PlatformMIDI::EventList& events)
                 break;
             case 3:
                 if (i + 1 < limit) {
-                    appendHexWord(hexScratch_, packet.words[i + 1]);
+                    wordsSeen_.push_back(packet.words[i + 1]);
                     handleSysEx7(word, packet.words[i + 1]);
                 }
                 i += 2;
@@ -216,17 +223,45 @@ void MIDIInputConnection::handleEventList(const PlatformMIDI::EventList& events)
         totalWords += packet.wordCount;
     }
 
-    QString hex;
-    if (!hexScratch_.empty())
-        hex = QString::fromLatin1(hexScratch_.data(), qsizetype(hexScratch_.size()));
-    MainQueue::post([self = self_, totalWords, hex = std::move(hex)] {
-        if (!self)
-            return;
-        self->setRawPacketListCount(self->rawPacketListCount_ + 1);
-        self->setRawByteCount(self->rawByteCount_ + std::int64_t(4 * totalWords));
-        if (!hex.isEmpty())
-            self->setLastRawHex(hex);
-    });
+    bool queueTask = false;
+    {
+        std::lock_guard lock(received_.mutex);
+        received_.lists += 1;
+        received_.words += totalWords;
+        if (!wordsSeen_.empty()) {
+            // Swapping keeps both buffers' capacity: no allocation once they have grown.
+            received_.lastWords.swap(wordsSeen_);
+            received_.hasLastWords = true;
+        }
+        queueTask = !received_.taskQueued;
+        received_.taskQueued = true;
+    }
+    if (queueTask) {
+        MainQueue::post([self = self_] {
+            if (self)
+                self->applyReceivedCounts();
+        });
+    }
+}
+
+void MIDIInputConnection::applyReceivedCounts()
+{
+    std::int64_t lists = 0;
+    std::int64_t words = 0;
+    bool hasLastWords = false;
+    {
+        std::lock_guard lock(received_.mutex);
+        lists = std::exchange(received_.lists, 0);
+        words = std::exchange(received_.words, 0);
+        hasLastWords = std::exchange(received_.hasLastWords, false);
+        if (hasLastWords)
+            lastWordsTaken_.swap(received_.lastWords);
+        received_.taskQueued = false;
+    }
+    setRawPacketListCount(rawPacketListCount_ + lists);
+    setRawByteCount(rawByteCount_ + 4 * words);
+    if (hasLastWords)
+        setLastRawHex(hexText(lastWordsTaken_));
 }
 
 void MIDIInputConnection::handleSysEx7(std::uint32_t word0, std::uint32_t word1)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     void refreshSources();
     // Chooses the listed source with that ID, or none (an absent or unlisted ID).
     void selectSource(std::optional<std::int32_t> uniqueID);
+    // Connects the port to the source and records it as chosen. Unless reconnecting, the
+    // previously chosen source is let go first. (These two hide QObject's connect and
+    // disconnect: write QObject::connect for signals.)
     void connect(const MIDISourceInfo& source, bool reconnecting);
     // Forgets the chosen source.
     void disconnect();
@@ -56,7 +60,8 @@ public:
     std::optional<std::int32_t> connectedSourceID() const { return connectedSourceID_; }
     std::optional<QString> connectedSourceName() const { return connectedSourceName_; }
     QString statusText() const { return statusText_; }
-    // Diagnostics: event lists received, 4 x the words they stated, and the last list's words.
+    // Diagnostics, updated on the main queue (one task covers a burst of lists): event lists
+    // received, 4 x the words they stated, the words of the last list that held any.
     std::int64_t rawPacketListCount() const { return rawPacketListCount_; }
     std::int64_t rawByteCount() const { return rawByteCount_; }
     QString lastRawHex() const { return lastRawHex_; }
@@ -74,6 +79,7 @@ private:
     void setupClient();
     void handleEventList(const PlatformMIDI::EventList& events);
     void handleSysEx7(std::uint32_t word0, std::uint32_t word1);
+    void applyReceivedCounts();
     void log(const QString& text) const;
 
     void setAvailableSources(std::vector<MIDISourceInfo> sources);
@@ -95,7 +101,21 @@ private:
     // Receive thread only.
     std::vector<std::uint8_t> sysExBuffer_;
     bool sysExInProgress_ = false;
-    std::vector<char> hexScratch_;
+    std::vector<std::uint32_t> wordsSeen_;
+
+    // Counts handed from the receive thread to the main thread. One counter task is queued at a
+    // time and applies everything received up to then, so a burst of event lists costs one task
+    // instead of one each; the counts after the queue has run are the same.
+    struct ReceivedCounts {
+        std::mutex mutex;
+        std::int64_t lists = 0;
+        std::int64_t words = 0;
+        std::vector<std::uint32_t> lastWords; // the last list that held any words
+        bool hasLastWords = false;
+        bool taskQueued = false;
+    };
+    ReceivedCounts received_;
+    std::vector<std::uint32_t> lastWordsTaken_; // main thread
 
     std::vector<MIDISourceInfo> availableSources_;
     std::optional<std::int32_t> connectedSourceID_;

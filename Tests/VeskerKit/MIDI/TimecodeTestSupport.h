@@ -6,6 +6,11 @@
 
 #include <optional>
 
+inline TimecodePosition tc(MTCFrameRate rate, std::int64_t h, std::int64_t m, std::int64_t s, std::int64_t f)
+{
+    return TimecodePosition(rate, h, m, s, f);
+}
+
 // Readable failure messages for QCOMPARE of positions.
 inline char* toString(const TimecodePosition& position)
 {

@@ -11,11 +11,6 @@ using Positions = std::vector<TimecodePosition>;
 
 namespace {
 
-TimecodePosition tc(MTCFrameRate rate, std::int64_t h, std::int64_t m, std::int64_t s, std::int64_t f)
-{
-    return TimecodePosition(rate, h, m, s, f);
-}
-
 // The eight quarter-frame bytes that carry one time.
 Bytes quarterFrames(int rateCode, int h, int m, int s, int f)
 {

@@ -16,11 +16,6 @@ namespace {
 constexpr std::int64_t int64Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t int64Min = std::numeric_limits<std::int64_t>::min();
 
-TimecodePosition tc(MTCFrameRate rate, std::int64_t h, std::int64_t m, std::int64_t s, std::int64_t f)
-{
-    return TimecodePosition(rate, h, m, s, f);
-}
-
 } // namespace
 
 class TestTimecodePosition : public QObject {
