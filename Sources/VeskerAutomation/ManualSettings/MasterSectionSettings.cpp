@@ -29,8 +29,10 @@ void MasterSectionSettings::encode(JsonWriter& writer) const
     VESKER_MASTER_SECTION_FIELDS(VESKER_WRITE_FIELD)
     writer.key("effectsReturns");
     writer.beginArray();
-    for (const EffectsReturnSettings& each : effectsReturns)
+    for (const EffectsReturnSettings& each : effectsReturns) {
+        writer.writeNextOnOneLine();
         each.encode(writer);
+    }
     writer.endArray();
     writer.endObject();
 }

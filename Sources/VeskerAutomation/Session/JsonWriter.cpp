@@ -9,8 +9,26 @@
 
 JsonWriter::JsonWriter(std::string& out) : out_(out) {}
 
+JsonWriter::JsonWriter(std::string& out, Sink sink, std::size_t chunkSize)
+    : out_(out), sink_(std::move(sink)), chunkSize_(chunkSize)
+{
+    out_.reserve(chunkSize_ + 4096);
+}
+
+void JsonWriter::finish()
+{
+    if (sink_ && !out_.empty()) {
+        sink_(out_);
+        out_.clear();
+    }
+}
+
 void JsonWriter::beforeValue()
 {
+    if (sink_ && out_.size() >= chunkSize_) {
+        sink_(out_);
+        out_.clear();
+    }
     if (afterKey_) {
         afterKey_ = false;
         return;
@@ -72,12 +90,23 @@ void JsonWriter::key(const QString& text)
     key(std::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
 
+void JsonWriter::appendInt(std::string& out, std::int64_t value)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
 void JsonWriter::writeInt(std::int64_t value)
 {
     beforeValue();
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out_.append(buffer, result.ptr);
+    appendInt(out_, value);
+}
+
+std::string& JsonWriter::beginRawValue()
+{
+    beforeValue();
+    return out_;
 }
 
 void JsonWriter::writeDouble(double value)

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,14 @@ class QUuid;
 // long lists of small records (pass events, snapshot channels) take one line per record.
 class JsonWriter {
 public:
+    using Sink = std::function<void(std::string_view text)>;
+
+    // Appends to `out`.
     explicit JsonWriter(std::string& out);
+    // Hands the text to `sink` whenever `out` holds more than chunkSize bytes, and the rest at
+    // finish(), so a large document never sits in memory whole.
+    JsonWriter(std::string& out, Sink sink, std::size_t chunkSize);
+    void finish();
 
     void beginObject();
     void endObject();
@@ -36,6 +44,12 @@ public:
     // For records generated field by field, whatever the field's type.
     void writeScalar(bool value) { writeBool(value); }
     void writeScalar(double value) { writeDouble(value); }
+
+    // For records with a fast compact form: the caller appends exactly one JSON value, on one
+    // line, to the returned text at once.
+    std::string& beginRawValue();
+    static void appendInt(std::string& out, std::int64_t value);
+    static void appendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
     // The session file's forms: upper-case 36-character UUIDs, UTC dates to whole seconds.
     void writeUuid(const QUuid& id);
     void writeDate(const QDateTime& date);
@@ -53,6 +67,8 @@ private:
     void appendEscaped(std::string_view utf8);
 
     std::string& out_;
+    Sink sink_;
+    std::size_t chunkSize_ = 0;
     std::vector<Level> levels_;
     bool afterKey_ = false;
     bool nextOnOneLine_ = false;

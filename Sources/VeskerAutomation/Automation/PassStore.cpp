@@ -1,0 +1,34 @@
+#include "VeskerAutomation/Automation/PassStore.h"
+
+#include "VeskerAutomation/Session/NewestFirst.h"
+
+PassStore::PassStore(QObject* parent) : SessionStore(parent) {}
+
+void PassStore::removeID(QUuid id)
+{
+    passes_.removeIf([&](const AutomationPass& each) { return each.id == id; });
+    emit passesChanged();
+}
+
+void PassStore::load(QList<AutomationPass> passes)
+{
+    sortNewestFirst(passes);
+    passes_ = std::move(passes);
+    emit passesChanged();
+}
+
+void PassStore::save(AutomationPass pass)
+{
+    removeID(pass.id);
+    passes_.append(std::move(pass));
+    emit passesChanged();
+    sortNewestFirst(passes_);
+    emit passesChanged();
+    reportChange();
+}
+
+void PassStore::remove(const AutomationPass& pass)
+{
+    removeID(pass.id);
+    reportChange();
+}
