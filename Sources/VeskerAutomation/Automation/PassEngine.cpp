@@ -76,7 +76,12 @@ PassEngine::PassEngine(ConsoleModel& consoleModel, MTCClock& mtcClock, MIDIOutpu
     for (int slot = 0; slot < channelCount; ++slot) {
         ChannelState* channel = consoleModel_.channelState(PassTimeline::kindOfSlot(slot));
         channels_[static_cast<std::size_t>(slot)] = channel;
-        connect(channel, &ChannelState::lastUpdateChanged, this, &PassEngine::countUnsyncedChannels);
+        // Every message sets a last-update time, and none goes back to "never": once all are
+        // heard from, only a change of the console's size can add unsynced channels.
+        connect(channel, &ChannelState::lastUpdateChanged, this, [this] {
+            if (unsyncedChannelCount_ > 0)
+                countUnsyncedChannels();
+        });
     }
     connect(&consoleModel_, &ConsoleModel::modelSizeChanged, this, &PassEngine::countUnsyncedChannels);
     countUnsyncedChannels();
