@@ -1,6 +1,6 @@
 // The pass engine at the size of a long, busy mix: 32 inputs, 8 groups and the stereo master
 // each moving on every frame at 30 fps for 30 minutes (about 2.2 million events).
-//   scripts: build/Benchmarks/bench_PassEngine
+// Run: build/Benchmarks/bench_PassEngine
 
 #include "VeskerAutomation/Automation/PassEngine.h"
 #include "VeskerAutomation/Automation/PassStore.h"
