@@ -132,14 +132,3 @@ BENCHMARK(BM_MTCClockQuarterFrames)->ArgNames({"perList", "listsPerDrain"})
     ->Args({1, 1})->Args({1, 64})->Args({8, 1});
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,6 +2,7 @@
 
 #include "PlatformMIDI/UMPConverter.h"
 #include "VeskerKit/MIDI/DiagnosticLog.h"
+#include "VeskerKit/MIDI/MIDIEndpointListing.h"
 #include "VeskerKit/MIDI/MainQueue.h"
 
 #include <string>
@@ -37,19 +38,8 @@ MIDIOutputSide::~MIDIOutputSide()
 
 void MIDIOutputSide::refreshDestinations()
 {
-    std::vector<MIDIDestinationInfo> listed;
-    for (PlatformMIDI::EndpointRef endpoint : system_->destinations()) {
-        MIDIDestinationInfo info;
-        info.endpoint = endpoint;
-        std::int32_t uniqueID = 0;
-        if (system_->uniqueID(endpoint, &uniqueID) == PlatformMIDI::StatusCode::noError)
-            info.uniqueID = uniqueID;
-        std::string name;
-        info.name = system_->displayName(endpoint, &name) == PlatformMIDI::StatusCode::noError
-            ? QString::fromStdString(name)
-            : MIDIDestinationInfo::unknownName;
-        listed.push_back(std::move(info));
-    }
+    std::vector<MIDIDestinationInfo> listed = describeEndpoints<MIDIDestinationInfo>(
+        *system_, system_->destinations(), MIDIDestinationInfo::unknownName);
     if (listed != availableDestinations_) {
         availableDestinations_ = std::move(listed);
         emit availableDestinationsChanged();

@@ -1,5 +1,7 @@
 #include "VeskerKit/MIDI/MIDIInputConnection.h"
 
+#include "VeskerKit/MIDI/MIDIEndpointListing.h"
+
 #include "VeskerKit/MIDI/DiagnosticLog.h"
 #include "VeskerKit/MIDI/MainQueue.h"
 
@@ -100,20 +102,8 @@ void MIDIInputConnection::setupClient()
 
 void MIDIInputConnection::refreshSources()
 {
-    std::vector<MIDISourceInfo> sources;
-    for (const PlatformMIDI::EndpointRef endpoint : system_->sources()) {
-        MIDISourceInfo info;
-        info.endpoint = endpoint;
-        std::int32_t uniqueID = 0;
-        if (system_->uniqueID(endpoint, &uniqueID) == PlatformMIDI::StatusCode::noError)
-            info.uniqueID = uniqueID;
-        std::string name;
-        if (system_->displayName(endpoint, &name) == PlatformMIDI::StatusCode::noError)
-            info.name = QString::fromStdString(name);
-        else
-            info.name = QStringLiteral("Unknown MIDI Source");
-        sources.push_back(std::move(info));
-    }
+    std::vector<MIDISourceInfo> sources = describeEndpoints<MIDISourceInfo>(
+        *system_, system_->sources(), QStringLiteral("Unknown MIDI Source"));
     setAvailableSources(std::move(sources));
 
     if (!connectedSourceID_)
