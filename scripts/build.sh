@@ -3,5 +3,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$1; shift
+
+# Qt's moc step can miss headers that appear in an existing build folder (after a merge, say):
+# when the set of source files changed, let it start over.
+sources=$(find Sources Tests Benchmarks \( -name '*.h' -o -name '*.cpp' \) | sort | md5sum)
+if [ -f "$dir/.source-list" ] && [ "$(cat "$dir/.source-list")" != "$sources" ]; then
+  find "$dir" -name '*_autogen' -type d -prune -exec rm -rf {} +
+fi
+
 cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
 cmake --build "$dir" --parallel "$(nproc)"
+echo "$sources" > "$dir/.source-list"

@@ -1,0 +1,57 @@
+#include "VeskerAutomation/Session/ChannelKindCoding.h"
+
+#include "VeskerAutomation/Session/JsonReader.h"
+#include "VeskerAutomation/Session/JsonWriter.h"
+
+namespace ChannelKindCoding {
+
+void appendCompact(std::string& out, const ChannelKind& kind)
+{
+    switch (kind.kindCase()) {
+    case ChannelKind::Case::input: out += R"({"input":{"_0":)"; break;
+    case ChannelKind::Case::group: out += R"({"group":{"_0":)"; break;
+    case ChannelKind::Case::stereo: out += R"({"stereo":{}})"; return;
+    }
+    JsonWriter::appendInt(out, kind.number());
+    out += "}}";
+}
+
+void encode(JsonWriter& writer, const ChannelKind& kind)
+{
+    appendCompact(writer.beginRawValue(), kind);
+}
+
+ChannelKind decode(const JsonValue& value)
+{
+    ChannelKind::Coded coded;
+    JsonValue caseValue;
+    for (const auto [key, element] : JsonRead::object(value)) {
+        const std::optional<ChannelKind::Case> kindCase = ChannelKind::caseForName(key);
+        if (!kindCase)
+            continue;
+        switch (*kindCase) {
+        case ChannelKind::Case::input: coded.hasInput = true; break;
+        case ChannelKind::Case::group: coded.hasGroup = true; break;
+        case ChannelKind::Case::stereo: coded.hasStereo = true; break;
+        }
+        caseValue = element;
+    }
+    if (int(coded.hasInput) + int(coded.hasGroup) + int(coded.hasStereo) == 1) {
+        simdjson::dom::object inner;
+        coded.valueIsObject = caseValue.get(inner) == simdjson::SUCCESS;
+        JsonValue number;
+        if (coded.valueIsObject && !coded.hasStereo && inner.at_key("_0").get(number) == simdjson::SUCCESS) {
+            try {
+                coded.number = JsonRead::integer(number);
+            } catch (const DecodeError&) {
+                // Left absent: the kind's rules report a "_0" that is no integer.
+            }
+        }
+    }
+    const ChannelKind::Decoded decoded = ChannelKind::decode(coded);
+    if (!decoded.kind)
+        JsonRead::fail(decoded.error.toStdString());
+    return *decoded.kind;
+}
+
+} // namespace ChannelKindCoding

@@ -1,0 +1,219 @@
+#include "VeskerAutomation/Session/JsonReader.h"
+
+
+#include <charconv>
+#include <cmath>
+
+std::string DecodeError::message() const
+{
+    return path_.empty() ? description_ : path_ + ": " + description_;
+}
+
+void DecodeError::prependKey(std::string_view key)
+{
+    std::string prefix(key);
+    if (!path_.empty() && path_.front() != '[')
+        prefix += '.';
+    path_.insert(0, prefix);
+}
+
+void DecodeError::prependIndex(std::size_t index)
+{
+    const std::string prefix = '[' + std::to_string(index) + ']';
+    if (!path_.empty() && path_.front() != '[')
+        path_.insert(0, prefix + '.');
+    else
+        path_.insert(0, prefix);
+}
+
+namespace JsonRead {
+
+namespace {
+
+const char* typeName(const JsonValue& value)
+{
+    switch (value.type()) {
+    case simdjson::dom::element_type::ARRAY: return "an array";
+    case simdjson::dom::element_type::OBJECT: return "an object";
+    case simdjson::dom::element_type::INT64:
+    case simdjson::dom::element_type::UINT64:
+    case simdjson::dom::element_type::DOUBLE: return "a number";
+    case simdjson::dom::element_type::STRING: return "a string";
+    case simdjson::dom::element_type::BOOL: return "a boolean";
+    case simdjson::dom::element_type::NULL_VALUE: return "null";
+    }
+    return "an unknown value";
+}
+
+[[noreturn]] void mismatch(const char* expected, const JsonValue& found)
+{
+    fail(std::string("Expected ") + expected + " but found " + typeName(found) + " instead.");
+}
+
+int digits(std::string_view text, std::size_t at, std::size_t count)
+{
+    int result = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
+            return -1;
+        result = result * 10 + (c - '0');
+    }
+    return result;
+}
+
+// "2024-03-03T16:05:00Z" or with an offset "+01:00": whole seconds only, as the session's other
+// readers require; anything else (fractions, no zone, a space) is not a session date.
+std::optional<QDateTime> parseDate(std::string_view text)
+{
+    if (text.size() != 20 && text.size() != 25)
+        return std::nullopt;
+    if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
+        return std::nullopt;
+    const int year = digits(text, 0, 4), month = digits(text, 5, 2), day = digits(text, 8, 2);
+    const int hour = digits(text, 11, 2), minute = digits(text, 14, 2), second = digits(text, 17, 2);
+    if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0)
+        return std::nullopt;
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    int offsetSeconds = 0;
+    if (text.size() == 20) {
+        if (text[19] != 'Z')
+            return std::nullopt;
+    } else {
+        const char sign = text[19];
+        const int offsetHours = digits(text, 20, 2), offsetMinutes = digits(text, 23, 2);
+        if ((sign != '+' && sign != '-') || text[22] != ':' || offsetHours < 0 || offsetHours > 23
+            || offsetMinutes < 0 || offsetMinutes > 59)
+            return std::nullopt;
+        offsetSeconds = (offsetHours * 60 + offsetMinutes) * 60 * (sign == '-' ? -1 : 1);
+    }
+    return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
+}
+
+std::string numberText(double d)
+{
+    char buffer[32];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, d).ptr);
+}
+
+bool isHex(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+} // namespace
+
+void fail(std::string description)
+{
+    throw DecodeError(std::move(description));
+}
+
+Object object(const JsonValue& value)
+{
+    Object result;
+    if (value.get(result) != simdjson::SUCCESS)
+        mismatch("an object", value);
+    return result;
+}
+
+simdjson::dom::array array(const JsonValue& value)
+{
+    simdjson::dom::array result;
+    if (value.get(result) != simdjson::SUCCESS)
+        mismatch("an array", value);
+    return result;
+}
+
+std::int64_t integer(const JsonValue& value)
+{
+    switch (value.type()) {
+    case simdjson::dom::element_type::INT64:
+        return std::int64_t(value);
+    case simdjson::dom::element_type::UINT64:
+        fail("The number " + std::to_string(std::uint64_t(value)) + " does not fit in a 64-bit integer.");
+    case simdjson::dom::element_type::DOUBLE: {
+        // 5.0 is the integer 5; 5.5 is not an integer at all.
+        const double d = double(value);
+        if (d != std::trunc(d))
+            fail("Expected an integer but found " + numberText(d) + ".");
+        if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0))
+            fail("The number " + numberText(d) + " does not fit in a 64-bit integer.");
+        return std::int64_t(d);
+    }
+    default:
+        mismatch("an integer", value);
+    }
+}
+
+double number(const JsonValue& value)
+{
+    switch (value.type()) {
+    case simdjson::dom::element_type::INT64: return double(std::int64_t(value));
+    case simdjson::dom::element_type::UINT64: return double(std::uint64_t(value));
+    case simdjson::dom::element_type::DOUBLE: return double(value);
+    default: mismatch("a number", value);
+    }
+}
+
+bool boolean(const JsonValue& value)
+{
+    bool result = false;
+    if (value.get(result) != simdjson::SUCCESS)
+        mismatch("a boolean", value);
+    return result;
+}
+
+std::string_view utf8(const JsonValue& value)
+{
+    std::string_view result;
+    if (value.get(result) != simdjson::SUCCESS)
+        mismatch("a string", value);
+    return result;
+}
+
+QString string(const JsonValue& value)
+{
+    const std::string_view text = utf8(value);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QUuid uuid(const JsonValue& value)
+{
+    // Exactly 8-4-4-4-12 hex digits, either case; QUuid alone would also take braces.
+    const std::string_view text = utf8(value);
+    bool valid = text.size() == 36;
+    for (std::size_t i = 0; valid && i < text.size(); ++i)
+        valid = (i == 8 || i == 13 || i == 18 || i == 23) ? text[i] == '-' : isHex(text[i]);
+    if (!valid)
+        fail("Attempted to decode UUID from invalid UUID string.");
+    return QUuid::fromString(QAnyStringView(text.data(), qsizetype(text.size())));
+}
+
+QDateTime date(const JsonValue& value)
+{
+    const std::optional<QDateTime> result = parseDate(utf8(value));
+    if (!result)
+        fail("Expected date string to be ISO8601-formatted.");
+    return *result;
+}
+
+JsonValue required(const Object& object, std::string_view key)
+{
+    JsonValue value;
+    if (object.at_key(key).get(value) != simdjson::SUCCESS)
+        fail("No value for key \"" + std::string(key) + "\".");
+    return value;
+}
+
+std::optional<JsonValue> optional(const Object& object, std::string_view key)
+{
+    JsonValue value;
+    if (object.at_key(key).get(value) != simdjson::SUCCESS || value.is_null())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace JsonRead

@@ -1,0 +1,135 @@
+#pragma once
+
+// Strict reading of the session file's values over a parsed simdjson document. A value that is
+// missing or of the wrong form throws a DecodeError; containers add their key or index to its
+// path on the way out, so the message says where in the file the fault is.
+
+#include "VeskerAutomation/Session/JsonCoding.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QUuid>
+
+#include <simdjson.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+class DecodeError {
+public:
+    explicit DecodeError(std::string description) : description_(std::move(description)) {}
+
+    // "passes[2].events[10].value"
+    const std::string& path() const { return path_; }
+    const std::string& description() const { return description_; }
+    // "path: description", or the description alone at the top.
+    std::string message() const;
+
+    void prependKey(std::string_view key);
+    void prependIndex(std::size_t index);
+
+private:
+    std::string path_;
+    std::string description_;
+};
+
+namespace JsonRead {
+
+using Object = simdjson::dom::object;
+
+[[noreturn]] void fail(std::string description);
+
+Object object(const JsonValue& value);
+std::int64_t integer(const JsonValue& value);
+double number(const JsonValue& value);
+bool boolean(const JsonValue& value);
+std::string_view utf8(const JsonValue& value);
+QString string(const JsonValue& value);
+QUuid uuid(const JsonValue& value);
+QDateTime date(const JsonValue& value);
+
+// The value under a key that must be there (null counts as there: it fails as a wrong type).
+JsonValue required(const Object& object, std::string_view key);
+// The value under an optional key; a missing key and null both read as absent.
+std::optional<JsonValue> optional(const Object& object, std::string_view key);
+
+// Reads a required key's value with decode, adding the key to the path of a failure.
+template <typename Decode>
+auto field(const Object& object, std::string_view key, Decode&& decode)
+{
+    const JsonValue value = required(object, key);
+    try {
+        return decode(value);
+    } catch (DecodeError& error) {
+        error.prependKey(key);
+        throw;
+    }
+}
+
+template <typename Decode>
+auto optionalField(const Object& object, std::string_view key, Decode&& decode)
+    -> std::optional<decltype(decode(std::declval<const JsonValue&>()))>
+{
+    const std::optional<JsonValue> value = optional(object, key);
+    if (!value)
+        return std::nullopt;
+    try {
+        return decode(*value);
+    } catch (DecodeError& error) {
+        error.prependKey(key);
+        throw;
+    }
+}
+
+inline std::int64_t integerField(const Object& o, std::string_view key) { return field(o, key, integer); }
+inline double numberField(const Object& o, std::string_view key) { return field(o, key, number); }
+inline bool booleanField(const Object& o, std::string_view key) { return field(o, key, boolean); }
+inline QString stringField(const Object& o, std::string_view key) { return field(o, key, string); }
+
+inline void readScalar(const Object& o, std::string_view key, bool& into) { into = booleanField(o, key); }
+inline void readScalar(const Object& o, std::string_view key, double& into) { into = numberField(o, key); }
+
+simdjson::dom::array array(const JsonValue& value);
+
+// A JSON array of records; one bad element fails the whole list.
+template <typename T, typename Decode>
+QList<T> list(const JsonValue& value, Decode&& decode)
+{
+    const simdjson::dom::array elements = array(value);
+    QList<T> result;
+    result.reserve(qsizetype(elements.size()));
+    std::size_t index = 0;
+    for (const JsonValue element : elements) {
+        try {
+            result.push_back(decode(element));
+        } catch (DecodeError& error) {
+            error.prependIndex(index);
+            throw;
+        }
+        ++index;
+    }
+    return result;
+}
+
+// A JSON object from text keys (channel ids) to records; one bad entry fails the whole map.
+template <typename T, typename Decode>
+QMap<QString, T> dictionary(const JsonValue& value, Decode&& decode)
+{
+    QMap<QString, T> result;
+    for (const auto [key, element] : object(value)) {
+        try {
+            result.insert(QString::fromUtf8(key.data(), qsizetype(key.size())), decode(element));
+        } catch (DecodeError& error) {
+            error.prependKey(key);
+            throw;
+        }
+    }
+    return result;
+}
+
+} // namespace JsonRead

@@ -1,0 +1,117 @@
+#include "VeskerKit/MIDI/MTCClock.h"
+
+#include "VeskerKit/MIDI/MainQueue.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <chrono>
+
+namespace {
+
+std::uint64_t steadyUptimeNs()
+{
+    return std::uint64_t(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
+}
+
+// The full-frame message as delivered (no F0/F7): 7F <device> 01 01 0rrhhhhh mm ss ff.
+std::optional<TimecodePosition> parseFullFrame(const std::vector<std::uint8_t>& bytes)
+{
+    if (bytes.size() < 8 || bytes[0] != 0x7F || bytes[2] != 0x01 || bytes[3] != 0x01)
+        return std::nullopt;
+    const auto rate = static_cast<MTCFrameRate::Value>((bytes[4] >> 5) & 3);
+    return TimecodePosition(rate, bytes[4] & 0x1F, bytes[5] & 0x7F, bytes[6] & 0x7F, bytes[7] & 0x7F);
+}
+
+} // namespace
+
+MTCClock::MTCClock(const QString& clientName, std::shared_ptr<PlatformMIDI::System> system, UptimeSource uptime,
+                   QObject* parent)
+    : QObject(parent)
+    , uptime_(uptime ? std::move(uptime) : UptimeSource(steadyUptimeNs))
+    , lastUpdateHostTime_(uptime_())
+{
+    connection_ = std::make_unique<MIDIInputConnection>(
+        clientName, [](std::uint8_t, std::uint8_t, std::int64_t, std::int64_t) {}, std::move(system));
+
+    // Installed before any source can be connected; they only hand the message to the main queue.
+    const QPointer<MTCClock> self(this);
+    connection_->setHandler([self](std::uint8_t messageType, std::uint8_t status, std::int64_t data1, std::int64_t) {
+        if (messageType != 1 || status != 0xF1)
+            return;
+        MainQueue::post([self, data1] {
+            if (self)
+                self->handleQuarterFrame(data1);
+        });
+    });
+    connection_->setSysExHandler([self](const std::vector<std::uint8_t>& bytes) {
+        const std::optional<TimecodePosition> position = parseFullFrame(bytes);
+        if (!position)
+            return;
+        MainQueue::post([self, position = *position] {
+            if (self)
+                self->handleFullFrame(position);
+        });
+    });
+
+    startWatchdog();
+}
+
+// The connection goes first: its port stops delivering before the clock is taken down.
+MTCClock::~MTCClock()
+{
+    connection_.reset();
+}
+
+void MTCClock::handleQuarterFrame(std::int64_t dataByte)
+{
+    const std::optional<TimecodePosition> position = decoder_.handleQuarterFrame(dataByte);
+    if (!position)
+        return;
+    setCurrentPosition(*position);
+    setIsRunning(true);
+    lastUpdateHostTime_ = uptime_();
+}
+
+// A locate: the position jumps, the next cycle must start afresh; rolling state and watchdog
+// stay as they are.
+void MTCClock::handleFullFrame(const TimecodePosition& position)
+{
+    decoder_ = MTCDecoder();
+    setCurrentPosition(position);
+}
+
+void MTCClock::startWatchdog()
+{
+    watchdogTimer_ = new QTimer(this);
+    watchdogTimer_->setInterval(watchdogIntervalMs);
+    watchdogTimer_->setTimerType(Qt::PreciseTimer);
+    QObject::connect(watchdogTimer_, &QTimer::timeout, this, &MTCClock::watchdogTick);
+    watchdogTimer_->start();
+}
+
+void MTCClock::watchdogTick()
+{
+    // Unsigned difference: wraps rather than going negative.
+    const std::uint64_t elapsed = uptime_() - lastUpdateHostTime_;
+    if (isRunning_ && elapsed > stoppedAfterNs)
+        setIsRunning(false);
+}
+
+void MTCClock::setCurrentPosition(const TimecodePosition& position)
+{
+    if (currentPosition_ == position)
+        return;
+    currentPosition_ = position;
+    emit currentPositionChanged();
+}
+
+void MTCClock::setIsRunning(bool running)
+{
+    if (running == isRunning_)
+        return;
+    isRunning_ = running;
+    emit isRunningChanged();
+}

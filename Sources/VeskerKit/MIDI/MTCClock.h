@@ -1,0 +1,64 @@
+#pragma once
+
+#include "VeskerKit/MIDI/MIDIInputConnection.h"
+#include "VeskerKit/MIDI/MTCDecoder.h"
+#include "VeskerKit/MIDI/TimecodePosition.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QTimer;
+
+// Follows MIDI Time Code from its own input connection: quarter-frame cycles give a running
+// position and the rolling state, a full-frame message (sent on locate) sets the position, and a
+// 0.25 s watchdog declares timecode stopped once no complete cycle has come for over 500 ms.
+class MTCClock final : public QObject {
+    Q_OBJECT
+
+public:
+    // Monotonic uptime in nanoseconds; the default is std::chrono::steady_clock.
+    using UptimeSource = std::function<std::uint64_t()>;
+
+    static constexpr int watchdogIntervalMs = 250;
+    static constexpr std::uint64_t stoppedAfterNs = 500'000'000;
+
+    explicit MTCClock(const QString& clientName,
+                      std::shared_ptr<PlatformMIDI::System> system = PlatformMIDI::currentSystemShared(),
+                      UptimeSource uptime = {}, QObject* parent = nullptr);
+    ~MTCClock() override;
+
+    MIDIInputConnection* connection() const { return connection_.get(); }
+    // Absent until the first complete cycle or full frame, never absent again.
+    std::optional<TimecodePosition> currentPosition() const { return currentPosition_; }
+    bool isRunning() const { return isRunning_; }
+
+    // What the watchdog timer runs on each tick; tests call it with their own uptime source.
+    void watchdogTick();
+    const QTimer* watchdogTimer() const { return watchdogTimer_; }
+
+signals:
+    void currentPositionChanged();
+    void isRunningChanged();
+
+private:
+    void handleQuarterFrame(std::int64_t dataByte);
+    void handleFullFrame(const TimecodePosition& position);
+    void startWatchdog();
+
+    void setCurrentPosition(const TimecodePosition& position);
+    void setIsRunning(bool running);
+
+    UptimeSource uptime_;
+    std::optional<TimecodePosition> currentPosition_;
+    bool isRunning_ = false;
+    MTCDecoder decoder_;
+    std::uint64_t lastUpdateHostTime_ = 0;
+    QTimer* watchdogTimer_ = nullptr;
+    std::unique_ptr<MIDIInputConnection> connection_;
+};
