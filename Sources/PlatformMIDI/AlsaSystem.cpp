@@ -11,7 +11,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <thread>
 
 namespace PlatformMIDI {
@@ -60,12 +59,6 @@ Status statusFromAlsa(int error)
     default:
         return StatusCode::internalError;
     }
-}
-
-void logLine(const std::string& text)
-{
-    const std::string line = "[PlatformMIDI] " + text + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 } // namespace
@@ -466,7 +459,7 @@ void AlsaSystem::receiveLoop(Client& client)
             if (result == -EAGAIN)
                 break;
             if (result == -ENOSPC) {
-                logLine("ALSA sequencer input overrun: MIDI events were lost");
+                logDiagnostic("ALSA sequencer input overrun: MIDI events were lost");
                 continue;
             }
             if (result < 0 || !event) {
@@ -504,7 +497,7 @@ void AlsaSystem::receiveLoop(Client& client)
                 port->onReceive(list, source);
         }
         if (sequencerGone) {
-            logLine("The ALSA sequencer has gone away");
+            logDiagnostic("The ALSA sequencer has gone away");
             {
                 std::lock_guard lock(stateMutex_);
                 if (primaryLocked() == &client)

@@ -1,6 +1,14 @@
 #include "PlatformMIDI/BackendSystem.h"
 
+#include <cstdio>
+
 namespace PlatformMIDI {
+
+void logDiagnostic(const std::string& text)
+{
+    const std::string line = "[PlatformMIDI] " + text + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
 
 BackendSystem::BackendSystem(const std::string& backendName)
     : endpoints_(backendName, handles_), backendName_(backendName)

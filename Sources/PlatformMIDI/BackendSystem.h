@@ -8,6 +8,9 @@
 
 namespace PlatformMIDI {
 
+// Writes "[PlatformMIDI] " + text + a line feed to standard error in one write.
+void logDiagnostic(const std::string& text);
+
 // What the system backends share: handles, the endpoints with their listings and IDs, and the
 // clients' setup-change callbacks.
 class BackendSystem : public System {

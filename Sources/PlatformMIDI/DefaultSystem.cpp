@@ -3,30 +3,19 @@
 #include "PlatformMIDI/AlsaSystem.h"
 #include "PlatformMIDI/JackSystem.h"
 
-#include <cstdio>
-
 namespace PlatformMIDI {
-
-namespace {
-
-void say(const char* line)
-{
-    std::fputs(line, stderr);
-}
-
-} // namespace
 
 std::shared_ptr<System> openDefaultSystem()
 {
     if (std::shared_ptr<System> alsa = AlsaSystem::open()) {
-        say("[PlatformMIDI] Using the ALSA sequencer\n");
+        logDiagnostic("Using the ALSA sequencer");
         return alsa;
     }
     if (std::shared_ptr<System> jack = JackSystem::open()) {
-        say("[PlatformMIDI] Using the JACK MIDI system\n");
+        logDiagnostic("Using the JACK MIDI system");
         return jack;
     }
-    say("[PlatformMIDI] No MIDI: the ALSA sequencer cannot be opened and no JACK server is running\n");
+    logDiagnostic("No MIDI: the ALSA sequencer cannot be opened and no JACK server is running");
     return makeUnavailableSystem();
 }
 

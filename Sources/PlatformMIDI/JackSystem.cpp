@@ -11,8 +11,6 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
-#include <cstring>
 #include <set>
 
 namespace PlatformMIDI {
@@ -24,17 +22,11 @@ constexpr std::size_t inputRingBytes = 1 << 18;  // many cycles of a full port b
 constexpr std::size_t outputRingBytes = 1 << 16;
 using RecordSize = std::uint32_t;                 // each ring record: its size, then the bytes
 
-void logLine(const std::string& text)
-{
-    const std::string line = "[PlatformMIDI] " + text + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
-}
-
 void quietJackMessage(const char*) {}
 
 void forwardJackError(const char* message)
 {
-    logLine(std::string("JACK: ") + message);
+    logDiagnostic(std::string("JACK: ") + message);
 }
 
 // The full names of this process's JACK clients, per server: the process's own clients are
@@ -110,7 +102,7 @@ struct JackSystem::Client {
     std::string name;
     std::array<PortSlot, maxPortsPerClient> slots;
     std::atomic<bool> inProcess{false};
-    std::atomic<std::uint64_t> cycles{0};
+    std::atomic<std::uint64_t> cycles{0}; // process cycles run, to wait for a new connection
     std::atomic<bool> shutDown{false}; // set by JACK when the server drops the client
     // libjack's channel to the server takes one request at a time: two threads asking at once
     // (the worker and the calling thread) can both wait for the same answer forever.
@@ -130,7 +122,9 @@ struct JackSystem::Port {
     bool input = false;
     std::string fullName;
     ReceiveCallback onReceive;
-    std::vector<Connection> connections; // made by the layer, in order; the first one is the sender
+    // The connections the layer asked for, in order: the worker keeps them made. What arrives is
+    // taken to come from the first.
+    std::vector<Connection> connections;
 
     // Worker only.
     BytesToUMP converter;
@@ -784,7 +778,7 @@ void JackSystem::drainInputs()
         if (d.port->onReceive)
             d.port->onReceive(d.port->received, d.source);
     for (const auto& [name, count] : losses)
-        logLine("JACK input of " + name + " overflowed: " + std::to_string(count) + " MIDI events lost");
+        logDiagnostic("JACK input of " + name + " overflowed: " + std::to_string(count) + " MIDI events lost");
 }
 
 void JackSystem::applyNotifications()
@@ -860,7 +854,7 @@ void JackSystem::applyNotifications()
             connectionsWaiting_ = reconcileConnectionsLocked();
     }
     if (serverGone)
-        logLine("The JACK server has stopped: no MIDI until the program is started again with a server running");
+        logDiagnostic("The JACK server has stopped: no MIDI until the program is started again with a server running");
     if (setupChanged)
         notifyAll();
 }
