@@ -400,11 +400,15 @@ Status AlsaSystem::send(PortRef outputPort, EndpointRef destination, const Event
     }
     std::vector<std::uint8_t> bytes;
     umpToBytes(events, bytes);
-    std::lock_guard seqLock(client->seqMutex);
-    // The handle is non-blocking: when the kernel's pool is full, wait a little for room, never long.
-    auto retrying = [](auto call) {
+    // The handle is non-blocking: when the kernel's pool is full, wait a little for room, never
+    // long, and without the handle's lock, so that the receive thread goes on reading meanwhile.
+    auto retrying = [&](auto call) {
         for (int attempt = 0;; ++attempt) {
-            const int result = call();
+            int result;
+            {
+                std::lock_guard seqLock(client->seqMutex);
+                result = call();
+            }
             if (result >= 0 || result != -EAGAIN || attempt == 200)
                 return result;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

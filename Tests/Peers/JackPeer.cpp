@@ -1,9 +1,11 @@
 // A JACK client of another process for the integration tests and the benchmark: it plays
 // scripted MIDI through its output port "out" and prints what its input port "in" receives.
 //
-//   JackPeer CLIENT_NAME      (the server is the one JACK_DEFAULT_SERVER names)
+//   JackPeer CLIENT_NAME [--inactive]      (the server is the one JACK_DEFAULT_SERVER names)
 //
-// It prints "ready" once its ports exist, then reads commands from standard input, one a line:
+// It prints "ready" once its ports exist (and, without --inactive, its client is active), then
+// reads commands from standard input, one a line:
+//   activate            activates the client started with --inactive; prints "active"
 //   send HEX...         one message, e.g. "send B0 07 40"; prints "sent" once a cycle wrote it
 //   burst N CC          N Control Changes on controller CC (values 0..127 in turn), as fast as
 //                       the port buffer takes them; prints "sent" when all are out
@@ -123,8 +125,9 @@ Message controlChange(std::uint32_t index, int controller, int value)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: JackPeer CLIENT_NAME\n");
+    const bool startInactive = argc == 3 && std::string(argv[2]) == "--inactive";
+    if (argc != 2 && !startInactive) {
+        std::fprintf(stderr, "usage: JackPeer CLIENT_NAME [--inactive]\n");
         return 2;
     }
     Peer peer;
@@ -139,7 +142,7 @@ int main(int argc, char** argv)
     peer.out = jack_port_register(peer.client, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
     peer.in = jack_port_register(peer.client, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
     jack_set_process_callback(peer.client, process, &peer);
-    if (!peer.out || !peer.in || jack_activate(peer.client) != 0) {
+    if (!peer.out || !peer.in || (!startInactive && jack_activate(peer.client) != 0)) {
         std::fprintf(stderr, "JackPeer: cannot register ports\n");
         return 1;
     }
@@ -178,6 +181,10 @@ int main(int argc, char** argv)
         words >> command;
         if (command == "quit")
             break;
+        if (command == "activate") {
+            say(jack_activate(peer.client) == 0 ? "active" : "activate failed");
+            continue;
+        }
         if (command == "send") {
             Message message{};
             message.index = UINT32_MAX;

@@ -31,6 +31,16 @@ using BackendTestSupport::waitUntil;
         }                                                                                               \
     } while (false)
 
+// Starts a private server (see PrivateServer below): a failure fails in CI and skips elsewhere.
+#define REQUIRE_PRIVATE_SERVER(server)                                                                  \
+    do {                                                                                                \
+        if (!(server).start()) {                                                                        \
+            if (qEnvironmentVariableIsSet("CI"))                                                         \
+                QFAIL("jackd could not start a private server");                                        \
+            QSKIP("jackd could not start a private server");                                            \
+        }                                                                                               \
+    } while (false)
+
 // A JACK client in a process of its own (Tests/Peers/JackPeer.cpp).
 class Peer {
 public:
@@ -44,7 +54,8 @@ public:
     QString outName() const { return name_ + ":out"; }
     QString inName() const { return name_ + ":in"; }
 
-    bool start()
+    // With `active` false the peer registers its ports but waits for the "activate" command.
+    bool start(bool active = true)
     {
         process_ = std::make_unique<QProcess>();
         if (!server_.isEmpty()) {
@@ -53,7 +64,10 @@ public:
             process_->setProcessEnvironment(environment);
         }
         process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_->start(VESKER_JACK_PEER, {name_});
+        QStringList arguments{name_};
+        if (!active)
+            arguments << "--inactive";
+        process_->start(VESKER_JACK_PEER, arguments);
         return process_->waitForStarted(5000) && waitForLine("ready");
     }
 

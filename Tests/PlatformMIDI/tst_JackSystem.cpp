@@ -4,7 +4,6 @@
 #include "Peers/JackTestSupport.h"
 
 #include <jack/jack.h>
-#include <jack/midiport.h>
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -251,40 +250,18 @@ private slots:
         REQUIRE_JACK_SYSTEM(system);
         LayerClient layer;
         QVERIFY(layer.open(*system, "VeskerAutomation"));
-        struct Late {
-            jack_port_t* out = nullptr;
-            std::atomic<bool> sending{false};
-        } late;
-        const QString name = uniqueName("late");
-        // Closed before `late` goes, also when a check fails.
-        std::unique_ptr<jack_client_t, int (*)(jack_client_t*)> client(
-            jack_client_open(name.toUtf8(), JackNoStartServer, nullptr), jack_client_close);
-        QVERIFY(client);
-        late.out = jack_port_register(client.get(), "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
-        jack_set_process_callback(
-            client.get(),
-            [](jack_nframes_t frames, void* argument) {
-                auto* state = static_cast<Late*>(argument);
-                void* buffer = jack_port_get_buffer(state->out, frames);
-                jack_midi_clear_buffer(buffer);
-                const jack_midi_data_t controlChange[] = {0xB0, 0x07, 0x40};
-                if (state->sending.load())
-                    jack_midi_event_write(buffer, 0, controlChange, sizeof controlChange);
-                return 0;
-            },
-            &late);
-        const std::optional<EndpointRef> source = findByName(*system, system->sources(), name + ":out");
+        Peer late(uniqueName("late"));
+        QVERIFY(late.start(false));
+        const std::optional<EndpointRef> source = findByName(*system, system->sources(), late.outName());
         QVERIFY(source);
         QCOMPARE(system->connectSource(layer.input, *source), StatusCode::noError);
 
-        // Once it is active, the connection is made without anyone asking again. The first
-        // cycles of a new connection may carry nothing, so it sends every cycle until heard.
-        QCOMPARE(jack_activate(client.get()), 0);
-        QVERIFY(waitUntil([&] { return jack_port_connected(late.out) == 1; }));
-        late.sending = true;
+        // Once it is active, the connection is made without anyone asking again.
+        QVERIFY(late.command("activate", "active"));
+        QVERIFY(late.command("wait-connected", "connected"));
+        QVERIFY(late.command("send B0 07 40"));
         QVERIFY(waitUntil([&] { return layer.inbox.count() >= 1; }));
-        late.sending = false;
-        QCOMPARE(layer.inbox.takeWords().front(), std::uint32_t(0x20B00740));
+        QCOMPARE(layer.inbox.takeWords(), (std::vector<std::uint32_t>{0x20B00740}));
     }
 
     void sendsBytesUnchangedToAClientThatIsNotOurs()
@@ -348,11 +325,7 @@ private slots:
     void theServerStoppingEmptiesTheListsAndFailsTheCalls()
     {
         JackTestSupport::PrivateServer server;
-        if (!server.start()) {
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL("jackd could not start a private server");
-            QSKIP("jackd could not start a private server");
-        }
+        REQUIRE_PRIVATE_SERVER(server);
         std::shared_ptr<JackSystem> system = JackSystem::open(server.name().toStdString());
         QVERIFY(system);
         LayerClient layer;

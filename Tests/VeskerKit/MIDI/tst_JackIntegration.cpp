@@ -97,7 +97,8 @@ private slots:
         QVERIFY(peer->start());
         QVERIFY(choosePeer(connection, *peer));
         QVERIFY(peer->command("send B0 00 01"));
-        QVERIFY(waitWithMainQueue([&] { return model.messageCount() == 1; }));
+        QVERIFY(waitWithMainQueue([&] { return model.messageCount() >= 1; }));
+        QCOMPARE(model.messageCount(), std::int64_t(1));
 
         peer.reset();
         QVERIFY(waitWithMainQueue([&] { return connection.statusText() == "Source reconnecting\u2026"; }));
@@ -114,6 +115,25 @@ private slots:
         QVERIFY(waitWithMainQueue([&] { return model.channelState(ChannelKind::input(1))->faderValue() == 2; }));
         QCOMPARE(model.messageCount(), std::int64_t(102));
         QCOMPARE(model.channelState(ChannelKind::input(2))->faderValue(), std::int64_t(99));
+    }
+
+    void theServerStoppingLeavesTheChosenSourceReconnecting()
+    {
+        JackTestSupport::PrivateServer server;
+        REQUIRE_PRIVATE_SERVER(server);
+        std::shared_ptr<PlatformMIDI::JackSystem> system = PlatformMIDI::JackSystem::open(server.name().toStdString());
+        QVERIFY(system);
+        ConsoleModel model;
+        MIDIManager manager(&model, "VeskerAutomation", system);
+        MIDIInputConnection& connection = *manager.connection();
+        Peer peer(uniqueName("console"), server.name());
+        QVERIFY(peer.start());
+        QVERIFY(choosePeer(connection, peer));
+
+        server.stop();
+        QVERIFY(waitWithMainQueue([&] {
+            return connection.statusText() == "Source reconnecting\u2026" && connection.availableSources().empty();
+        }, 10000));
     }
 };
 
