@@ -7,6 +7,7 @@
 #include "PlatformMIDI/JackSystem.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QStringList>
 #include <QTest>
@@ -168,6 +169,11 @@ public:
             }
         }
         process_.reset();
+        // A server that stops under connected clients leaves their semaphores behind; one of the
+        // same name would clear them at its start, but no server takes this name again.
+        QDir shm("/dev/shm");
+        for (const QString& file : shm.entryList({"jack_sem.*_" + name_ + "_*"}, QDir::Files))
+            shm.remove(file);
     }
 
 private:
