@@ -9,6 +9,8 @@ packages=(
   libasound2-dev
   libjack-jackd2-dev jackd2
   libbenchmark-dev
+  fonts-inter fonts-dejavu-core
+  xvfb xauth x11-utils
 )
 
 missing=()

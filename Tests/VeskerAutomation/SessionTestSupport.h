@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VeskerAutomation/Session/JsonReader.h"
-#include "VeskerAutomation/Session/JsonWriter.h"
+#include "VeskerAutomation/Coding/JsonReader.h"
+#include "VeskerAutomation/Coding/JsonWriter.h"
 #include "VeskerAutomation/Session/SessionDocument.h"
 
 #include <QByteArray>

@@ -1,10 +1,10 @@
 #include "VeskerAutomation/Automation/AutomationPass.h"
 
-#include "VeskerAutomation/Session/ChannelKindCoding.h"
-#include "VeskerAutomation/Session/JsonReader.h"
-#include "VeskerAutomation/Session/JsonWriter.h"
-#include "VeskerAutomation/Session/SessionList.h"
-#include "VeskerAutomation/Session/TimecodeCoding.h"
+#include "VeskerAutomation/Coding/ChannelKindCoding.h"
+#include "VeskerAutomation/Coding/JsonReader.h"
+#include "VeskerAutomation/Coding/JsonWriter.h"
+#include "VeskerAutomation/Coding/SessionList.h"
+#include "VeskerAutomation/Coding/TimecodeCoding.h"
 
 #include <cstdio>
 

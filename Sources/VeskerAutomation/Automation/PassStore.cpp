@@ -1,6 +1,6 @@
 #include "VeskerAutomation/Automation/PassStore.h"
 
-#include "VeskerAutomation/Session/SessionList.h"
+#include "VeskerAutomation/Coding/SessionList.h"
 
 PassStore::PassStore(QObject* parent) : SessionStore(parent) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VeskerAutomation/Automation/AutomationPass.h"
-#include "VeskerAutomation/Session/SessionStore.h"
+#include "VeskerAutomation/Coding/SessionStore.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #include "VeskerAutomation/ManualSettings/ChannelLabel.h"
 
-#include "VeskerAutomation/Session/JsonReader.h"
-#include "VeskerAutomation/Session/JsonWriter.h"
+#include "VeskerAutomation/Coding/JsonReader.h"
+#include "VeskerAutomation/Coding/JsonWriter.h"
 
 void ChannelLabel::encode(JsonWriter& writer) const
 {

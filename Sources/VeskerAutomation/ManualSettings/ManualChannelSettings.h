@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VeskerAutomation/Session/JsonCoding.h"
+#include "VeskerAutomation/Coding/JsonCoding.h"
 
 // The 34 manual controls of a channel, in the order of their coded keys:
 // X(type, field, Field, default).

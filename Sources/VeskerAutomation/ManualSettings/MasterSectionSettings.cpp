@@ -1,7 +1,7 @@
 #include "VeskerAutomation/ManualSettings/MasterSectionSettings.h"
 
-#include "VeskerAutomation/Session/JsonReader.h"
-#include "VeskerAutomation/Session/JsonWriter.h"
+#include "VeskerAutomation/Coding/JsonReader.h"
+#include "VeskerAutomation/Coding/JsonWriter.h"
 
 #define VESKER_WRITE_FIELD(type, field) \
     writer.key(#field);                 \

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VeskerAutomation/Session/JsonCoding.h"
+#include "VeskerAutomation/Coding/JsonCoding.h"
 
 #include <QList>
 

@@ -5,7 +5,7 @@
 #include "VeskerAutomation/ManualSettings/ManualSettingsStore.h"
 #include "VeskerAutomation/ManualSettings/MasterSectionStore.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
-#include "VeskerAutomation/Session/JsonWriter.h"
+#include "VeskerAutomation/Coding/JsonWriter.h"
 #include "VeskerAutomation/Session/LocatorStore.h"
 #include "VeskerAutomation/Session/SafeFileWriter.h"
 #include "VeskerAutomation/Snapshots/SnapshotStore.h"

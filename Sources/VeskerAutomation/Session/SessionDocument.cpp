@@ -1,8 +1,8 @@
 #include "VeskerAutomation/Session/SessionDocument.h"
 
-#include "VeskerAutomation/Session/JsonReader.h"
-#include "VeskerAutomation/Session/JsonWriter.h"
-#include "VeskerAutomation/Session/TimecodeCoding.h"
+#include "VeskerAutomation/Coding/JsonReader.h"
+#include "VeskerAutomation/Coding/JsonWriter.h"
+#include "VeskerAutomation/Coding/TimecodeCoding.h"
 
 #include <algorithm>
 #include <functional>

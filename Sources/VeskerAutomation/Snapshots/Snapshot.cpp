@@ -1,9 +1,9 @@
 #include "VeskerAutomation/Snapshots/Snapshot.h"
 
-#include "VeskerAutomation/Session/ChannelKindCoding.h"
-#include "VeskerAutomation/Session/JsonReader.h"
-#include "VeskerAutomation/Session/JsonWriter.h"
-#include "VeskerAutomation/Session/SessionList.h"
+#include "VeskerAutomation/Coding/ChannelKindCoding.h"
+#include "VeskerAutomation/Coding/JsonReader.h"
+#include "VeskerAutomation/Coding/JsonWriter.h"
+#include "VeskerAutomation/Coding/SessionList.h"
 
 void ChannelSnapshot::encode(JsonWriter& writer) const
 {

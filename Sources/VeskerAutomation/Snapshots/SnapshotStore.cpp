@@ -1,6 +1,6 @@
 #include "VeskerAutomation/Snapshots/SnapshotStore.h"
 
-#include "VeskerAutomation/Session/SessionList.h"
+#include "VeskerAutomation/Coding/SessionList.h"
 
 SnapshotStore::SnapshotStore(QObject* parent) : SessionStore(parent) {}
 

@@ -5,7 +5,7 @@
 #include <QObject>
 
 #include <mutex>
-#include <vector>
+#include <deque>
 
 namespace {
 
@@ -40,28 +40,30 @@ public:
             postWake();
     }
 
+    // Takes one task at a time, so that a task which spins a nested event loop (a modal dialog)
+    // lets the tasks behind it run there in their order, before the ones it posts itself.
     std::size_t drain()
     {
         std::size_t ran = 0;
-        std::vector<MainQueue::Task> batch;
         for (;;) {
+            MainQueue::Task task;
             {
                 std::lock_guard lock(mutex_);
-                if (pending_.empty()) {
-                    wakePosted_ = false;
+                if (pending_.empty())
                     return ran;
-                }
-                batch.swap(pending_);
-                // Posts that arrive while this batch runs raise a new wake-up; a stale one finds
-                // the queue empty and does nothing.
-                wakePosted_ = false;
+                task = std::move(pending_.front());
+                pending_.pop_front();
             }
-            for (MainQueue::Task& task : batch) {
-                task();
-                ++ran;
-            }
-            batch.clear();
+            task();
+            ++ran;
         }
+    }
+
+    // The wake-up event has arrived: a post from now on needs a new one.
+    void wakeDelivered()
+    {
+        std::lock_guard lock(mutex_);
+        wakePosted_ = false;
     }
 
     std::size_t pendingCount()
@@ -89,7 +91,7 @@ private:
     }
 
     std::mutex mutex_;
-    std::vector<MainQueue::Task> pending_;
+    std::deque<MainQueue::Task> pending_;
     bool wakePosted_ = false;
     std::once_flag wakerOnce_;
     Waker* waker_ = nullptr;
@@ -105,6 +107,7 @@ bool Waker::event(QEvent* e)
 {
     if (e->type() != wakeEventType)
         return QObject::event(e);
+    state_->wakeDelivered();
     state_->drain();
     return true;
 }

@@ -1,7 +1,7 @@
 #include "VeskerAutomation/SessionTestSupport.h"
 
 #include "VeskerAutomation/Automation/AutomationPass.h"
-#include "VeskerAutomation/Session/ChannelKindCoding.h"
+#include "VeskerAutomation/Coding/ChannelKindCoding.h"
 
 #include <QTest>
 

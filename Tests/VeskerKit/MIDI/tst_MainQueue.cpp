@@ -1,6 +1,7 @@
 #include "VeskerKit/MIDI/MainQueue.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTest>
 #include <QThread>
 
@@ -53,6 +54,24 @@ private slots:
         MainQueue::post([&] { order.push_back(2); });
         QCOMPARE(MainQueue::drain(), std::size_t(3));
         QCOMPARE(order, (std::vector<int>{1, 2, 3}));
+    }
+
+    void aNestedEventLoopKeepsThePostingOrder()
+    {
+        // A task that opens a modal dialog spins an event loop; the tasks behind it run there,
+        // before the ones it posts, and MIDI keeps flowing while the dialog is open.
+        std::vector<char> order;
+        MainQueue::post([&] {
+            order.push_back('A');
+            MainQueue::post([&] { order.push_back('C'); });
+            QEventLoop loop;
+            MainQueue::post([&] { loop.quit(); });
+            loop.exec();
+        });
+        MainQueue::post([&] { order.push_back('B'); });
+        QTRY_COMPARE(order.size(), std::size_t(3));
+        QCOMPARE(order, (std::vector<char>{'A', 'B', 'C'}));
+        QCOMPARE(MainQueue::pendingCount(), std::size_t(0));
     }
 
     void aBurstPostsOneWakeUp()

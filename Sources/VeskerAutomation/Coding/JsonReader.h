@@ -4,7 +4,7 @@
 // missing or of the wrong form throws a DecodeError; containers add their key or index to its
 // path on the way out, so the message says where in the file the fault is.
 
-#include "VeskerAutomation/Session/JsonCoding.h"
+#include "VeskerAutomation/Coding/JsonCoding.h"
 
 #include <QDateTime>
 #include <QList>

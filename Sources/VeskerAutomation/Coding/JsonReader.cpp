@@ -1,4 +1,4 @@
-#include "VeskerAutomation/Session/JsonReader.h"
+#include "VeskerAutomation/Coding/JsonReader.h"
 
 
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "VeskerAutomation/Session/JsonWriter.h"
+#include "VeskerAutomation/Coding/JsonWriter.h"
 
 #include <QDateTime>
 #include <QUuid>

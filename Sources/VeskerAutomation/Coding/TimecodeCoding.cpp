@@ -1,7 +1,7 @@
-#include "VeskerAutomation/Session/TimecodeCoding.h"
+#include "VeskerAutomation/Coding/TimecodeCoding.h"
 
-#include "VeskerAutomation/Session/JsonReader.h"
-#include "VeskerAutomation/Session/JsonWriter.h"
+#include "VeskerAutomation/Coding/JsonReader.h"
+#include "VeskerAutomation/Coding/JsonWriter.h"
 
 namespace TimecodeCoding {
 

@@ -1,7 +1,7 @@
-#include "VeskerAutomation/Session/ChannelKindCoding.h"
+#include "VeskerAutomation/Coding/ChannelKindCoding.h"
 
-#include "VeskerAutomation/Session/JsonReader.h"
-#include "VeskerAutomation/Session/JsonWriter.h"
+#include "VeskerAutomation/Coding/JsonReader.h"
+#include "VeskerAutomation/Coding/JsonWriter.h"
 
 namespace ChannelKindCoding {
 
