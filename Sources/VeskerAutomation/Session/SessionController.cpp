@@ -163,12 +163,16 @@ bool SessionController::open(const QString& path, QString* errorDescription)
     SavedSettings::setLastSessionPath(absolutePath);
 
     // What could not be read is replaced by its default on the next save: say so, and keep the
-    // session marked as changed. The save keeps the file as it was in its ".bak".
-    for (const SessionDocument::FallenBackKey& key : std::as_const(decoding.fallenBack))
+    // session marked as changed where that loses user data. The save keeps the file as it was
+    // in its ".bak". The format version and the two dates hold none.
+    static const QStringList keysWithoutUserData{QStringLiteral("formatVersion"), QStringLiteral("createdAt"),
+                                                 QStringLiteral("modifiedAt")};
+    for (const SessionDocument::FallenBackKey& key : std::as_const(decoding.fallenBack)) {
         DiagnosticLog::write(QStringLiteral("[SessionController] \"%1\" of %2 couldn't be read and was left at its default: %3")
                                  .arg(key.key, absolutePath, key.reason));
-    if (!decoding.fallenBack.isEmpty())
-        setHasUnsavedChanges(true);
+        if (!keysWithoutUserData.contains(key.key))
+            setHasUnsavedChanges(true);
+    }
     return true;
 }
 

@@ -236,6 +236,44 @@ private slots:
         QCOMPARE(lastSessionPath(), valid_);
     }
 
+    void aFallenBackKeyWithoutUserDataIsReportedOnly_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("formatVersion") << QByteArray(R"("formatVersion": 1)") << QByteArray(R"("formatVersion": "one")")
+                                       << "formatVersion" << false;
+        QTest::newRow("createdAt") << QByteArray(R"("createdAt": "2024-03-03T16:05:00Z")")
+                                   << QByteArray(R"("createdAt": "yesterday")") << "createdAt" << false;
+        QTest::newRow("modifiedAt") << QByteArray(R"("modifiedAt": ")") << QByteArray(R"("modifiedAt": "x)")
+                                    << "modifiedAt" << false;
+        QTest::newRow("startLocator") << QByteArray(R"("startLocator": {)") << QByteArray(R"("startLocator": 5, "x": {)")
+                                      << "startLocator" << true;
+    }
+
+    void aFallenBackKeyWithoutUserDataIsReportedOnly()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, key);
+        QFETCH(bool, changed);
+        QByteArray text = readAll(valid_);
+        QVERIFY2(text.contains(from), from.constData());
+        text.replace(from, to);
+        writeAll(valid_, text);
+        QStringList lines;
+        const DiagnosticLog::Sink previous =
+            DiagnosticLog::setSink([&](std::string_view line) { lines << QString::fromUtf8(line.data(), qsizetype(line.size())); });
+        Session s;
+        const bool opened = s.controller->open(valid_);
+        DiagnosticLog::setSink(previous);
+        QVERIFY(opened);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].startsWith("[SessionController] \"" + key + "\""), qPrintable(lines[0]));
+        QCOMPARE(s.controller->hasUnsavedChanges(), changed);
+    }
+
     void aKeyThatFellBackIsReportedAndKeepsTheSessionChanged()
     {
         QByteArray text = readAll(valid_);

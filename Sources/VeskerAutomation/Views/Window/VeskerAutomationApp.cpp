@@ -1,0 +1,26 @@
+#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
+
+VeskerAutomationApp::VeskerAutomationApp()
+{
+    themeStore = std::make_unique<ThemeStore>();
+    consoleModel = std::make_unique<ConsoleModel>();
+    midiOutputManager = std::make_unique<MIDIOutputManager>();
+    mtcClock = std::make_unique<MTCClock>(QStringLiteral("VeskerAutomation Timecode"));
+    snapshotStore = std::make_unique<SnapshotStore>();
+    passStore = std::make_unique<PassStore>();
+    manualSettingsStore = std::make_unique<ManualSettingsStore>();
+    channelLabelStore = std::make_unique<ChannelLabelStore>();
+    masterSectionStore = std::make_unique<MasterSectionStore>();
+    locatorStore = std::make_unique<LocatorStore>();
+    passEngine = std::make_unique<PassEngine>(*consoleModel, *mtcClock, *midiOutputManager, *snapshotStore);
+    transportManager = std::make_unique<TransportManager>();
+    sessionController = std::make_unique<SessionController>(snapshotStore.get(), passStore.get(),
+                                                            manualSettingsStore.get(), channelLabelStore.get(),
+                                                            masterSectionStore.get(), locatorStore.get());
+    midiManager = std::make_unique<MIDIManager>(consoleModel.get(), QStringLiteral("VeskerAutomation"));
+    loadedItem = std::make_unique<LoadedItem>();
+    takeEndWatcher = std::make_unique<TakeEndWatcher>(*passEngine);
+}
+
+// Members go in the reverse order: the engine and the controller before the objects they use.
+VeskerAutomationApp::~VeskerAutomationApp() = default;
