@@ -40,6 +40,30 @@ private:
     qreal m_opacity;
 };
 
+// A table cell: as wide as its text on one line while the grid has room, wrapping only when
+// the column must be narrower than that.
+class CellLabel : public QLabel {
+public:
+    explicit CellLabel(QWidget* parent) : QLabel(parent) {}
+
+    void takeNaturalWidth()
+    {
+        QLabel probe;
+        probe.setTextFormat(textFormat());
+        probe.setFont(font());
+        probe.setText(text());
+        m_naturalWidth = probe.sizeHint().width();
+    }
+
+    QSize sizeHint() const override
+    {
+        return {m_naturalWidth, heightForWidth(m_naturalWidth)};
+    }
+
+private:
+    int m_naturalWidth = 0;
+};
+
 QLabel* plainLabel(const QString& text, const QFont& font, QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -92,8 +116,12 @@ QWidget* tableGrid(const Block& block, QWidget* parent)
         columns = qMax(columns, row.size());
 
     const auto addRow = [&](const QStringList& cells, int gridRow, const QFont& font) {
-        for (qsizetype column = 0; column < cells.size(); ++column)
-            grid->addWidget(inlineLabel(cells[column], font, table), gridRow, int(column));
+        for (qsizetype column = 0; column < cells.size(); ++column) {
+            auto* cell = new CellLabel(table);
+            styleInline(cell, cells[column], font);
+            cell->takeNaturalWidth();
+            grid->addWidget(cell, gridRow, int(column));
+        }
     };
     addRow(block.header, 0, HelpFonts::ui(tablePixels, QFont::DemiBold));
     auto* divider = new Rule(QPalette::Mid, 1.0, table);
@@ -111,13 +139,18 @@ QWidget* tableGrid(const Block& block, QWidget* parent)
 QLabel* inlineLabel(const QString& text, const QFont& font, QWidget* parent)
 {
     auto* label = new QLabel(parent);
+    styleInline(label, text, font);
+    return label;
+}
+
+void styleInline(QLabel* label, const QString& text, const QFont& font)
+{
     label->setTextFormat(Qt::RichText);
     label->setFont(font);
     label->setText(HelpInlineText::html(HelpInlineText::runs(text), HelpFonts::mono(font.pixelSize()).family()));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
 }
 
 QWidget* create(const Block& block, QWidget* parent)

@@ -16,5 +16,7 @@ QWidget* create(const HelpMarkdown::Block& block, QWidget* parent = nullptr);
 
 // A wrapping label showing a line's inline styling (bold, italic, code) in `font`.
 QLabel* inlineLabel(const QString& text, const QFont& font, QWidget* parent = nullptr);
+// The same styling, given to an existing label.
+void styleInline(QLabel* label, const QString& text, const QFont& font);
 
 } // namespace HelpBlockViews

@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -25,6 +26,19 @@ constexpr int sidebarIdeal = 220;
 constexpr int sidebarMaximum = 280;
 constexpr int columnWidth = 640;
 constexpr int columnPadding = 28;
+
+// Sidebar rows with some air, as a list of topics reads better than a dense table.
+class TopicRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(qMax(size.height(), 24));
+        return size;
+    }
+};
 
 class HorizontalRule : public QWidget {
 public:
@@ -53,7 +67,6 @@ HelpView::HelpView(QWidget* parent) : QWidget(parent)
     sidebarLayout->setSpacing(8);
     m_search = new QLineEdit(sidebar);
     m_search->setPlaceholderText(QStringLiteral("Search the manual"));
-    m_search->setClearButtonEnabled(true);
     m_search->setFont(HelpFonts::ui(13));
     m_list = new QListWidget(sidebar);
     m_list->setFont(HelpFonts::ui(12));
@@ -62,6 +75,7 @@ HelpView::HelpView(QWidget* parent) : QWidget(parent)
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setTextElideMode(Qt::ElideRight);
     m_list->viewport()->setAutoFillBackground(false);
+    m_list->setItemDelegate(new TopicRowDelegate(m_list));
     sidebarLayout->addWidget(m_search);
     sidebarLayout->addWidget(m_list, 1);
 
