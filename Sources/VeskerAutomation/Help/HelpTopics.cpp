@@ -129,7 +129,7 @@ Below the master section, the STEREO strip and the eight group strips each carry
 
     {"Scribble Strips and Channel Names", R"(Every strip carries a scribble strip: the channel's name on the channel's colour, above its number.
 
-Click a scribble strip to edit it in place: type a name, and pick one of the nine colours below the field. **Return** commits the name.
+Click a scribble strip to edit it in place: type a name, and pick one of its nine colour swatches. **Return** commits the name.
 
 **Tab** moves the editing on to the next strip and **Shift+Tab** back to the previous one, across the inputs from left to right, then STEREO, then the groups. The input strips scroll so that the strip being edited comes into view.
 

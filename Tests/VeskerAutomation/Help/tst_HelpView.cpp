@@ -179,7 +179,9 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("name");
+        QTest::newRow("on opening") << "" << "help-opening";
         QTest::newRow("long") << "Channel Strips" << "help-channel-strips";
+        QTest::newRow("code spans") << "Installing and First Launch" << "help-installing";
         QTest::newRow("steps and note") << "Getting Your Console State Into the App" << "help-console-state";
         QTest::newRow("table") << "Keyboard Shortcuts" << "help-keyboard-shortcuts";
     }
@@ -194,10 +196,11 @@ private slots:
         HelpSheet sheet(&window);
         sheet.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));
-        sheet.view()->setSelection(title);
+        if (!title.isEmpty())
+            sheet.view()->setSelection(title);
         QApplication::processEvents();
         QCOMPARE(sheet.size(), QSize(940, 680));
-        QCOMPARE(sheet.view()->titleLabel()->text(), title);
+        QCOMPARE(sheet.view()->titleLabel()->text(), title.isEmpty() ? QStringLiteral("Overview") : title);
         const QStringList files = renderHelpScreenshots(&sheet, name);
         QCOMPARE(files.size(), 4);
         for (const QString& file : files)
