@@ -150,7 +150,6 @@ void styleInline(QLabel* label, const QString& text, const QFont& font)
     label->setText(HelpInlineText::html(HelpInlineText::runs(text), HelpFonts::mono(font.pixelSize()).family()));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
 QWidget* create(const Block& block, QWidget* parent)

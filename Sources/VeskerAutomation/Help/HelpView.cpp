@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -125,7 +124,7 @@ HelpView::HelpView(QWidget* parent) : QWidget(parent)
     });
     connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem*> chosen = m_list->selectedItems();
-        if (m_list->signalsBlocked() || chosen.isEmpty())
+        if (chosen.isEmpty())
             return;
         m_selection = chosen.first()->text();
         refreshDetail();
@@ -178,7 +177,6 @@ void HelpView::refreshList()
     m_list->clear();
     for (const HelpTopic& topic : HelpTopics::matching(query())) {
         auto* item = new QListWidgetItem(topic.title, m_list);
-        item->setToolTip(topic.title);
         if (m_selection && topic.title == *m_selection) {
             m_list->setCurrentItem(item);
             item->setSelected(true);
