@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
 // The colour scheme in effect for a window.
 enum class ColorScheme { light, dark };
@@ -31,3 +32,7 @@ struct Palette {
     static const Palette& dark();
     static const Palette& light();
 };
+
+// The application's QPalette for a palette: the standard widgets (menus, dialogs, text fields,
+// the manual) in the window's own colours.
+QPalette applicationPalette(const Palette& palette);

@@ -1,4 +1,4 @@
-#include "HelpTestSupport.h"
+#include "VeskerAutomation/Views/ViewTestSupport.h"
 
 #include "VeskerAutomation/Help/HelpSheet.h"
 #include "VeskerAutomation/Help/HelpView.h"

@@ -1,4 +1,4 @@
-#include "HelpTestSupport.h"
+#include "VeskerAutomation/Views/ViewTestSupport.h"
 
 #include "VeskerAutomation/Help/HelpSheet.h"
 #include "VeskerAutomation/Help/HelpTopics.h"
@@ -201,7 +201,7 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(sheet.size(), QSize(940, 680));
         QCOMPARE(sheet.view()->titleLabel()->text(), title.isEmpty() ? QStringLiteral("Overview") : title);
-        const QStringList files = renderHelpScreenshots(&sheet, name);
+        const QStringList files = renderScreenshots(&sheet, name);
         QCOMPARE(files.size(), 4);
         for (const QString& file : files)
             QVERIFY(QFileInfo(file).size() > 0);
@@ -213,7 +213,7 @@ private slots:
         sheet.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));
         sheet.view()->setQuery("xylophone");
-        QCOMPARE(renderHelpScreenshots(&sheet, "help-no-results").size(), 4);
+        QCOMPARE(renderScreenshots(&sheet, "help-no-results").size(), 4);
     }
 };
 
