@@ -21,10 +21,28 @@ namespace {
 
 constexpr qreal spacing = 2;
 
-QFont captionFont() { return ViewFonts::ui(7, QFont::Medium); }
-QFont valueFont() { return ViewFonts::mono(7); }
-QFont polarityFont() { return ViewFonts::ui(7, QFont::Bold); }
-qreal lineHeight(const QFont& font) { return std::ceil(QFontMetricsF(font).height()); }
+// The fonts and their line heights, made once: paints only look them up.
+const QFont& captionFont()
+{
+    static const QFont font = ViewFonts::ui(7, QFont::Medium);
+    return font;
+}
+const QFont& valueFont()
+{
+    static const QFont font = ViewFonts::mono(7);
+    return font;
+}
+const QFont& polarityFont()
+{
+    static const QFont font = ViewFonts::ui(7, QFont::Bold);
+    return font;
+}
+qreal lineHeight(const QFont& font)
+{
+    static const qreal caption = std::ceil(QFontMetricsF(captionFont()).height());
+    static const qreal value = std::ceil(QFontMetricsF(valueFont()).height());
+    return &font == &captionFont() ? caption : value;
+}
 
 // A point at radius q and angle a (degrees clockwise from straight up) about c.
 QPointF polar(QPointF c, qreal q, double a)
@@ -140,14 +158,17 @@ void RotaryKnob::hideEvent(QHideEvent* event)
 
 void RotaryKnob::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange) {
         staticLayer_.invalidate();
+        valueLayer_.invalidate();
+    }
     ConsoleControl::changeEvent(event);
 }
 
 void RotaryKnob::resizeEvent(QResizeEvent* event)
 {
     staticLayer_.invalidate();
+    valueLayer_.invalidate();
     // Outside the face means outside its square: the caption and value text included.
     clickOutside_->setGuardedRect(faceRect());
     ConsoleControl::resizeEvent(event);
@@ -226,8 +247,15 @@ void RotaryKnob::paintEvent(QPaintEvent*)
         painter.drawEllipse(c, ring, ring);
     }
 
-    painter.setPen(ControlStyle::secondaryText(this));
+    const QString text = valueText();
+    if (text != valueLayerText_) {
+        valueLayerText_ = text;
+        valueLayer_.invalidate();
+    }
+    const QSize textSize(width(), int(lineHeight(valueFont())));
     const qreal valueTop = face.bottom() + spacing + lineHeight(captionFont()) + spacing;
-    ControlStyle::drawFittedText(painter, QRectF(0, valueTop, width(), lineHeight(valueFont())), valueText(),
-                                 valueFont(), Qt::AlignCenter);
+    valueLayer_.draw(painter, QPointF(0, valueTop), textSize, [this, &text, textSize](QPainter& p) {
+        p.setPen(ControlStyle::secondaryText(this));
+        ControlStyle::drawFittedText(p, QRectF(QPointF(0, 0), QSizeF(textSize)), text, valueFont(), Qt::AlignCenter);
+    });
 }

@@ -103,4 +103,7 @@ private:
     ScrollWheelCapture* scrollCapture_;
     ClickOutsideDetector* clickOutside_;
     mutable CachedLayer staticLayer_;
+    // The value text, drawn again only when it reads differently.
+    mutable CachedLayer valueLayer_;
+    mutable QString valueLayerText_;
 };
