@@ -14,16 +14,46 @@ void ManualChannelSettingsBox::setSettings(const ManualChannelSettings& settings
 #undef VESKER_FIELD
 }
 
+namespace {
+
+template <typename T>
+ManualChannelSettingsBox::Field fieldNamed(T ManualChannelSettings::*field)
+{
+#define VESKER_FIELD(type, field_, Field_, initial)                         \
+    if constexpr (std::is_same_v<T, type>) {                                \
+        if (field == &ManualChannelSettings::field_)                        \
+            return ManualChannelSettingsBox::Field::field_;                 \
+    }
+    VESKER_MANUAL_CHANNEL_FIELDS(VESKER_FIELD)
+#undef VESKER_FIELD
+    // Every member of the record is one of the fields above.
+    Q_UNREACHABLE();
+    return ManualChannelSettingsBox::Field::phantomPower;
+}
+
+} // namespace
+
+ManualChannelSettingsBox::Field ManualChannelSettingsBox::fieldOf(bool ManualChannelSettings::*field)
+{
+    return fieldNamed(field);
+}
+
+ManualChannelSettingsBox::Field ManualChannelSettingsBox::fieldOf(double ManualChannelSettings::*field)
+{
+    return fieldNamed(field);
+}
+
 template <typename T>
 void ManualChannelSettingsBox::assign(T ManualChannelSettings::*field, T value)
 {
     if (settings_.*field == value)
         return;
     settings_.*field = value;
-#define VESKER_FIELD(type, field_, Field, initial)                         \
+#define VESKER_FIELD(type, field_, Field_, initial)                        \
     if constexpr (std::is_same_v<T, type>) {                                \
         if (field == &ManualChannelSettings::field_) {                      \
             emit field_##Changed();                                         \
+            emit fieldChanged(Field::field_);                               \
             return;                                                         \
         }                                                                   \
     }

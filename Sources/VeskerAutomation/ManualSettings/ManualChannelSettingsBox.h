@@ -11,6 +11,18 @@ class ManualChannelSettingsBox final : public QObject {
     Q_OBJECT
 
 public:
+    // Names a field, for views that follow any one field through fieldChanged.
+    enum class Field {
+#define VESKER_FIELD(type, field, Field, initial) field,
+        VESKER_MANUAL_CHANNEL_FIELDS(VESKER_FIELD)
+#undef VESKER_FIELD
+    };
+    Q_ENUM(Field)
+
+    // The name of a field given by pointer (&ManualChannelSettings::micTrim).
+    static Field fieldOf(bool ManualChannelSettings::*field);
+    static Field fieldOf(double ManualChannelSettings::*field);
+
     explicit ManualChannelSettingsBox(const ManualChannelSettings& settings = {}, QObject* parent = nullptr);
 
     // The whole record; assigning it sets each field through its own setter, in order.
@@ -33,6 +45,8 @@ signals:
 #define VESKER_FIELD(type, field, Field, initial) void field##Changed();
     VESKER_MANUAL_CHANNEL_FIELDS(VESKER_FIELD)
 #undef VESKER_FIELD
+    // After the field's own signal, for every field that changed.
+    void fieldChanged(ManualChannelSettingsBox::Field field);
 
 private:
     template <typename T>

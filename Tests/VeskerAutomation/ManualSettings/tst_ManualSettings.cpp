@@ -93,6 +93,30 @@ private slots:
         QCOMPARE(solo.count(), 1);
     }
 
+    void aBoxNamesEachChangedFieldInOneSignal()
+    {
+        using Field = ManualChannelSettingsBox::Field;
+        QCOMPARE(ManualChannelSettingsBox::fieldOf(&ManualChannelSettings::micTrim), Field::micTrim);
+        QCOMPARE(ManualChannelSettingsBox::fieldOf(&ManualChannelSettings::bypass), Field::bypass);
+        QCOMPARE(ManualChannelSettingsBox::fieldOf(&ManualChannelSettings::phantomPower), Field::phantomPower);
+
+        ManualChannelSettingsBox box;
+        QSignalSpy fields(&box, &ManualChannelSettingsBox::fieldChanged);
+        box.setEqLoMidFreq(220.0);
+        QCOMPARE(fields.count(), 0);
+        box.setEqLoMidFreq(300.0);
+        box.setValue(&ManualChannelSettings::assignGroup7_8, true);
+        ManualChannelSettings next = box.settings();
+        next.mainPan = 0.5;
+        next.pad = true;
+        box.setSettings(next);
+        QCOMPARE(fields.count(), 4);
+        const QList<Field> named{fields.at(0).at(0).value<Field>(), fields.at(1).at(0).value<Field>(),
+                                 fields.at(2).at(0).value<Field>(), fields.at(3).at(0).value<Field>()};
+        // setSettings goes through the fields in record order.
+        QCOMPARE(named, (QList<Field>{Field::eqLoMidFreq, Field::assignGroup7_8, Field::pad, Field::mainPan}));
+    }
+
     void theStoreMakesBoxesOnDemandAndKeepsThem()
     {
         ManualSettingsStore store;

@@ -1,0 +1,14 @@
+#include "VeskerAutomation/Views/Controls/ScrollWheelCapture.h"
+
+#include "VeskerAutomation/Views/Controls/ConsoleControl.h"
+
+#include <QWheelEvent>
+
+bool ScrollWheelCapture::handle(QEvent* event)
+{
+    if (event->type() != QEvent::Wheel)
+        return false;
+    if (onScroll)
+        onScroll(ConsoleControl::wheelDelta(static_cast<QWheelEvent*>(event)));
+    return true;
+}
