@@ -28,4 +28,12 @@ QString rounded(double value)
     return fixed(std::round(value), 0);
 }
 
+QString pan(double value)
+{
+    if (std::isnan(value) || std::fabs(value) < 0.03)
+        return QStringLiteral("C");
+    const double percent = std::trunc(std::min(std::fabs(value), 1.0) * 100.0);
+    return (value < 0 ? QStringLiteral("L") : QStringLiteral("R")) + QString::number(int(percent));
+}
+
 } // namespace ControlText

@@ -14,4 +14,9 @@ QString fixed(double value, int decimals);
 // The value rounded to a whole number with halves away from zero, then written as "%.0f".
 QString rounded(double value);
 
+// A pan knob's text: "C" within 0.03 of the centre, else "L" or "R" and the whole percent of
+// |v| truncated toward zero (-0.5 "L50", 0.29 "R28" since 0.29 × 100 is just below 29). A value
+// past ±1, which only a session file brings, reads as the end stop it is drawn at; NaN as "C".
+QString pan(double value);
+
 } // namespace ControlText

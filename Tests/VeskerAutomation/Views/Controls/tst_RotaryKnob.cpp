@@ -236,6 +236,34 @@ private slots:
         QCOMPARE(ControlText::rounded(-2.5), QStringLiteral("-3"));
     }
 
+    void panTexts_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("centre") << 0.0 << "C";
+        QTest::newRow("just inside the centre") << 0.0299 << "C";
+        QTest::newRow("just inside the centre, left") << -0.0299 << "C";
+        QTest::newRow("R3") << 0.03 << "R3";
+        QTest::newRow("L3") << -0.03 << "L3";
+        QTest::newRow("L50") << -0.5 << "L50";
+        QTest::newRow("R100") << 1.0 << "R100";
+        QTest::newRow("L100") << -1.0 << "L100";
+        QTest::newRow("L99") << -0.999 << "L99";
+        QTest::newRow("truncated in double precision") << 0.29 << "R28";
+        QTest::newRow("far right from a file") << 1e300 << "R100";
+        QTest::newRow("far left from a file") << -1e300 << "L100";
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "R100";
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << "L100";
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << "C";
+    }
+
+    void panTexts()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(ControlText::pan(value), text);
+    }
+
     void elevenTicksEvery27Degrees()
     {
         QList<double> angles;
