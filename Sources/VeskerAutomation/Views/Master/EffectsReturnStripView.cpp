@@ -1,0 +1,107 @@
+#include "VeskerAutomation/Views/Master/EffectsReturnStripView.h"
+
+#include "VeskerAutomation/Persistence/ColorHex.h"
+#include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
+#include "VeskerAutomation/Views/Controls/ControlStyle.h"
+#include "VeskerAutomation/Views/Controls/ControlText.h"
+#include "VeskerAutomation/Views/Controls/FaderTrackView.h"
+#include "VeskerAutomation/Views/Controls/RotaryKnob.h"
+#include "VeskerAutomation/Views/Master/RecordBinding.h"
+#include "VeskerAutomation/Views/Style/ViewFonts.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const QFont& captionFont()
+{
+    static const QFont font = ViewFonts::ui(11, QFont::Bold);
+    return font;
+}
+
+int captionHeight()
+{
+    return int(std::ceil(QFontMetricsF(captionFont()).height()));
+}
+
+} // namespace
+
+EffectsReturnStripView::EffectsReturnStripView(const QString& label,
+                                               const ControlBinding<EffectsReturnSettings>& settings, QWidget* parent)
+    : QWidget(parent), label_(label)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setFixedWidth(stripWidth);
+
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(6);
+    // The caption is painted into this room. The stack's spacing does not follow a leading
+    // spacer, so the room includes it.
+    stack->addSpacing(captionHeight() + 6);
+
+    level_ = new FaderTrackView(this);
+    level_->setObjectName(QStringLiteral("level"));
+    level_->setFixedSize(46, 150);
+    level_->setAccentTint(QColor::fromRgbF(0.92f, 0.92f, 0.92f));
+    level_->setDimensions({.capHeight = 16, .grooveWidth = 4, .scaleWidth = 18, .tickFractions = {0, 0.25, 0.5, 0.75, 1}});
+    level_->bindEditableValue(RecordBinding::field(settings, &EffectsReturnSettings::level));
+    stack->addWidget(level_, 0, Qt::AlignHCenter);
+
+    auto toggle = [&](const char* name, const QString& caption, bool EffectsReturnSettings::*member,
+                      const QColor& color, bool showsLED) {
+        auto* each = new ConsoleToggle(caption, color, showsLED, this);
+        each->setObjectName(QLatin1String(name));
+        each->bindIsOn(RecordBinding::field(settings, member));
+        switches_ << each;
+        return each;
+    };
+
+    auto* routing = new QVBoxLayout;
+    routing->setSpacing(4);
+    routing->addWidget(toggle("assignGroup1_2", QStringLiteral("1-2"), &EffectsReturnSettings::assignGroup1_2,
+                              ControlStyle::green(), false));
+    routing->addWidget(toggle("assignGroup3_4", QStringLiteral("3-4"), &EffectsReturnSettings::assignGroup3_4,
+                              ControlStyle::green(), false));
+    routing->addWidget(toggle("assignGroup5_6", QStringLiteral("5-6"), &EffectsReturnSettings::assignGroup5_6,
+                              ControlStyle::green(), false));
+    routing->addWidget(toggle("assignGroup7_8", QStringLiteral("7-8"), &EffectsReturnSettings::assignGroup7_8,
+                              ControlStyle::green(), false));
+    routing->addWidget(toggle("assignStereo", QStringLiteral("L-R"), &EffectsReturnSettings::assignStereo,
+                              ControlStyle::green(), false));
+    stack->addLayout(routing);
+
+    pan_ = new RotaryKnob(QStringLiteral("PAN"), -1, 1,
+                          {.diameter = 26,
+                           .polarized = false,
+                           .tint = colorFromHex(QStringLiteral("3D71A8")),
+                           .hasCenterDetent = true,
+                           .showsPositionScale = false,
+                           .logarithmic = false,
+                           .valueFormatter = &EffectsReturnStripView::pan},
+                          this);
+    pan_->setObjectName(QStringLiteral("pan"));
+    pan_->bindValue(RecordBinding::field(settings, &EffectsReturnSettings::pan));
+    stack->addWidget(pan_, 0, Qt::AlignHCenter);
+
+    stack->addWidget(toggle("solo", QStringLiteral("SOLO"), &EffectsReturnSettings::solo, ControlStyle::yellow(), true));
+    stack->addWidget(toggle("mute", QStringLiteral("MUTE"), &EffectsReturnSettings::mute, ControlStyle::red(), true));
+}
+
+QString EffectsReturnStripView::pan(double value)
+{
+    return ControlText::pan(value);
+}
+
+void EffectsReturnStripView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(ControlStyle::secondaryText(this));
+    painter.setFont(captionFont());
+    painter.drawText(QRectF(0, 0, width(), captionHeight()), Qt::AlignCenter | Qt::TextSingleLine, label_);
+}
