@@ -7,6 +7,7 @@
 
 #include "PlatformMIDI/VirtualSystem.h"
 #include "VeskerKit/MIDI/MTCClock.h"
+#include "VeskerKit/MIDI/TimecodeChase.h"
 #include "VeskerKit/Models/ConsoleModel.h"
 
 #include <cstdint>
