@@ -489,10 +489,9 @@ void PassEngine::tick()
             updateStep(*position);
             break;
         case AutomationMode::read:
-            if (selectedSource_) {
-                if (const std::optional<std::int64_t> offset = currentOffset(*selectedSource_))
-                    playbackStep(*selectedSource_, *offset);
-            }
+            if (selectedSource_)
+                playbackStep(*selectedSource_,
+                             FrameOffset::between(selectedSource_->start, *position, selectedSource_->rate));
             break;
         case AutomationMode::off:
             break;
@@ -707,7 +706,7 @@ void PassEngine::writeStep(const TimecodePosition& position)
 
 // UPDATE
 
-void PassEngine::startUpdateTake()
+void PassEngine::startUpdateTake(const TimecodePosition& position)
 {
     const AutomationPass& selected = *selectedPass_;
     AutomationPass pass;
@@ -720,7 +719,7 @@ void PassEngine::startUpdateTake()
     take_.emplace();
     take_->mode = AutomationMode::update;
     take_->source = *selectedSource_;
-    take_->lastOffset = currentOffset(take_->source).value_or(0);
+    take_->lastOffset = FrameOffset::between(take_->source.start, position, take_->source.rate);
     for (int slot = 0; slot < channelCount; ++slot)
         knownFaders_[static_cast<std::size_t>(slot)] = channels_[static_cast<std::size_t>(slot)]->faderValue();
     clearTrims();
@@ -742,7 +741,7 @@ void PassEngine::updateStep(const TimecodePosition& position)
     if (!take_) {
         if (!selectedSource_ || hasUnsavedTake())
             return;
-        startUpdateTake();
+        startUpdateTake(position);
     }
     const Source source = take_->source;
     const std::int64_t offset = FrameOffset::between(source.start, position, source.rate);

@@ -206,7 +206,7 @@ private:
     void startWriteTake(const TimecodePosition& position);
     void recordWriteEvent(int slot, Track track, std::int64_t value, std::int64_t offset);
     void updateStep(const TimecodePosition& position);
-    void startUpdateTake();
+    void startUpdateTake(const TimecodePosition& position);
     std::int64_t automationValue(const Source& source, int slot, std::int64_t offset, const BaselineTable& baseline) const;
     // Ends the take in progress: an UPDATE take gets its trimmed events, and a take that holds
     // nothing new is dropped.
