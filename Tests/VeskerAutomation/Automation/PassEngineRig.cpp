@@ -78,6 +78,12 @@ void PassEngineRig::showPosition(const TimecodePosition& position)
     MainQueue::drain();
 }
 
+void PassEngineRig::sendQuarterFrame(std::uint8_t data, std::uint64_t arrivalNs)
+{
+    system->inject(timecodeSource, words({(0x1u << 28) | (0xF1u << 16) | (std::uint32_t(data) << 8)}, arrivalNs));
+    MainQueue::drain();
+}
+
 void PassEngineRig::locate(const TimecodePosition& position)
 {
     const std::uint8_t rateAndHours = std::uint8_t((position.frameRate.rawValue() << 5) | (position.hours & 0x1F));

@@ -34,6 +34,8 @@ struct PassEngineRig {
 
     // Sends the quarter-frame cycle after which the clock shows `position` (and is rolling).
     void showPosition(const TimecodePosition& position);
+    // One quarter-frame data byte that arrived at `arrivalNs` (the rig's uptime clock).
+    void sendQuarterFrame(std::uint8_t data, std::uint64_t arrivalNs);
     // A full-frame message: the position is set, the rolling state stays.
     void locate(const TimecodePosition& position);
     // Lets more than half a second pass without timecode and runs the watchdog.
