@@ -46,7 +46,7 @@ void SyncWarningView::setCount(std::int64_t count)
 QSize SyncWarningView::sizeHint() const
 {
     const QFontMetricsF metrics(textFont());
-    return {int(std::ceil(symbolSize + gap + metrics.horizontalAdvance(text_))),
+    return {int(std::ceil(symbolSize + gap + metrics.horizontalAdvance(text_))) + 2,
             int(std::ceil(qMax(symbolSize, metrics.height())))};
 }
 

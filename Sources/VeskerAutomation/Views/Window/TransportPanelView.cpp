@@ -54,6 +54,7 @@ TransportPanelView::TransportPanelView(MTCClock& clock, TransportManager& transp
     locatorColumn->setSpacing(3);
     start_ = makeRow(QStringLiteral("START"), true);
     end_ = makeRow(QStringLiteral("END"), false);
+    locatorColumn->addStretch(1);
     for (const LocatorRow* each : {&start_, &end_}) {
         auto* line = new QHBoxLayout;
         line->setSpacing(4);
@@ -63,6 +64,7 @@ TransportPanelView::TransportPanelView(MTCClock& clock, TransportManager& transp
         line->addStretch(1);
         locatorColumn->addLayout(line);
     }
+    locatorColumn->addStretch(1);
     row->addLayout(locatorColumn);
 
     goToStart_ = makeButton(Symbol::goToStart, "goToStartButton", &SystemColors::primary);
