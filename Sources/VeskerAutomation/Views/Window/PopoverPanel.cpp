@@ -33,7 +33,6 @@ PopoverPanel::PopoverPanel(const QString& title, const QString& emptyText, QWidg
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(padding, padding, padding, padding);
     column->setSpacing(8);
-    column->setSizeConstraint(QLayout::SetFixedSize);
 
     titleLine_ = new QHBoxLayout;
     titleLine_->setSpacing(6);
@@ -92,12 +91,18 @@ void PopoverPanel::setRows(const QList<QWidget*>& rows)
     emptyBox_->setVisible(rows_.isEmpty());
     scrollArea_->setVisible(!rows_.isEmpty());
     scrollArea_->setFixedHeight(qMin(height, maximumListHeight));
-    adjustSize();
+    fitHeight();
+}
+
+void PopoverPanel::fitHeight()
+{
+    layout()->activate();
+    setFixedHeight(layout()->sizeHint().height());
 }
 
 void PopoverPanel::showUnder(QWidget* anchor)
 {
-    adjustSize();
+    fitHeight();
     QPoint at = anchor->mapToGlobal(QPoint(anchor->width() / 2 - width() / 2, anchor->height() + 4));
     if (const QScreen* screen = anchor->screen()) {
         const QRect area = screen->availableGeometry();

@@ -44,6 +44,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void fitHeight();
+
     QHBoxLayout* titleLine_ = nullptr;
     PaintedText* title_ = nullptr;
     PaintedText* emptyText_ = nullptr;
