@@ -3,7 +3,7 @@
 #include "VeskerAutomation/Automation/PassEngine.h"
 #include "VeskerAutomation/Views/Style/Glow.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"
-#include "VeskerAutomation/Views/Style/ViewFonts.h"
+#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Window/ModeButton.h"
 #include "VeskerAutomation/Views/Window/SyncWarningView.h"
 

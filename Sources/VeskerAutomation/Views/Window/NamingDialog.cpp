@@ -1,6 +1,6 @@
 #include "VeskerAutomation/Views/Window/NamingDialog.h"
 
-#include "VeskerAutomation/Views/Style/ViewFonts.h"
+#include "VeskerAutomation/Persistence/ViewFonts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

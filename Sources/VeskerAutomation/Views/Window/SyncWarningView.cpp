@@ -2,7 +2,7 @@
 
 #include "VeskerAutomation/Views/Style/Symbols.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"
-#include "VeskerAutomation/Views/Style/ViewFonts.h"
+#include "VeskerAutomation/Persistence/ViewFonts.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -3,7 +3,7 @@
 #include "VeskerAutomation/Persistence/Palette.h"
 #include "VeskerAutomation/Views/Style/Glow.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"
-#include "VeskerAutomation/Views/Style/ViewFonts.h"
+#include "VeskerAutomation/Persistence/ViewFonts.h"
 
 #include "VeskerKit/MIDI/MTCClock.h"
 
