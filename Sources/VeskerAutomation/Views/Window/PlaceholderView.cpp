@@ -5,12 +5,19 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 PlaceholderView::PlaceholderView(const QString& caption, QSize size, QWidget* parent)
-    : QWidget(parent), caption_(caption)
+    : QWidget(parent), caption_(caption), size_(size)
 {
-    setFixedSize(size);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    resize(size);
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize PlaceholderView::minimumSizeHint() const
+{
+    return {std::min(size_.width(), 40), size_.height()};
 }
 
 void PlaceholderView::paintEvent(QPaintEvent*)

@@ -116,6 +116,10 @@ SettingsView::SettingsView(VeskerAutomationApp& app, QWidget* parent) : QDialog(
     auto* segmentRow = new QHBoxLayout(segments);
     segmentRow->setContentsMargins(0, 0, 0, 0);
     segmentRow->setSpacing(0);
+    // The chosen segment in the selection colour, as a segmented control shows it.
+    segments->setStyleSheet(QStringLiteral("QPushButton:checked { background-color: palette(highlight); "
+                                           "color: palette(highlighted-text); border: 1px solid palette(highlight); "
+                                           "border-radius: 3px; padding: 3px; }"));
     themePicker_ = new QButtonGroup(this);
     themePicker_->setExclusive(true);
     for (AppTheme theme : allAppThemes) {

@@ -52,6 +52,8 @@ void VeskerAutomationApp::showFirstWindow(QWidget& window)
     if (screen)
         window.setGeometry(initialFrame(screen->availableGeometry(), window.minimumSize()));
     window.show();
-    window.raise();
+    // The offscreen platform (tests, benchmarks) has no stacking order and says so on each call.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        window.raise();
     window.activateWindow();
 }
