@@ -10,7 +10,6 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vesker Automation"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vesker Automation"));
     QApplication::setDesktopFileName(QStringLiteral("VeskerAutomation"));
     // Chosen once, before any MIDI client exists; the choice is reported on standard error.
     PlatformMIDI::setCurrentSystem(PlatformMIDI::openDefaultSystem());
