@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
@@ -116,10 +117,8 @@ SettingsView::SettingsView(VeskerAutomationApp& app, QWidget* parent) : QDialog(
     auto* segmentRow = new QHBoxLayout(segments);
     segmentRow->setContentsMargins(0, 0, 0, 0);
     segmentRow->setSpacing(0);
-    // The chosen segment in the selection colour, as a segmented control shows it.
-    segments->setStyleSheet(QStringLiteral("QPushButton:checked { background-color: palette(highlight); "
-                                           "color: palette(highlighted-text); border: 1px solid palette(highlight); "
-                                           "border-radius: 3px; padding: 3px; }"));
+    segments_ = segments;
+    styleSegments();
     themePicker_ = new QButtonGroup(this);
     themePicker_->setExclusive(true);
     for (AppTheme theme : allAppThemes) {
@@ -199,6 +198,25 @@ SettingsView::SettingsView(VeskerAutomationApp& app, QWidget* parent) : QDialog(
     refreshModel();
     refreshDeviceID();
     refreshTheme();
+}
+
+void SettingsView::styleSegments()
+{
+    // The chosen segment in the selection colour, as a segmented control shows it. A style sheet
+    // keeps the palette it was set with, so it is set again when the palette changes.
+    restylingSegments_ = true;
+    segments_->setStyleSheet(QString());
+    segments_->setStyleSheet(QStringLiteral("QPushButton:checked { background-color: palette(highlight); "
+                                            "color: palette(highlighted-text); border: 1px solid palette(highlight); "
+                                            "border-radius: 3px; padding: 3px; }"));
+    restylingSegments_ = false;
+}
+
+void SettingsView::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && segments_ && !restylingSegments_)
+        styleSegments();
 }
 
 QString SettingsView::deviceIDTitle(int deviceID)

@@ -37,7 +37,11 @@ public:
     // The device ID picker's entry for an ID: "All (broadcast)" for 127, else the number.
     static QString deviceIDTitle(int deviceID);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void styleSegments();
     void restoreSelections();
     void refreshSources();
     void refreshDestinations();
@@ -59,4 +63,6 @@ private:
     QButtonGroup* themePicker_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QPushButton* doneButton_ = nullptr;
+    QWidget* segments_ = nullptr;
+    bool restylingSegments_ = false;
 };
