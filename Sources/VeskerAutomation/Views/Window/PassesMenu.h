@@ -5,7 +5,7 @@
 #include <QList>
 #include <QPointer>
 
-class NamingDialog;
+#include "VeskerAutomation/Views/Window/NamingDialog.h"
 class PassRowView;
 class PopoverPanel;
 class VeskerAutomationApp;

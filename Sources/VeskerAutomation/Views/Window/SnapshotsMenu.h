@@ -5,7 +5,7 @@
 #include <QList>
 #include <QPointer>
 
-class NamingDialog;
+#include "VeskerAutomation/Views/Window/NamingDialog.h"
 class PopoverPanel;
 class SnapshotRowView;
 class SymbolButton;
