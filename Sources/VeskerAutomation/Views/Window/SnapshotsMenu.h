@@ -1,11 +1,11 @@
 #pragma once
 
 #include "VeskerAutomation/Views/Window/BorderedButton.h"
+#include "VeskerAutomation/Views/Window/NamingDialog.h"
 
 #include <QList>
 #include <QPointer>
 
-#include "VeskerAutomation/Views/Window/NamingDialog.h"
 class PopoverPanel;
 class SnapshotRowView;
 class SymbolButton;
