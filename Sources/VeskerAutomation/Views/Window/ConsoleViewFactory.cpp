@@ -2,6 +2,7 @@
 
 #include "VeskerAutomation/Help/HelpSheet.h"
 
+#include "VeskerAutomation/Views/Master/MasterSectionView.h"
 #include "VeskerAutomation/Views/Window/PlaceholderToggle.h"
 #include "VeskerAutomation/Views/Window/PlaceholderView.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 // Heights of the views whose height is their content's, until those views exist.
 constexpr int upperStripHeight = 720;
-constexpr int masterSectionHeight = 560;
 
 } // namespace
 
@@ -53,9 +53,11 @@ QWidget* channelStripFader(ChannelState& channel, const QColor&, MIDIOutputManag
     return new PlaceholderView(QStringLiteral("Fader ") + channel.displayName(), QSize(width, faderRowHeight), parent);
 }
 
-QWidget* masterSectionView(MasterSectionStore&, QWidget* parent)
+QWidget* masterSectionView(MasterSectionStore& store, QWidget* parent)
 {
-    return new PlaceholderView(QStringLiteral("Master Section"), QSize(masterSectionWidth, masterSectionHeight), parent);
+    auto* view = new MasterSectionView(store, parent);
+    view->resize(masterSectionWidth, view->sizeHint().height());
+    return view;
 }
 
 QWidget* bypassToggle(ManualChannelSettingsBox& box, ManualSettingsStore& store, QWidget* parent)
