@@ -466,6 +466,8 @@ void AlsaSystem::receiveLoop(Client& client)
                 sequencerGone = result < 0;
                 break;
             }
+            // Read as soon as the sequencer wakes the thread: close enough to its arrival.
+            const std::uint64_t arrival = monotonicNowNs();
             if (event->dest.port == client.announcePort) {
                 if (event->source.client == SND_SEQ_CLIENT_SYSTEM)
                     setupChanged = applyAnnouncement(client, event->type, event->data.addr.client, event->data.addr.port)
@@ -490,7 +492,7 @@ void AlsaSystem::receiveLoop(Client& client)
                 if (connection == port->connections.end())
                     continue;
                 list.clear();
-                connection->second.converter.feed(bytes.data(), bytes.size(), list);
+                connection->second.converter.feed(bytes.data(), bytes.size(), list, arrival);
                 source = connection->second.source;
             }
             if (!list.empty() && port->onReceive)

@@ -1,15 +1,29 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace PlatformMIDI {
 
+// The clock that received events are stamped with: the monotonic clock (steady_clock, which is
+// CLOCK_MONOTONIC on Linux), in nanoseconds.
+inline std::uint64_t monotonicNowNs()
+{
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
+}
+
 // One packet of Universal MIDI Packet words (MIDI 1.0 protocol: message types 1, 2 and 3).
 // `wordCount` is what the sender states; it can exceed the 64 slots, so readers take
 // min(wordCount, maxWords) and can never run past `words`.
+//
+// In a received list `timeStamp` is when the packet's messages arrived, on monotonicNowNs()'s
+// clock (JACK: the event's frame in its period; ALSA: when it was read); 0 means unknown. Each
+// packet holds messages of one arrival time.
 struct EventPacket {
     static constexpr std::size_t maxWords = 64;
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <set>
 
 namespace PlatformMIDI {
@@ -21,6 +22,7 @@ constexpr std::size_t maxPortsPerClient = 16;
 constexpr std::size_t inputRingBytes = 1 << 18;  // many cycles of a full port buffer
 constexpr std::size_t outputRingBytes = 1 << 16;
 using RecordSize = std::uint32_t;                 // each ring record: its size, then the bytes
+using RecordStamp = std::uint64_t;                // input records: the size, the arrival time, the bytes
 
 void quietJackMessage(const char*) {}
 
@@ -158,11 +160,48 @@ void waitUntilConnected(JackSystem::Client& client, jack_port_t* ours, const std
     waitFor([&] { return client.cycles.load() >= cycle + 2; }, std::chrono::milliseconds(250));
 }
 
+// Where this cycle lies on the monotonic clock, so that each input event can be stamped with
+// the time of its frame. JACK's own microsecond clock is taken back to the monotonic one through
+// a pair of readings made together (both are cheap and safe in the process callback).
+struct CycleClock {
+    std::uint64_t startNs = 0;
+    double nsPerFrame = 0;
+
+    static CycleClock read(jack_client_t* jack, jack_nframes_t frames)
+    {
+        CycleClock clock;
+        jack_nframes_t currentFrames = 0;
+        jack_time_t currentUsecs = 0;
+        jack_time_t nextUsecs = 0;
+        float periodUsecs = 0;
+        timespec monotonic{};
+        const jack_time_t jackNow = jack_get_time();
+        clock_gettime(CLOCK_MONOTONIC, &monotonic);
+        const std::int64_t monotonicNs = std::int64_t(monotonic.tv_sec) * 1'000'000'000 + monotonic.tv_nsec;
+        if (jack_get_cycle_times(jack, &currentFrames, &currentUsecs, &nextUsecs, &periodUsecs) != 0
+            || nextUsecs <= currentUsecs || frames == 0) {
+            // No cycle times (between cycles of a stopping server): the time it is read.
+            clock.startNs = static_cast<std::uint64_t>(monotonicNs);
+            return clock;
+        }
+        const std::int64_t shift = monotonicNs - std::int64_t(jackNow) * 1000;
+        clock.startNs = static_cast<std::uint64_t>(std::int64_t(currentUsecs) * 1000 + shift);
+        clock.nsPerFrame = double(nextUsecs - currentUsecs) * 1000.0 / double(frames);
+        return clock;
+    }
+
+    RecordStamp at(jack_nframes_t frame) const
+    {
+        return startNs + static_cast<std::uint64_t>(nsPerFrame * frame);
+    }
+};
+
 int processCallback(jack_nframes_t frames, void* argument)
 {
     auto* client = static_cast<JackSystem::Client*>(argument);
     client->inProcess.store(true);
     bool received = false;
+    std::optional<CycleClock> cycleClock;
     for (PortSlot& slot : client->slots) {
         if (!slot.active.load())
             continue;
@@ -175,16 +214,20 @@ int processCallback(jack_nframes_t frames, void* argument)
             // from the source's in the mixed buffer: drop the cycle until the worker removes it.
             if (static_cast<std::size_t>(jack_port_connected(slot.port)) > slot.allowedConnections.load())
                 continue;
+            if (!cycleClock)
+                cycleClock = CycleClock::read(client->jack, frames);
             for (jack_nframes_t i = 0; i < count; ++i) {
                 jack_midi_event_t event;
                 if (jack_midi_event_get(&event, buffer, i) != 0)
                     continue;
                 const RecordSize size = static_cast<RecordSize>(event.size);
-                if (jack_ringbuffer_write_space(slot.ring) < sizeof size + size) {
+                const RecordStamp stamp = cycleClock->at(event.time);
+                if (jack_ringbuffer_write_space(slot.ring) < sizeof size + sizeof stamp + size) {
                     slot.lost.fetch_add(1, std::memory_order_relaxed);
                     continue;
                 }
                 jack_ringbuffer_write(slot.ring, reinterpret_cast<const char*>(&size), sizeof size);
+                jack_ringbuffer_write(slot.ring, reinterpret_cast<const char*>(&stamp), sizeof stamp);
                 jack_ringbuffer_write(slot.ring, reinterpret_cast<const char*>(event.buffer), size);
                 received = true;
             }
@@ -755,15 +798,17 @@ void JackSystem::drainInputs()
             }
             port.received.clear();
             RecordSize size = 0;
+            RecordStamp stamp = 0;
             while (jack_ringbuffer_read_space(slot.ring) >= sizeof size) {
                 jack_ringbuffer_peek(slot.ring, reinterpret_cast<char*>(&size), sizeof size);
-                if (jack_ringbuffer_read_space(slot.ring) < sizeof size + size)
+                if (jack_ringbuffer_read_space(slot.ring) < sizeof size + sizeof stamp + size)
                     break; // the callback is still writing it, and wakes the worker again after
                 jack_ringbuffer_read_advance(slot.ring, sizeof size);
+                jack_ringbuffer_read(slot.ring, reinterpret_cast<char*>(&stamp), sizeof stamp);
                 port.bytes.resize(size);
                 jack_ringbuffer_read(slot.ring, reinterpret_cast<char*>(port.bytes.data()), size);
                 if (source != 0)
-                    port.converter.feed(port.bytes.data(), port.bytes.size(), port.received);
+                    port.converter.feed(port.bytes.data(), port.bytes.size(), port.received, stamp);
             }
             if (!port.received.empty())
                 deliveries.push_back({&port, source});

@@ -1,15 +1,21 @@
 #include "PlatformMIDI/DefaultSystem.h"
 #include "PlatformMIDI/System.h"
 
-#include <QCoreApplication>
+#include "VeskerAutomation/Views/Window/MainWindow.h"
+#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
-#include <cstdio>
+#include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vesker Automation"));
+    QApplication::setDesktopFileName(QStringLiteral("VeskerAutomation"));
     // Chosen once, before any MIDI client exists; the choice is reported on standard error.
     PlatformMIDI::setCurrentSystem(PlatformMIDI::openDefaultSystem());
-    std::fputs("Vesker Automation: the libraries are built; the window is not part of this version yet.\n", stderr);
-    return 0;
+
+    VeskerAutomationApp app;
+    MainWindow window(app);
+    VeskerAutomationApp::showFirstWindow(window);
+    return application.exec();
 }

@@ -14,6 +14,13 @@
 //                       and when the process callback wrote it
 //   wait-connected      prints "connected" once something is connected to "out" and two cycles
 //                       have run with the connection (the first ones may not carry it yet)
+//   stamp-input         from now on prints what "in" receives as "at FRAME HEX...", FRAME being
+//                       the JACK frame time of the event
+//   mtc RATE START N    MIDI Time Code quarter frames at the exact times of rate code RATE (0 24,
+//                       1 25, 2 29.97 drop-frame, 3 30 fps) on the peer's JACK frame clock, from the
+//                       frame START (counted without gaps, as frames pass) for N frames, starting
+//                       about 100 ms from now; prints "mtc T0 RATE" with the frame time at which
+//                       frame START begins and the sample rate, and "mtc-done" after the last one
 //   quit                (or the end of standard input) closes the client
 // Lines that "in" receives are printed as "in HEX...".
 
@@ -25,6 +32,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <mutex>
 #include <sstream>
@@ -40,6 +48,11 @@ struct Message {
     std::uint8_t bytes[13];
 };
 
+struct Scheduled {
+    jack_nframes_t frame; // JACK frame time
+    std::uint8_t data;    // quarter-frame data byte
+};
+
 struct Peer {
     jack_client_t* client = nullptr;
     jack_port_t* out = nullptr;
@@ -49,6 +62,11 @@ struct Peer {
     std::atomic<std::uint64_t> written{0};
     std::atomic<std::uint64_t> cycles{0};
     std::vector<std::int64_t> writtenAt; // sized before a timed run, filled by the process callback
+    std::atomic<bool> stampInput{false};
+    // Timecode: filled before `schedulePublished`, then read by the process callback only.
+    std::vector<Scheduled> schedule;
+    std::atomic<bool> schedulePublished{false};
+    std::atomic<std::size_t> scheduleNext{0};
 };
 
 std::int64_t nowNs()
@@ -73,16 +91,38 @@ int process(jack_nframes_t frames, void* argument)
             peer->writtenAt[message.index] = nowNs();
         peer->written.fetch_add(1);
     }
+    const jack_nframes_t cycleStart = jack_last_frame_time(peer->client);
+    if (peer->schedulePublished.load()) {
+        std::size_t next = peer->scheduleNext.load();
+        while (next < peer->schedule.size()) {
+            const Scheduled& item = peer->schedule[next];
+            const auto offset = static_cast<std::int32_t>(item.frame - cycleStart);
+            if (offset >= static_cast<std::int32_t>(frames))
+                break;
+            // Events go in time order; one already due (a late start) goes at the cycle's start.
+            const jack_nframes_t at = offset < 0 ? 0 : static_cast<jack_nframes_t>(offset);
+            const jack_midi_data_t bytes[2] = {0xF1, item.data};
+            jack_midi_event_write(outBuffer, at, bytes, 2);
+            ++next;
+        }
+        peer->scheduleNext.store(next);
+    }
     void* inBuffer = jack_port_get_buffer(peer->in, frames);
     const jack_nframes_t count = jack_midi_get_event_count(inBuffer);
+    const bool stamp = peer->stampInput.load();
     for (jack_nframes_t i = 0; i < count; ++i) {
         jack_midi_event_t event;
-        if (jack_midi_event_get(&event, inBuffer, i) != 0 || event.size > 255)
+        if (jack_midi_event_get(&event, inBuffer, i) != 0 || event.size > 251)
             continue;
-        if (jack_ringbuffer_write_space(peer->fromProcess) < event.size + 1)
+        const std::size_t extra = stamp ? sizeof(jack_nframes_t) : 0;
+        if (jack_ringbuffer_write_space(peer->fromProcess) < event.size + extra + 1)
             continue;
-        const auto size = static_cast<std::uint8_t>(event.size);
+        const auto size = static_cast<std::uint8_t>(event.size + extra);
         jack_ringbuffer_write(peer->fromProcess, reinterpret_cast<const char*>(&size), 1);
+        if (stamp) {
+            const jack_nframes_t at = cycleStart + event.time;
+            jack_ringbuffer_write(peer->fromProcess, reinterpret_cast<const char*>(&at), sizeof at);
+        }
         jack_ringbuffer_write(peer->fromProcess, reinterpret_cast<const char*>(event.buffer), event.size);
     }
     peer->cycles.fetch_add(1);
@@ -108,6 +148,34 @@ void waitWritten(Peer& peer, std::uint64_t target)
 {
     while (peer.written.load() < target)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
+// Frames counted without gaps to the frame numbers of the rate: drop-frame skips frames 0 and 1
+// of every minute but each tenth.
+std::int64_t labelOfRealFrame(int rate, std::int64_t real)
+{
+    if (rate != 2)
+        return real;
+    const std::int64_t tens = real / 17982;
+    const std::int64_t rest = real % 17982;
+    return real + 18 * tens + (rest >= 2 ? 2 * ((rest - 2) / 1798) : 0);
+}
+
+// The eight quarter-frame data bytes of the cycle that begins at frame `label` (counted frames).
+std::vector<std::uint8_t> quarterFrames(int rate, std::int64_t label)
+{
+    const std::int64_t fps = rate == 0 ? 24 : rate == 1 ? 25 : 30;
+    const std::int64_t frames = label % fps;
+    const std::int64_t seconds = (label / fps) % 60;
+    const std::int64_t minutes = (label / fps / 60) % 60;
+    const std::int64_t hours = (label / fps / 3600) % 24;
+    const std::int64_t values[8] = {frames & 0xF,  (frames >> 4) & 1, seconds & 0xF, (seconds >> 4) & 3,
+                                    minutes & 0xF, (minutes >> 4) & 3, hours & 0xF,
+                                    ((hours >> 4) & 1) | (std::int64_t(rate) << 1)};
+    std::vector<std::uint8_t> bytes;
+    for (int piece = 0; piece < 8; ++piece)
+        bytes.push_back(static_cast<std::uint8_t>((piece << 4) | values[piece]));
+    return bytes;
 }
 
 Message controlChange(std::uint32_t index, int controller, int value)
@@ -162,8 +230,17 @@ int main(int argc, char** argv)
             bytes.resize(size);
             jack_ringbuffer_read(peer.fromProcess, reinterpret_cast<char*>(bytes.data()), size);
             std::ostringstream line;
-            line << "in";
-            for (std::uint8_t byte : bytes) {
+            std::size_t first = 0;
+            if (peer.stampInput.load() && bytes.size() >= sizeof(jack_nframes_t)) {
+                jack_nframes_t at = 0;
+                std::memcpy(&at, bytes.data(), sizeof at);
+                line << "at " << at;
+                first = sizeof at;
+            } else {
+                line << "in";
+            }
+            for (std::size_t b = first; b < bytes.size(); ++b) {
+                const std::uint8_t byte = bytes[b];
                 char hex[4];
                 std::snprintf(hex, sizeof hex, " %02X", byte);
                 line << hex;
@@ -225,6 +302,39 @@ int main(int argc, char** argv)
                 table << "t " << queuedAt[static_cast<std::size_t>(i)] << ' ' << peer.writtenAt[static_cast<std::size_t>(i)] << '\n';
             std::lock_guard lock(outputMutex);
             std::cout << table.str() << std::flush;
+        } else if (command == "stamp-input") {
+            peer.stampInput.store(true);
+            say("stamping");
+        } else if (command == "mtc") {
+            int rate = 1;
+            std::int64_t start = 0;
+            std::int64_t count = 0;
+            words >> rate >> start >> count;
+            // Frame k (from START) begins at T0 + k * rate / fps frames, exactly.
+            const std::int64_t sampleRate = jack_get_sample_rate(peer.client);
+            const std::int64_t fpsNumerator = rate == 0 ? 24 : rate == 1 ? 25 : rate == 2 ? 30000 : 30;
+            const std::int64_t fpsDenominator = rate == 2 ? 1001 : 1;
+            const jack_nframes_t t0 = jack_frame_time(peer.client) + static_cast<jack_nframes_t>(sampleRate / 10);
+            peer.schedulePublished.store(false);
+            // The process callback lets go of the last schedule within a cycle.
+            const std::uint64_t cycle = peer.cycles.load();
+            while (peer.cycles.load() < cycle + 2)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            peer.schedule.clear();
+            peer.scheduleNext.store(0);
+            for (std::int64_t cycle = 0; 2 * cycle < count; ++cycle) {
+                const std::vector<std::uint8_t> bytes = quarterFrames(rate, labelOfRealFrame(rate, start + 2 * cycle));
+                for (int piece = 0; piece < 8; ++piece) {
+                    const std::int64_t quarter = cycle * 8 + piece;
+                    const std::int64_t offset = quarter * sampleRate * fpsDenominator / (4 * fpsNumerator);
+                    peer.schedule.push_back({t0 + static_cast<jack_nframes_t>(offset), bytes[std::size_t(piece)]});
+                }
+            }
+            peer.schedulePublished.store(true);
+            say("mtc " + std::to_string(t0) + " " + std::to_string(sampleRate));
+            while (peer.scheduleNext.load() < peer.schedule.size())
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            say("mtc-done");
         } else if (command == "wait-connected") {
             while (jack_port_connected(peer.out) == 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -7,6 +7,7 @@
 #include "VeskerAutomation/Snapshots/SnapshotStore.h"
 
 #include "VeskerKit/MIDI/MTCClock.h"
+#include "VeskerKit/MIDI/TimecodeChase.h"
 #include "VeskerKit/Models/ChannelState.h"
 #include "VeskerKit/Models/ConsoleModel.h"
 #include "VeskerKit/Models/MIDIChannelMapping.h"
@@ -86,6 +87,7 @@ PassEngine::PassEngine(ConsoleModel& consoleModel, MTCClock& mtcClock, MIDIOutpu
     connect(&consoleModel_, &ConsoleModel::modelSizeChanged, this, &PassEngine::countUnsyncedChannels);
     countUnsyncedChannels();
     timer_.setInterval(tickIntervalMs);
+    timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &PassEngine::tick);
 }
@@ -244,7 +246,32 @@ void PassEngine::updateTimer()
     if (mode_ == AutomationMode::off)
         timer_.stop();
     else if (!timer_.isActive())
-        timer_.start();
+        timer_.start(tickIntervalMs);
+}
+
+int PassEngine::rollingTickIntervalMs(MTCFrameRate rate)
+{
+    const double frameMs = 1000.0 / TimecodeChase::realFramesPerSecond(rate);
+    return std::max(1, static_cast<int>(frameMs / 4));
+}
+
+void PassEngine::scheduleTick(std::optional<MTCFrameRate> rollingRate, std::optional<std::uint64_t> nsToNextFrame)
+{
+    if (mode_ == AutomationMode::off) {
+        timer_.stop();
+        return;
+    }
+    if (!rollingRate) {
+        timer_.start(tickIntervalMs);
+        return;
+    }
+    int interval = rollingTickIntervalMs(*rollingRate);
+    if (nsToNextFrame) {
+        // Wake when the next frame has begun, not before: its moves go out then.
+        const auto untilFrame = static_cast<std::int64_t>((*nsToNextFrame + 999'999) / 1'000'000);
+        interval = static_cast<int>(std::clamp<std::int64_t>(untilFrame, 1, interval));
+    }
+    timer_.start(interval);
 }
 
 // ---- Selection, baseline, automation values, NULL ----
@@ -267,6 +294,12 @@ void PassEngine::select(std::optional<AutomationPass> pass)
     if (!hasPass)
         return;
     applyBaselineToConsole();
+    if (isRolling_ && mode_.needsPass()) {
+        // Playing already: what was just sent is this run's starting state, not to be sent again
+        // at the next step.
+        setHasAssertedInitialState(true);
+        baselineSentThisRun_ = true;
+    }
     refreshNullTargets();
 }
 
@@ -423,6 +456,7 @@ void PassEngine::stopRolling()
 {
     setIsRolling(false);
     resetPlaybackRun();
+    baselineSentThisRun_ = false;
 }
 
 void PassEngine::resetPlaybackRun()
@@ -432,8 +466,13 @@ void PassEngine::resetPlaybackRun()
 
 void PassEngine::tick()
 {
-    const std::optional<TimecodePosition> position = mtcClock_.currentPosition();
-    const bool rolling = mode_ != AutomationMode::off && mtcClock_.isRunning() && position.has_value();
+    const bool rolling =
+        mode_ != AutomationMode::off && mtcClock_.isRunning() && mtcClock_.currentPosition().has_value();
+    // Every mode plays and records at the running position, which moves on between updates.
+    const std::optional<TimecodeChase::Reading> reading =
+        rolling ? mtcClock_.playbackPosition() : std::optional<TimecodeChase::Reading>();
+    const std::optional<TimecodePosition> position =
+        reading ? std::optional<TimecodePosition>(reading->position) : mtcClock_.currentPosition();
 
     if (!rolling) {
         if (isRolling_)
@@ -450,10 +489,9 @@ void PassEngine::tick()
             updateStep(*position);
             break;
         case AutomationMode::read:
-            if (selectedSource_) {
-                if (const std::optional<std::int64_t> offset = currentOffset(*selectedSource_))
-                    playbackStep(*selectedSource_, *offset);
-            }
+            if (selectedSource_)
+                playbackStep(*selectedSource_,
+                             FrameOffset::between(selectedSource_->start, *position, selectedSource_->rate));
             break;
         case AutomationMode::off:
             break;
@@ -467,6 +505,11 @@ void PassEngine::tick()
         if (frames != lastNullRefreshFrames_)
             refreshNullTargets();
     }
+
+    // A step may have changed the mode (a take ended).
+    const bool stillRolling = rolling && mode_ != AutomationMode::off && isRolling_;
+    scheduleTick(stillRolling ? std::optional<MTCFrameRate>(position->frameRate) : std::nullopt,
+                 stillRolling && reading ? reading->nsToNextFrame : std::nullopt);
 }
 
 void PassEngine::sendFader(int slot, std::int64_t value)
@@ -516,40 +559,67 @@ void PassEngine::applyPlayback(int slot, Track track, std::int64_t value)
 
 void PassEngine::playbackStep(const Source& source, std::int64_t offset)
 {
-    bool chase = !lastPlaybackFrameOffset_ || offset < *lastPlaybackFrameOffset_;
-    if (!lastPlaybackFrameOffset_) {
+    // Beyond a second ahead it is a locate, not frames to play one by one.
+    const std::int64_t catchUpLimit = source.rate.framesPerSecond();
+    bool chase = !lastPlaybackFrameOffset_ || offset < *lastPlaybackFrameOffset_
+        || FrameOffset::saturatingSub(offset, *lastPlaybackFrameOffset_) > catchUpLimit;
+    if (!lastPlaybackFrameOffset_ && !baselineSentThisRun_) {
         // A new run: the console may have been changed meanwhile, so the whole state goes out.
         lastValues_.fill(std::nullopt);
     }
+    baselineSentThisRun_ = false;
     if (!hasAssertedInitialState_) {
         applyBaselineToConsole();
         setHasAssertedInitialState(true);
         chase = true;
     }
     const PassTimeline& timeline = *source.timeline;
-    BaselineTable baseline{};
-    if (chase)
-        baseline = baselineTable(&source);
     std::int64_t passed = 0;
-    for (int slot = 0; slot < channelCount; ++slot) {
-        const bool touched = take_ && take_->touches[static_cast<std::size_t>(slot)].has_value();
-        for (Track track : {Track::fader, Track::switches}) {
-            const std::size_t t = trackIndex(slot, track);
-            const std::size_t before = cursors_[t];
-            const std::size_t after =
-                chase ? timeline.positionAfter(slot, track, offset) : timeline.advance(slot, track, before, offset);
-            cursors_[t] = after;
-            passed += static_cast<std::int64_t>(after);
-            if (!chase && after == before)
-                continue;
-            if (touched && track == Track::fader)
-                continue; // plays its trimmed value instead
-            std::optional<std::int64_t> value = timeline.valueAtPosition(slot, track, after);
-            if (!value)
-                value = baseline[t];
-            if (value)
-                applyPlayback(slot, track, *value);
+    if (chase) {
+        const BaselineTable baseline = baselineTable(&source);
+        for (int slot = 0; slot < channelCount; ++slot) {
+            const bool touched = take_ && take_->touches[static_cast<std::size_t>(slot)].has_value();
+            for (Track track : {Track::fader, Track::switches}) {
+                const std::size_t t = trackIndex(slot, track);
+                const std::size_t after = timeline.positionAfter(slot, track, offset);
+                cursors_[t] = after;
+                passed += static_cast<std::int64_t>(after);
+                if (touched && track == Track::fader)
+                    continue; // plays its trimmed value instead
+                std::optional<std::int64_t> value = timeline.valueAtPosition(slot, track, after);
+                if (!value)
+                    value = baseline[t];
+                if (value)
+                    applyPlayback(slot, track, *value);
+            }
         }
+    } else {
+        // Every frame passed since the last step, in frame order: each frame's moves go out, also
+        // when a step comes late and passes more than one.
+        stepEvents_.clear();
+        for (int slot = 0; slot < channelCount; ++slot) {
+            const bool touched = take_ && take_->touches[static_cast<std::size_t>(slot)].has_value();
+            for (Track track : {Track::fader, Track::switches}) {
+                const std::size_t t = trackIndex(slot, track);
+                const std::size_t before = cursors_[t];
+                const std::size_t after = timeline.advance(slot, track, before, offset);
+                cursors_[t] = after;
+                passed += static_cast<std::int64_t>(after);
+                if (after == before || (touched && track == Track::fader))
+                    continue;
+                for (std::size_t i = before; i < after; ++i) {
+                    const std::int64_t at = timeline.offsetOfEntry(slot, track, i);
+                    // Of several entries at one frame, the one in force after the last counts.
+                    if (i + 1 < after && timeline.offsetOfEntry(slot, track, i + 1) == at)
+                        continue;
+                    stepEvents_.push_back({at, slot, track, *timeline.valueAtPosition(slot, track, i + 1)});
+                }
+            }
+        }
+        std::stable_sort(stepEvents_.begin(), stepEvents_.end(),
+                         [](const StepEvent& a, const StepEvent& b) { return a.offset < b.offset; });
+        for (const StepEvent& event : stepEvents_)
+            applyPlayback(event.slot, event.track, event.value);
     }
     playbackIndex_ = passed;
     lastPlaybackFrameOffset_ = offset;
@@ -636,7 +706,7 @@ void PassEngine::writeStep(const TimecodePosition& position)
 
 // UPDATE
 
-void PassEngine::startUpdateTake()
+void PassEngine::startUpdateTake(const TimecodePosition& position)
 {
     const AutomationPass& selected = *selectedPass_;
     AutomationPass pass;
@@ -649,7 +719,7 @@ void PassEngine::startUpdateTake()
     take_.emplace();
     take_->mode = AutomationMode::update;
     take_->source = *selectedSource_;
-    take_->lastOffset = currentOffset(take_->source).value_or(0);
+    take_->lastOffset = FrameOffset::between(take_->source.start, position, take_->source.rate);
     for (int slot = 0; slot < channelCount; ++slot)
         knownFaders_[static_cast<std::size_t>(slot)] = channels_[static_cast<std::size_t>(slot)]->faderValue();
     clearTrims();
@@ -671,7 +741,7 @@ void PassEngine::updateStep(const TimecodePosition& position)
     if (!take_) {
         if (!selectedSource_ || hasUnsavedTake())
             return;
-        startUpdateTake();
+        startUpdateTake(position);
     }
     const Source source = take_->source;
     const std::int64_t offset = FrameOffset::between(source.start, position, source.rate);
@@ -689,6 +759,9 @@ void PassEngine::updateStep(const TimecodePosition& position)
         if (fader == knownFaders_[index])
             continue;
         knownFaders_[index] = fader;
+        // Before the pass's first frame there is nothing to trim: the move plays through.
+        if (offset < 0)
+            continue;
         std::optional<Take::Touch>& touch = take_->touches[index];
         if (!touch) {
             touch.emplace();

@@ -31,14 +31,19 @@ class SnapshotStore;
 // and the take being recorded. It asserts a pass's starting state on the console, plays the pass
 // back against incoming timecode, records takes, and points the NULL arrows at the automation.
 //
-// While the mode is not OFF a timer ticks several times per frame. With timecode rolling:
+// While the mode is not OFF a timer ticks: every 10 ms while waiting for timecode, and while it
+// rolls at least four times a frame and at the start of every frame of the clock's running
+// playback position (MTCClock::playbackPosition()), which is what all modes play and record at.
+// With timecode rolling:
 // - WRITE records every change of a visible channel's fader or switches, at most one event per
 //   channel and kind per frame, into a take that starts at the first rolling frame with the
 //   console's state as its starting state;
-// - READ asserts the starting state at the first rolling frame, then sends each move as its time
-//   comes; a locate or a backward step sends the whole state at the new time instead;
-// - UPDATE plays like READ into a copy of the pass; a fader the user moves from then on plays
-//   and records the automation plus the user's offset (its trim), the rest plays through.
+// - READ asserts the starting state at the first rolling frame, then sends each move as its frame
+//   is reached, frame by frame in order, none skipped; a locate, a backward step or a jump of
+//   more than a second sends the whole state at the new time instead;
+// - UPDATE plays like READ into a copy of the pass; a fader the user moves from the pass's first
+//   frame on plays and records the automation plus the user's offset (its trim), the rest plays
+//   through (so do moves before the first frame).
 // When timecode stops, or steps backwards, during a take the take ends and the mode becomes READ.
 // A take stays in recordingPass() until finishRecording() stores it or it is set to nothing.
 //
@@ -47,8 +52,10 @@ class PassEngine : public QObject {
     Q_OBJECT
 
 public:
-    // At most a third of a frame at 30 fps.
+    // While waiting for timecode.
     static constexpr int tickIntervalMs = 10;
+    // While it rolls: at most a quarter of a frame at `rate`, in whole milliseconds.
+    static int rollingTickIntervalMs(MTCFrameRate rate);
 
     PassEngine(ConsoleModel& consoleModel, MTCClock& mtcClock, MIDIOutputManager& midiOutputManager,
                SnapshotStore& snapshotStore, QObject* parent = nullptr);
@@ -107,6 +114,7 @@ public:
     std::int64_t playbackIndex() const { return playbackIndex_; }
     std::optional<std::int64_t> lastPlaybackFrameOffset() const { return lastPlaybackFrameOffset_; }
     bool isTicking() const { return timer_.isActive(); }
+    int currentTickIntervalMs() const { return timer_.interval(); }
 
     // The selected pass's fader value per channel id at the current timecode: its starting
     // state, overridden by the fader events at or before the current offset. Hidden inputs are
@@ -175,6 +183,8 @@ private:
     void assignRecordingPass(std::optional<AutomationPass> pass);
     void assignSelectedPass(std::optional<AutomationPass> pass);
     void updateTimer();
+    // Arms the timer for the next tick; `nsToNextFrame` while timecode rolls.
+    void scheduleTick(std::optional<MTCFrameRate> rollingRate, std::optional<std::uint64_t> nsToNextFrame);
     void countUnsyncedChannels();
 
     // The starting state to assert: the pass's own, else the default snapshot's channels.
@@ -196,7 +206,7 @@ private:
     void startWriteTake(const TimecodePosition& position);
     void recordWriteEvent(int slot, Track track, std::int64_t value, std::int64_t offset);
     void updateStep(const TimecodePosition& position);
-    void startUpdateTake();
+    void startUpdateTake(const TimecodePosition& position);
     std::int64_t automationValue(const Source& source, int slot, std::int64_t offset, const BaselineTable& baseline) const;
     // Ends the take in progress: an UPDATE take gets its trimmed events, and a take that holds
     // nothing new is dropped.
@@ -236,4 +246,14 @@ private:
     // of the console's fader.
     std::array<std::int64_t, channelCount> knownFaders_{};
     std::optional<Take> take_;
+    // The selection sent its starting state while rolling: the next step does not send it again.
+    bool baselineSentThisRun_ = false;
+    // One step's passed events, in frame order.
+    struct StepEvent {
+        std::int64_t offset;
+        int slot;
+        Track track;
+        std::int64_t value;
+    };
+    std::vector<StepEvent> stepEvents_;
 };

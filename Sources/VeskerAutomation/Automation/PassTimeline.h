@@ -40,6 +40,10 @@ public:
     // The value in force once `position` events of the track have been passed.
     std::optional<std::int64_t> valueAtPosition(int slot, Track track, std::size_t position) const;
 
+    // The frame offset of the track's entry `index` (0 to the track's event count - 1), in
+    // playing order.
+    std::int64_t offsetOfEntry(int slot, Track track, std::size_t index) const { return series(slot, track).offsets[index]; }
+
     std::size_t eventCount() const { return eventCount_; }
 
 private:

@@ -1,6 +1,6 @@
 #include "VeskerAutomation/Help/HelpBlockViews.h"
 
-#include "VeskerAutomation/Help/HelpFonts.h"
+#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Help/HelpInlineText.h"
 
 #include <QGridLayout>
@@ -87,7 +87,7 @@ QWidget* markedRow(QLabel* mark, const QString& text, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     layout->addWidget(mark, 0, Qt::AlignTop);
-    layout->addWidget(inlineLabel(text, HelpFonts::ui(bodyPixels), row), 1);
+    layout->addWidget(inlineLabel(text, ViewFonts::ui(bodyPixels), row), 1);
     return row;
 }
 
@@ -100,7 +100,7 @@ QWidget* quoteRow(const QString& text, QWidget* parent)
     auto* bar = new Rule(QPalette::Highlight, 0.5, row);
     bar->setFixedWidth(3);
     layout->addWidget(bar);
-    layout->addWidget(inlineLabel(text, HelpFonts::ui(bodyPixels), row), 1);
+    layout->addWidget(inlineLabel(text, ViewFonts::ui(bodyPixels), row), 1);
     return row;
 }
 
@@ -123,12 +123,12 @@ QWidget* tableGrid(const Block& block, QWidget* parent)
             grid->addWidget(cell, gridRow, int(column));
         }
     };
-    addRow(block.header, 0, HelpFonts::ui(tablePixels, QFont::DemiBold));
+    addRow(block.header, 0, ViewFonts::ui(tablePixels, QFont::DemiBold));
     auto* divider = new Rule(QPalette::Mid, 1.0, table);
     divider->setFixedHeight(1);
     grid->addWidget(divider, 1, 0, 1, int(columns));
     for (qsizetype row = 0; row < block.rows.size(); ++row)
-        addRow(block.rows[row], int(row) + 2, HelpFonts::ui(tablePixels));
+        addRow(block.rows[row], int(row) + 2, ViewFonts::ui(tablePixels));
     // The columns keep their content's width; what is left goes to an empty last column.
     grid->setColumnStretch(int(columns), 1);
     return table;
@@ -147,7 +147,7 @@ void styleInline(QLabel* label, const QString& text, const QFont& font)
 {
     label->setTextFormat(Qt::RichText);
     label->setFont(font);
-    label->setText(HelpInlineText::html(HelpInlineText::runs(text), HelpFonts::mono(font.pixelSize()).family()));
+    label->setText(HelpInlineText::html(HelpInlineText::runs(text), ViewFonts::mono(font.pixelSize()).family()));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -156,16 +156,16 @@ QWidget* create(const Block& block, QWidget* parent)
 {
     switch (block.kind) {
     case Block::Kind::heading: {
-        QLabel* label = plainLabel(block.text, HelpFonts::ui(15, QFont::DemiBold), parent);
+        QLabel* label = plainLabel(block.text, ViewFonts::ui(15, QFont::DemiBold), parent);
         label->setContentsMargins(0, 8, 0, 0);
         return label;
     }
     case Block::Kind::paragraph:
-        return inlineLabel(block.text, HelpFonts::ui(bodyPixels), parent);
+        return inlineLabel(block.text, ViewFonts::ui(bodyPixels), parent);
     case Block::Kind::bullet:
-        return markedRow(plainLabel(QStringLiteral("•"), HelpFonts::ui(bodyPixels), nullptr), block.text, parent);
+        return markedRow(plainLabel(QStringLiteral("•"), ViewFonts::ui(bodyPixels), nullptr), block.text, parent);
     case Block::Kind::step: {
-        const QFont font = HelpFonts::ui(bodyPixels, QFont::DemiBold);
+        const QFont font = ViewFonts::ui(bodyPixels, QFont::DemiBold);
         QLabel* marker = plainLabel(block.marker, font, nullptr);
         marker->setAlignment(Qt::AlignRight | Qt::AlignTop);
         marker->setFixedWidth(qMax(18, QFontMetrics(font).horizontalAdvance(block.marker) + 1));

@@ -1,7 +1,7 @@
 #include "VeskerAutomation/Help/HelpView.h"
 
 #include "VeskerAutomation/Help/HelpBlockViews.h"
-#include "VeskerAutomation/Help/HelpFonts.h"
+#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Help/HelpMarkdown.h"
 #include "VeskerAutomation/Help/HelpTopics.h"
 
@@ -66,9 +66,9 @@ HelpView::HelpView(QWidget* parent) : QWidget(parent)
     sidebarLayout->setSpacing(8);
     m_search = new QLineEdit(sidebar);
     m_search->setPlaceholderText(QStringLiteral("Search the manual"));
-    m_search->setFont(HelpFonts::ui(13));
+    m_search->setFont(ViewFonts::ui(13));
     m_list = new QListWidget(sidebar);
-    m_list->setFont(HelpFonts::ui(12));
+    m_list->setFont(ViewFonts::ui(12));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -104,7 +104,7 @@ HelpView::HelpView(QWidget* parent) : QWidget(parent)
     buttonRow->setContentsMargins(12, 12, 12, 12);
     buttonRow->addStretch(1);
     m_done = new QPushButton(QStringLiteral("Done"));
-    m_done->setFont(HelpFonts::ui(13));
+    m_done->setFont(ViewFonts::ui(13));
     // Return in the search field must not close the manual.
     m_done->setAutoDefault(false);
     m_done->setDefault(false);
@@ -218,7 +218,7 @@ void HelpView::showTopic(const std::optional<HelpTopic>& topic)
         m_title = new QLabel(m_column);
         m_title->setTextFormat(Qt::PlainText);
         m_title->setText(topic->title);
-        m_title->setFont(HelpFonts::ui(22, QFont::DemiBold));
+        m_title->setFont(ViewFonts::ui(22, QFont::DemiBold));
         m_title->setWordWrap(true);
         m_title->setContentsMargins(0, 0, 0, 2);
         stack->addWidget(m_title);
@@ -237,11 +237,11 @@ void HelpView::showTopic(const std::optional<HelpTopic>& topic)
         auto* headline = new QLabel(m_column);
         headline->setTextFormat(Qt::PlainText);
         headline->setText(QStringLiteral("No Results for \u201C%1\u201D").arg(query()));
-        headline->setFont(HelpFonts::ui(17, QFont::DemiBold));
+        headline->setFont(ViewFonts::ui(17, QFont::DemiBold));
         headline->setWordWrap(true);
         headline->setAlignment(Qt::AlignCenter);
         auto* message = new QLabel(QStringLiteral("Check the spelling or try a new search."), m_column);
-        message->setFont(HelpFonts::ui(13));
+        message->setFont(ViewFonts::ui(13));
         message->setForegroundRole(QPalette::PlaceholderText);
         message->setWordWrap(true);
         message->setAlignment(Qt::AlignCenter);

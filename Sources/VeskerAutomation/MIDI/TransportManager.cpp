@@ -30,6 +30,15 @@ constexpr std::uint8_t locateCommand = 0x44;
 constexpr std::uint8_t locateTargetLength = 0x06;
 constexpr std::uint8_t locateTargetSubCommand = 0x01;
 
+// A stored ID that no MMC device can have (edited by hand, say) is not used.
+std::uint8_t savedDeviceID()
+{
+    const std::optional<std::int64_t> saved = SavedSettings::storedMmcDeviceID();
+    if (saved && *saved >= 0 && *saved <= 127)
+        return std::uint8_t(*saved);
+    return TransportManager::broadcastDeviceID;
+}
+
 std::uint8_t clampedField(std::int64_t value, std::int64_t highest)
 {
     return static_cast<std::uint8_t>(std::clamp<std::int64_t>(value, 0, highest));
@@ -40,7 +49,7 @@ std::uint8_t clampedField(std::int64_t value, std::int64_t highest)
 TransportManager::TransportManager(std::shared_ptr<PlatformMIDI::System> system, QObject* parent)
     : MIDIOutputSide(std::move(system), QStringLiteral("VeskerAutomation Transport"),
                      QStringLiteral("VeskerAutomation Transport Port"), QStringLiteral("Transport: "), QStringLiteral("TransportManager"), parent)
-    , deviceID_(SavedSettings::mmcDeviceID().value_or(broadcastDeviceID))
+    , deviceID_(savedDeviceID())
 {
     if (outputPortStatus() != PlatformMIDI::StatusCode::noError)
         log(QStringLiteral("MIDIOutputPortCreate FAILED OSStatus=%1").arg(outputPortStatus()));

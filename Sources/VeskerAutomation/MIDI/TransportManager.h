@@ -16,7 +16,7 @@ class TransportManager : public MIDIOutputSide {
 public:
     static constexpr std::uint8_t broadcastDeviceID = 127;
 
-    // The device ID comes from the saved preferences, else 127.
+    // The device ID comes from the saved preferences when it lies in 0-127, else it is 127.
     explicit TransportManager(std::shared_ptr<PlatformMIDI::System> system = PlatformMIDI::currentSystemShared(),
                               QObject* parent = nullptr);
 

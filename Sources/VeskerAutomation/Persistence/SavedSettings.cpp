@@ -78,6 +78,11 @@ std::optional<std::uint8_t> SavedSettings::mmcDeviceID()
     return std::uint8_t(std::clamp<std::int64_t>(*value, 0, 255));
 }
 
+std::optional<std::int64_t> SavedSettings::storedMmcDeviceID()
+{
+    return integer(Key::mmcDeviceID);
+}
+
 std::optional<std::int64_t> SavedSettings::midiChannel()
 {
     return integer(Key::midiChannel);

@@ -39,6 +39,8 @@ public:
     // Clamped into 0-255.
     static std::optional<std::uint8_t> mmcDeviceID();
     // As stored, without a range check.
+    static std::optional<std::int64_t> storedMmcDeviceID();
+    // As stored, without a range check.
     static std::optional<std::int64_t> midiChannel();
     // For the four endpoint keys. A stored number outside the signed 32-bit range, which the
     // program never writes, reads as absent, so nothing is restored for it.

@@ -226,7 +226,7 @@ bool SessionController::save(QString* errorDescription)
 bool SessionController::saveAs(const QString& path, QString* errorDescription)
 {
     QString target = path;
-    if (QFileInfo(target).suffix().isEmpty())
+    if (!target.endsWith(u'.' + fileExtension))
         target += u'.' + fileExtension;
     return write(target, errorDescription);
 }

@@ -27,7 +27,7 @@ public:
     // The texts of the window's alerts and open panel around these operations.
     static inline const QString openFailedTitle = QStringLiteral("Couldn't open session");
     static inline const QString saveFailedTitle = QStringLiteral("Couldn't save session");
-    static inline const QString openPanelMessage = QStringLiteral("Open an Vesker session");
+    static inline const QString openPanelMessage = QStringLiteral("Open a Vesker session");
     static inline const QString fileExtension = QStringLiteral("vesker");
 
     // Sets every store's onChange to mark the session as changed (while the controller lives).
@@ -70,7 +70,8 @@ public:
     // "Save Session": writes to the session's file. Without one the command is "Save Session
     // As…" instead, and this returns false.
     bool save(QString* errorDescription = nullptr);
-    // "Save Session As…": writes to `path`, adding ".vesker" when the name has no extension;
+    // "Save Session As…": writes to `path`, adding ".vesker" unless the name ends in it (so
+    // "Mix 1.5" becomes "Mix 1.5.vesker");
     // that file becomes the session's. On failure nothing changes and the reason is returned.
     bool saveAs(const QString& path, QString* errorDescription = nullptr);
 

@@ -68,6 +68,11 @@ void MIDIInputConnection::setHandler(WordHandler onWord)
     onWord_ = std::move(onWord);
 }
 
+void MIDIInputConnection::setTimedHandler(TimedWordHandler onWord)
+{
+    onTimedWord_ = std::move(onWord);
+}
+
 void MIDIInputConnection::setSysExHandler(SysExHandler onSysEx)
 {
     onSysEx_ = std::move(onSysEx);
@@ -194,7 +199,10 @@ void MIDIInputConnection::handleEventList(const PlatformMIDI::EventList& events)
             switch (word >> 28) {
             case 1:
             case 2:
-                if (onWord_)
+                if (onTimedWord_)
+                    onTimedWord_(std::uint8_t(word >> 28), std::uint8_t(word >> 16), (word >> 8) & 0xFF, word & 0xFF,
+                                 packet.timeStamp);
+                else if (onWord_)
                     onWord_(std::uint8_t(word >> 28), std::uint8_t(word >> 16), (word >> 8) & 0xFF, word & 0xFF);
                 i += 1;
                 break;

@@ -28,6 +28,10 @@ public:
     // (message type 1 or 2, status, data 1, data 2) of one MIDI 1.0 word.
     using WordHandler = std::function<void(std::uint8_t messageType, std::uint8_t status,
                                            std::int64_t data1, std::int64_t data2)>;
+    // The same with the arrival time of the word's packet (PlatformMIDI::EventPacket::timeStamp:
+    // monotonic nanoseconds, 0 when the MIDI system did not say).
+    using TimedWordHandler = std::function<void(std::uint8_t messageType, std::uint8_t status, std::int64_t data1,
+                                                std::int64_t data2, std::uint64_t arrivalNs)>;
     // The data bytes of one complete system exclusive message, without F0 and F7.
     using SysExHandler = std::function<void(const std::vector<std::uint8_t>& bytes)>;
 
@@ -42,6 +46,8 @@ public:
     ~MIDIInputConnection() override;
 
     void setHandler(WordHandler onWord);
+    // Takes the place of the word handler, for owners that need each word's arrival time.
+    void setTimedHandler(TimedWordHandler onWord);
     void setSysExHandler(SysExHandler onSysEx);
 
     // Lists the sources again and connects the chosen one again when it came back or moved to
@@ -97,6 +103,7 @@ private:
     PlatformMIDI::PortRef inputPort_ = 0;
     const QString clientName_;
     WordHandler onWord_;
+    TimedWordHandler onTimedWord_;
     SysExHandler onSysEx_;
     // Receive thread only.
     std::vector<std::uint8_t> sysExBuffer_;

@@ -38,12 +38,13 @@ MTCClock::MTCClock(const QString& clientName, std::shared_ptr<PlatformMIDI::Syst
 
     // Installed before any source can be connected; they only hand the message to the main queue.
     const QPointer<MTCClock> self(this);
-    connection_->setHandler([self](std::uint8_t messageType, std::uint8_t status, std::int64_t data1, std::int64_t) {
+    connection_->setTimedHandler([self](std::uint8_t messageType, std::uint8_t status, std::int64_t data1, std::int64_t,
+                                        std::uint64_t arrivalNs) {
         if (messageType != 1 || status != 0xF1)
             return;
-        MainQueue::post([self, data1] {
+        MainQueue::post([self, data1, arrivalNs] {
             if (self)
-                self->handleQuarterFrame(data1);
+                self->handleQuarterFrame(data1, arrivalNs);
         });
     });
     connection_->setSysExHandler([self](const std::vector<std::uint8_t>& bytes) {
@@ -65,14 +66,18 @@ MTCClock::~MTCClock()
     connection_.reset();
 }
 
-void MTCClock::handleQuarterFrame(std::int64_t dataByte)
+void MTCClock::handleQuarterFrame(std::int64_t dataByte, std::uint64_t arrivalNs)
 {
     const std::optional<TimecodePosition> position = decoder_.handleQuarterFrame(dataByte);
     if (!position)
         return;
+    const std::uint64_t now = uptime_();
+    // The chase is placed before observers hear of the new position, so that they read both
+    // alike.
+    chase_.received(*position, arrivalNs != 0 ? arrivalNs : now);
     setCurrentPosition(*position);
     setIsRunning(true);
-    lastUpdateHostTime_ = uptime_();
+    lastUpdateHostTime_ = now;
 }
 
 // A locate: the position jumps, the next cycle must start afresh; rolling state and watchdog
@@ -80,6 +85,7 @@ void MTCClock::handleQuarterFrame(std::int64_t dataByte)
 void MTCClock::handleFullFrame(const TimecodePosition& position)
 {
     decoder_ = MTCDecoder();
+    chase_.located(position, uptime_());
     setCurrentPosition(position);
 }
 

@@ -2,6 +2,7 @@
 
 #include "VeskerKit/MIDI/MIDIInputConnection.h"
 #include "VeskerKit/MIDI/MTCDecoder.h"
+#include "VeskerKit/MIDI/TimecodeChase.h"
 #include "VeskerKit/MIDI/TimecodePosition.h"
 
 #include <QObject>
@@ -38,6 +39,12 @@ public:
     std::optional<TimecodePosition> currentPosition() const { return currentPosition_; }
     bool isRunning() const { return isRunning_; }
 
+    // Where playback stands now: the position running between updates from the arrival time of
+    // the quarter frame that completed the last one (see TimecodeChase). currentPosition() stays
+    // what timecode last said. Nothing before the first complete cycle or full frame.
+    std::optional<TimecodeChase::Reading> playbackPosition() { return chase_.at(uptime_()); }
+    std::uint64_t uptimeNs() const { return uptime_(); }
+
     // What the watchdog timer runs on each tick; tests call it with their own uptime source.
     void watchdogTick();
     const QTimer* watchdogTimer() const { return watchdogTimer_; }
@@ -47,7 +54,8 @@ signals:
     void isRunningChanged();
 
 private:
-    void handleQuarterFrame(std::int64_t dataByte);
+    // `arrivalNs` 0: the MIDI system did not say when it came; now is taken instead.
+    void handleQuarterFrame(std::int64_t dataByte, std::uint64_t arrivalNs);
     void handleFullFrame(const TimecodePosition& position);
     void startWatchdog();
 
@@ -58,6 +66,7 @@ private:
     std::optional<TimecodePosition> currentPosition_;
     bool isRunning_ = false;
     MTCDecoder decoder_;
+    TimecodeChase chase_;
     std::uint64_t lastUpdateHostTime_ = 0;
     QTimer* watchdogTimer_ = nullptr;
     std::unique_ptr<MIDIInputConnection> connection_;

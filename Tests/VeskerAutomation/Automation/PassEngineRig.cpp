@@ -6,10 +6,10 @@
 
 namespace {
 
-PlatformMIDI::EventList words(const std::vector<std::uint32_t>& list)
+PlatformMIDI::EventList words(const std::vector<std::uint32_t>& list, std::uint64_t arrivalNs = 0)
 {
     PlatformMIDI::EventList events;
-    events.appendMessage(list.data(), list.size());
+    events.appendMessage(list.data(), list.size(), arrivalNs);
     return events;
 }
 
@@ -66,11 +66,21 @@ void PassEngineRig::showPosition(const TimecodePosition& position)
         p.frames & 0xF,  (p.frames >> 4) & 1, p.seconds & 0xF, (p.seconds >> 4) & 3,
         p.minutes & 0xF, (p.minutes >> 4) & 3, p.hours & 0xF,
         ((p.hours >> 4) & 1) | (std::int64_t(p.frameRate.rawValue()) << 1)};
+    // The cycle took two frames to arrive, one piece every quarter frame; the last one came a
+    // quarter frame ago, so the running position stands at `position` now.
+    const std::uint64_t frameNs = std::uint64_t(1e9 / TimecodeChase::realFramesPerSecond(position.frameRate));
+    uptime += 2 * frameNs;
     for (std::uint32_t piece = 0; piece < 8; ++piece) {
         const std::uint32_t data = (piece << 4) | std::uint32_t(values[piece]);
-        system->inject(timecodeSource, words({(0x1u << 28) | (0xF1u << 16) | (data << 8)}));
+        const std::uint64_t arrival = uptime - (8 - piece) * frameNs / 4;
+        system->inject(timecodeSource, words({(0x1u << 28) | (0xF1u << 16) | (data << 8)}, arrival));
     }
-    uptime += 80'000'000;
+    MainQueue::drain();
+}
+
+void PassEngineRig::sendQuarterFrame(std::uint8_t data, std::uint64_t arrivalNs)
+{
+    system->inject(timecodeSource, words({(0x1u << 28) | (0xF1u << 16) | (std::uint32_t(data) << 8)}, arrivalNs));
     MainQueue::drain();
 }
 

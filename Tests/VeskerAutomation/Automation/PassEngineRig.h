@@ -7,6 +7,7 @@
 
 #include "PlatformMIDI/VirtualSystem.h"
 #include "VeskerKit/MIDI/MTCClock.h"
+#include "VeskerKit/MIDI/TimecodeChase.h"
 #include "VeskerKit/Models/ConsoleModel.h"
 
 #include <cstdint>
@@ -33,6 +34,8 @@ struct PassEngineRig {
 
     // Sends the quarter-frame cycle after which the clock shows `position` (and is rolling).
     void showPosition(const TimecodePosition& position);
+    // One quarter-frame data byte that arrived at `arrivalNs` (the rig's uptime clock).
+    void sendQuarterFrame(std::uint8_t data, std::uint64_t arrivalNs);
     // A full-frame message: the position is set, the rolling state stays.
     void locate(const TimecodePosition& position);
     // Lets more than half a second pass without timecode and runs the watchdog.

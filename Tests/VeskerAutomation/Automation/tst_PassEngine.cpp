@@ -1,5 +1,7 @@
 #include "VeskerAutomation/Automation/PassEngineRig.h"
 
+#include "Peers/PlaybackScenario.h"
+
 #include "VeskerAutomation/Automation/FrameOffset.h"
 
 #include "VeskerKit/Models/MIDIChannelMapping.h"
@@ -160,6 +162,12 @@ private slots:
     void indexMatchesThePassRule();
     void offsetsCountAtThePassRate_data();
     void offsetsCountAtThePassRate();
+    void playsEveryFrameOnTime_data();
+    void playsEveryFrameOnTime();
+    void stopFullFrameReplaysNothing();
+    void selectingWhileRollingSendsTheStartOnce();
+    void updateIgnoresTouchesBeforeThePassStart();
+    void takesRecordAtTheRunningPosition();
 };
 
 void PassEngineTest::automationModes_data()
@@ -765,6 +773,213 @@ void PassEngineTest::offsetsCountAtThePassRate()
                            QList<ChannelSnapshot>{channelSnapshot(in1, 10)}));
     rig.locate(position);
     QCOMPARE(engine.automationFaderValues().value(QStringLiteral("input-1")), 11);
+}
+
+namespace {
+
+// The eight quarter-frame data bytes of the cycle that begins at `position`.
+std::array<std::uint8_t, 8> quarterFrameBytes(const TimecodePosition& p)
+{
+    const std::array<std::int64_t, 8> values{
+        p.frames & 0xF,  (p.frames >> 4) & 1, p.seconds & 0xF, (p.seconds >> 4) & 3,
+        p.minutes & 0xF, (p.minutes >> 4) & 3, p.hours & 0xF,
+        ((p.hours >> 4) & 1) | (std::int64_t(p.frameRate.rawValue()) << 1)};
+    std::array<std::uint8_t, 8> bytes{};
+    for (std::size_t piece = 0; piece < 8; ++piece)
+        bytes[piece] = std::uint8_t((piece << 4) | std::size_t(values[piece]));
+    return bytes;
+}
+
+} // namespace
+
+void PassEngineTest::playsEveryFrameOnTime_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<qint64>("timecodeStart"); // frames counted without gaps
+    QTest::newRow("24 fps") << int(MTCFrameRate::fps24) << qint64(86'400);
+    QTest::newRow("25 fps") << int(MTCFrameRate::fps25) << qint64(90'000);
+    QTest::newRow("29.97 fps drop-frame, over a minute")
+        << int(MTCFrameRate::fps30Drop) << qint64(TimecodeChase::realFrame(MTCFrameRate::fps30Drop, 1770));
+    QTest::newRow("30 fps") << int(MTCFrameRate::fps30) << qint64(108'000);
+}
+
+// A recorder sends quarter frames at their exact times, each stamped with its arrival; the
+// engine ticks when its own timer would. Every move goes out once, in order, after its frame has
+// begun and within a quarter of a frame of it.
+void PassEngineTest::playsEveryFrameOnTime()
+{
+    QFETCH(int, rate);
+    QFETCH(qint64, timecodeStart);
+    const MTCFrameRate frameRate(static_cast<MTCFrameRate::Value>(rate));
+    constexpr std::int64_t frames = 60;
+    PassEngineRig rig;
+    PassEngine& engine = *rig.engine;
+    engine.select(PlaybackScenario::makePass(frameRate, timecodeStart, frames));
+    QVERIFY(engine.clickModeButton(AutomationMode::read));
+    rig.sent();
+
+    const double frameNs = 1e9 / TimecodeChase::realFramesPerSecond(frameRate);
+    const std::uint64_t origin = rig.uptime + 3'000'000;
+    const auto quarterFrameAt = [&](std::int64_t q) { return origin + std::uint64_t(double(q) * frameNs / 4); };
+    const std::int64_t quarterFrames = (PlaybackScenario::leadIn + frames + 4) * 4;
+
+    struct Sent {
+        CC message;
+        std::uint64_t at;
+    };
+    std::vector<Sent> sent;
+    std::int64_t nextQuarter = 0;
+    std::uint64_t nextTick = rig.uptime + std::uint64_t(engine.currentTickIntervalMs()) * 1'000'000;
+    int longestRollingInterval = 0;
+    while (nextQuarter < quarterFrames) {
+        const std::uint64_t quarterTime = quarterFrameAt(nextQuarter);
+        if (quarterTime <= nextTick) {
+            rig.uptime = quarterTime;
+            const std::int64_t cycleStart = timecodeStart + (nextQuarter / 8) * 2;
+            const TimecodePosition position(frameRate, TimecodeChase::totalFramesOfReal(frameRate, cycleStart));
+            rig.sendQuarterFrame(quarterFrameBytes(position)[std::size_t(nextQuarter % 8)], quarterTime);
+            ++nextQuarter;
+            continue;
+        }
+        rig.uptime = nextTick;
+        engine.tick();
+        for (const CC& message : rig.sent())
+            sent.push_back({message, rig.uptime});
+        QVERIFY(engine.isTicking());
+        if (engine.isRolling())
+            longestRollingInterval = std::max(longestRollingInterval, engine.currentTickIntervalMs());
+        nextTick = rig.uptime + std::uint64_t(engine.currentTickIntervalMs()) * 1'000'000;
+    }
+    QVERIFY(longestRollingInterval > 0);
+    QVERIFY(longestRollingInterval <= frameNs / 4 / 1e6);
+
+    const std::vector<PlaybackScenario::Expected> expected = PlaybackScenario::expectedStream(frames);
+    QCOMPARE(sent.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QCOMPARE(sent[i].message, (CC{ccStatus, expected[i].controller, expected[i].value}));
+        if (expected[i].realFrame < 0)
+            continue;
+        const double due = double(origin) + double(PlaybackScenario::leadIn + expected[i].realFrame) * frameNs;
+        const double errorNs = double(sent[i].at) - due;
+        QVERIFY2(errorNs >= 0 && errorNs <= frameNs / 4,
+                 qPrintable(QString("message %1 (frame %2): %3 ms").arg(i).arg(expected[i].realFrame).arg(errorNs / 1e6)));
+    }
+    engine.setMode(AutomationMode::off);
+    QVERIFY(!engine.isTicking());
+}
+
+// Recorders send a full frame when they stop, often a frame back: what was played stays.
+void PassEngineTest::stopFullFrameReplaysNothing()
+{
+    PassEngineRig rig;
+    PassEngine& engine = *rig.engine;
+    const TimecodePosition start = timecode(0, 0, 10, 0);
+    QList<TimedEvent> events;
+    for (std::int64_t k = 0; k < 20; ++k)
+        events.append(faderEvent(k, ChannelKind::input(1), 10 + k));
+    engine.select(makePass(start, events, QList<ChannelSnapshot>{channelSnapshot(ChannelKind::input(1), 0)}));
+    engine.clickModeButton(AutomationMode::read);
+    rig.showPosition(framesAfter(start, 10));
+    engine.tick();
+    QCOMPARE(rig.sent().back(), (CC{ccStatus, 0, 20}));
+
+    rig.locate(framesAfter(start, 9));
+    engine.tick();
+    QVERIFY(rig.sent().empty());
+    QVERIFY(engine.isRolling());
+    rig.stopTimecode();
+    engine.tick();
+    QVERIFY(!engine.isRolling());
+    QVERIFY(rig.sent().empty());
+
+    // A real locate back while rolling still chases.
+    rig.showPosition(framesAfter(start, 12));
+    engine.tick();
+    rig.sent();
+    rig.locate(framesAfter(start, 2));
+    engine.tick();
+    QCOMPARE(rig.sent(), (std::vector<CC>{{ccStatus, 0, 12}}));
+}
+
+void PassEngineTest::selectingWhileRollingSendsTheStartOnce()
+{
+    PassEngineRig rig;
+    PassEngine& engine = *rig.engine;
+    const TimecodePosition start = timecode(0, 0, 10, 0);
+    const QList<ChannelSnapshot> first{channelSnapshot(ChannelKind::input(1), 10), channelSnapshot(ChannelKind::input(2), 20)};
+    engine.select(makePass(start, {}, first));
+    engine.clickModeButton(AutomationMode::read);
+    rig.showPosition(framesAfter(start, 5));
+    engine.tick();
+    rig.sent();
+
+    // Input 2 moves at frame 3, so at frame 5 its state differs from the start.
+    const QList<ChannelSnapshot> second{channelSnapshot(ChannelKind::input(1), 30),
+                                        channelSnapshot(ChannelKind::input(2), 40, true)};
+    engine.select(makePass(start, {faderEvent(3, ChannelKind::input(2), 50)}, second));
+    const std::vector<CC> atSelection{{ccStatus, 0, 30}, {ccStatus, 64, 0x3F}, {ccStatus, 1, 40},
+                                      {ccStatus, 65, int(MIDIChannelMapping::encodeSwitchByte(false, false, false, true))}};
+    QCOMPARE(rig.sent(), atSelection);
+    // The next steps send only what differs at the current frame, not the starting state again.
+    engine.tick();
+    rig.showPosition(framesAfter(start, 6));
+    engine.tick();
+    QCOMPARE(rig.sent(), (std::vector<CC>{{ccStatus, 1, 50}}));
+    QVERIFY(engine.hasAssertedInitialState());
+}
+
+// Timecode rolls from before the pass's start: a fader moved there plays through, and nothing is
+// recorded before the pass's first frame.
+void PassEngineTest::updateIgnoresTouchesBeforeThePassStart()
+{
+    PassEngineRig rig;
+    PassEngine& engine = *rig.engine;
+    const TimecodePosition start = timecode(0, 0, 10, 0);
+    engine.select(makePass(start, {faderEvent(0, ChannelKind::input(1), 50), faderEvent(20, ChannelKind::input(1), 60)},
+                           QList<ChannelSnapshot>{channelSnapshot(ChannelKind::input(1), 40)}));
+    QVERIFY(engine.clickModeButton(AutomationMode::update));
+    rig.showPosition(framesAfter(start, -10));
+    engine.tick();
+    rig.consoleSends(0, 90);
+    rig.showPosition(framesAfter(start, -8));
+    engine.tick();
+    QVERIFY(engine.trims().isEmpty());
+    QCOMPARE(engine.recordedEventCount(), 0);
+    rig.showPosition(framesAfter(start, 0));
+    engine.tick();
+    QCOMPARE(rig.console.channelState(ChannelKind::input(1))->faderValue(), 50); // played through
+
+    rig.showPosition(framesAfter(start, 4));
+    rig.consoleSends(0, 55); // 5 above the automation
+    engine.tick();
+    QCOMPARE(engine.trims().value(rig.console.channelState(ChannelKind::input(1))->id()), 5);
+    rig.showPosition(framesAfter(start, 6));
+    engine.tick();
+    rig.stopTimecode();
+    engine.tick();
+    QVERIFY(engine.recordingPass());
+    for (const TimedEvent& event : engine.recordingPass()->events)
+        QVERIFY2(event.frameOffset >= 0, qPrintable(QString::number(event.frameOffset)));
+    QVERIFY(std::any_of(engine.recordingPass()->events.cbegin(), engine.recordingPass()->events.cend(),
+                        [](const TimedEvent& e) { return e.frameOffset == 4 && e.value.asFader()->value == 55; }));
+}
+
+// A move between two timecode updates is recorded at the frame the running position reached.
+void PassEngineTest::takesRecordAtTheRunningPosition()
+{
+    PassEngineRig rig;
+    PassEngine& engine = *rig.engine;
+    const TimecodePosition start = timecode(0, 0, 10, 0);
+    QVERIFY(engine.clickModeButton(AutomationMode::write));
+    rig.showPosition(start);
+    engine.tick();
+    QVERIFY(engine.recordingPass());
+    QCOMPARE(engine.recordingPass()->startTimecode, start);
+    rig.uptime += 40'000'000; // a frame at 25 fps
+    rig.consoleSends(0, 77);
+    engine.tick();
+    QCOMPARE(engine.recordingPass()->events.size(), 1);
+    QCOMPARE(engine.recordingPass()->events[0].frameOffset, 1);
 }
 
 QTEST_GUILESS_MAIN(PassEngineTest)

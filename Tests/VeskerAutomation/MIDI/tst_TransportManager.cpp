@@ -57,7 +57,12 @@ private slots:
         QTest::newRow("none saved") << QVariant() << 127;
         QTest::newRow("0") << QVariant(0) << 0;
         QTest::newRow("5") << QVariant(5) << 5;
-        QTest::newRow("300 reads as 255") << QVariant(300) << 255;
+        QTest::newRow("20") << QVariant(20) << 20;
+        QTest::newRow("127") << QVariant(127) << 127;
+        // No MMC device has these: the broadcast ID is used, and nothing out of range is sent.
+        QTest::newRow("128 is not used") << QVariant(128) << 127;
+        QTest::newRow("300 is not used") << QVariant(300) << 127;
+        QTest::newRow("-1 is not used") << QVariant(-1) << 127;
     }
     void theDeviceIDComesFromThePreferences()
     {

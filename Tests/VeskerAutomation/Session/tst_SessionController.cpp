@@ -343,6 +343,26 @@ private slots:
         QCOMPARE(s.controller->displayName(), shown);
     }
 
+    void saveAsAddsTheExtensionUnlessTheNameEndsInIt_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "mix" << "mix.vesker";
+        QTest::newRow("a dot in the name") << "Mix 1.5" << "Mix 1.5.vesker";
+        QTest::newRow("another extension") << "mix.json" << "mix.json.vesker";
+        QTest::newRow("already there") << "mix.vesker" << "mix.vesker";
+    }
+
+    void saveAsAddsTheExtensionUnlessTheNameEndsInIt()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        Session s;
+        QVERIFY(s.controller->saveAs(path(chosen)));
+        QVERIFY(QFile::exists(path(written)));
+        QCOMPARE(s.controller->fileURL(), QUrl::fromLocalFile(path(written)));
+    }
+
     void saveAsWritesTheSessionAndMakesItTheSessionsFile()
     {
         Session s;

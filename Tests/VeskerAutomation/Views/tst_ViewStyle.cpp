@@ -1,6 +1,6 @@
 #include "ViewTestSupport.h"
 
-#include "VeskerAutomation/Views/Style/ViewFonts.h"
+#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include <QApplication>

@@ -1,5 +1,11 @@
 #include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
 VeskerAutomationApp::VeskerAutomationApp()
 {
     themeStore = std::make_unique<ThemeStore>();
@@ -24,3 +30,30 @@ VeskerAutomationApp::VeskerAutomationApp()
 
 // Members go in the reverse order: the engine and the controller before the objects they use.
 VeskerAutomationApp::~VeskerAutomationApp() = default;
+
+QRect VeskerAutomationApp::initialFrame(const QRect& availableGeometry, const QSize& minimumSize)
+{
+    constexpr int inset = 80;
+    QRect frame = availableGeometry.adjusted(inset, inset, -inset, -inset);
+    const int width = std::max(frame.width(), minimumSize.width());
+    const int height = std::max(frame.height(), minimumSize.height());
+    if (width == frame.width() && height == frame.height())
+        return frame;
+    const int x = availableGeometry.x() + std::max(0, (availableGeometry.width() - width) / 2);
+    const int y = availableGeometry.y() + std::max(0, (availableGeometry.height() - height) / 2);
+    return QRect(x, y, width, height);
+}
+
+void VeskerAutomationApp::showFirstWindow(QWidget& window)
+{
+    QScreen* screen = window.screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        window.setGeometry(initialFrame(screen->availableGeometry(), window.minimumSize()));
+    window.show();
+    // The offscreen platform (tests, benchmarks) has no stacking order and says so on each call.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        window.raise();
+    window.activateWindow();
+}

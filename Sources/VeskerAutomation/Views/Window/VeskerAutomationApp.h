@@ -18,7 +18,12 @@
 #include "VeskerKit/MIDI/MTCClock.h"
 #include "VeskerKit/Models/ConsoleModel.h"
 
+#include <QRect>
+#include <QSize>
+
 #include <memory>
+
+class QWidget;
 
 // Every long-lived object of the application, made once in this order and kept for the whole
 // run. Each is complete, its MIDI client included, before the next is made, so the MIDI clients
@@ -30,6 +35,13 @@ public:
     ~VeskerAutomationApp();
     VeskerAutomationApp(const VeskerAutomationApp&) = delete;
     VeskerAutomationApp& operator=(const VeskerAutomationApp&) = delete;
+
+    // The first frame of the window on a screen: its available area less 80 on every side, not
+    // below the window's minimum size (then centred in the area, as far as it fits).
+    static QRect initialFrame(const QRect& availableGeometry, const QSize& minimumSize);
+    // Frames the window on its screen (or the primary one; with no screen it keeps its size),
+    // shows it, and brings it to the front with the keyboard focus.
+    static void showFirstWindow(QWidget& window);
 
     std::unique_ptr<ThemeStore> themeStore;
     std::unique_ptr<ConsoleModel> consoleModel;

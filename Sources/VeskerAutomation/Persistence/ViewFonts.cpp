@@ -1,4 +1,4 @@
-#include "VeskerAutomation/Views/Style/ViewFonts.h"
+#include "VeskerAutomation/Persistence/ViewFonts.h"
 
 namespace ViewFonts {
 

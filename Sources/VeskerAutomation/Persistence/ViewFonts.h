@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-// The window's two typefaces. Sizes are device-independent pixels, as the layout's figures are.
+// The window's two typefaces, for its views and the manual alike.
 namespace ViewFonts {
 
 // The interface font (Inter, else the default sans serif) at a pixel size and weight.

@@ -1,0 +1,125 @@
+// The main window's start-up and painting, offscreen on a 1920x1080 screen with the virtual
+// MIDI system (so that no MIDI server is needed):
+// - ProcessStartToFirstFrame: from starting a new process of this program until the window's
+//   first paint has finished (the child prints a line and exits then);
+// - FullRepaint: one full repaint of the window at 1920x1080.
+#include "PlatformMIDI/System.h"
+#include "PlatformMIDI/VirtualSystem.h"
+#include "VeskerAutomation/Persistence/SavedSettings.h"
+#include "VeskerAutomation/Views/Window/MainWindow.h"
+#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+QString programPath;
+
+void useOffscreenScreen()
+{
+    const QString path = QDir::temp().filePath(QStringLiteral("vesker-bench-screens.json"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(R"({"screens":[{"name":"main","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96,"dpr":1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + path.toLocal8Bit());
+}
+
+// Counts the window's paints: the first one ends the child process.
+class PaintWatcher : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            QTimer::singleShot(0, [] {
+                std::puts("painted");
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    bool painted = false;
+};
+
+struct Application {
+    Application()
+    {
+        SavedSettings::useFile(dir.filePath(QStringLiteral("preferences.ini")));
+        PlatformMIDI::setCurrentSystem(std::make_shared<PlatformMIDI::VirtualSystem>());
+        app = std::make_unique<VeskerAutomationApp>();
+        window = std::make_unique<MainWindow>(*app);
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<VeskerAutomationApp> app;
+    std::unique_ptr<MainWindow> window;
+};
+
+int firstFrameChild()
+{
+    Application application;
+    PaintWatcher watcher;
+    application.window->installEventFilter(&watcher);
+    VeskerAutomationApp::showFirstWindow(*application.window);
+    return QApplication::exec();
+}
+
+void ProcessStartToFirstFrame(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QProcess child;
+        QElapsedTimer clock;
+        clock.start();
+        child.start(programPath, {QStringLiteral("--first-frame")});
+        if (!child.waitForFinished(30000) || !child.readAllStandardOutput().contains("painted")) {
+            state.SkipWithError("the child did not paint its window");
+            return;
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(ProcessStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void FullRepaint(benchmark::State& state)
+{
+    Application application;
+    MainWindow& window = *application.window;
+    VeskerAutomationApp::showFirstWindow(window);
+    window.setGeometry(0, 0, 1920, 1080);
+    QApplication::processEvents();
+    for (auto _ : state)
+        window.repaint();
+    state.counters["width"] = window.width();
+    state.counters["height"] = window.height();
+}
+BENCHMARK(FullRepaint)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    useOffscreenScreen();
+    QApplication qtApplication(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--first-frame") == 0)
+        return firstFrameChild();
+    programPath = QCoreApplication::applicationFilePath();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "VeskerAutomation/Views/Style/Symbols.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
+
+#include <QAbstractButton>
+#include <QSizeF>
+
+// The header's small bordered button: a symbol, optionally followed by a text in the interface
+// font at 11 px, semibold, on a rounded bezel. Never takes focus, so Space and Return stay with
+// the window.
+class BorderedButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    static constexpr int bezelHeight = 20;
+
+    explicit BorderedButton(Symbol symbol, const QString& text = {}, QWidget* parent = nullptr);
+
+    Symbol symbol() const { return symbol_; }
+    void setSymbol(Symbol symbol);
+    // The symbol's colour (the primary text colour unless set).
+    void setSymbolColor(SystemColors::ColorFunction color);
+    QColor symbolColor() const;
+    // The box the symbol is centred in, and the symbol's size within it.
+    void setSymbolFrame(const QSizeF& frame, qreal symbolSize);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    Symbol symbol_;
+    SystemColors::ColorFunction symbolColor_ = &SystemColors::primary;
+    QSizeF symbolFrame_{13, 13};
+    qreal symbolSize_ = 12;
+};

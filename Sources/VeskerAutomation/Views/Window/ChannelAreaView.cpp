@@ -1,0 +1,160 @@
+#include "VeskerAutomation/Views/Window/ChannelAreaView.h"
+
+#include "VeskerAutomation/ManualSettings/ManualSettingsStore.h"
+#include "VeskerAutomation/Views/Style/ViewPalette.h"
+#include "VeskerAutomation/Views/Window/ConsoleViewFactory.h"
+#include "VeskerAutomation/Views/Window/HorizontalOnlyScrollView.h"
+#include "VeskerAutomation/Views/Window/VerticalOnlyScrollView.h"
+#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+using namespace ConsoleViewFactory;
+
+// A plain widget filled with one colour of the palette, followed on every palette change.
+class PaletteFill : public QWidget {
+public:
+    PaletteFill(QColor Palette::*colour, QWidget* parent) : QWidget(parent), colour_(colour)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), ViewPalette::current().*colour_);
+    }
+
+private:
+    QColor Palette::*colour_;
+};
+
+} // namespace
+
+ChannelAreaView::Metrics ChannelAreaView::metrics(QSize area, int visibleInputCount)
+{
+    Metrics m{};
+    m.upperHeight = std::max(area.height() - scribbleBarHeight - faderRowHeight - masterPaddingBelow, 80);
+    m.inputRowWidth = inputStripWidth * visibleInputCount;
+    m.scrollerWidth = std::max(area.width() - masterSectionWidth - separatorWidth, 200);
+    m.masterSectionHeight = std::max(m.upperHeight - 20, 40);
+    return m;
+}
+
+ChannelAreaView::ChannelAreaView(VeskerAutomationApp& app, HorizontalScrollController& scrollController,
+                                 ScribbleFocusCoordinator& scribbleFocus, QWidget* parent)
+    : QWidget(parent), app_(app), scrollController_(scrollController), scribbleFocus_(scribbleFocus)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    build();
+    connect(app_.consoleModel.get(), &ConsoleModel::modelSizeChanged, this, &ChannelAreaView::relayout);
+    relayout();
+}
+
+int ChannelAreaView::visibleInputCount() const
+{
+    return int(app_.consoleModel->visibleInputs().size());
+}
+
+void ChannelAreaView::build()
+{
+    ConsoleModel& console = *app_.consoleModel;
+    ManualSettingsStore& manual = *app_.manualSettingsStore;
+    MIDIOutputManager& output = *app_.midiOutputManager;
+
+    inputScroller_ = new HorizontalOnlyScrollView(&scrollController_, true, this);
+    inputContent_ = new QWidget;
+    upperScroller_ = new VerticalOnlyScrollView(inputContent_);
+    upperRow_ = new QWidget;
+    for (ChannelState* input : console.inputs()) {
+        upperStrips_ << channelStripUpper(*input, manual, output, inputStripWidth, upperRow_);
+        inputScribbleBars_ << channelScribbleBar(*input, *app_.channelLabelStore, scribbleFocus_, inputStripWidth,
+                                                 inputContent_);
+        inputFaders_ << channelStripFader(*input, inputAccentTint(), output, inputStripWidth, inputContent_);
+    }
+    upperScroller_->setWidget(upperRow_);
+    inputScroller_->setWidget(inputContent_);
+
+    masterColumn_ = new QWidget(this);
+    masterFrame_ = new QWidget(masterColumn_);
+    masterSection_ = masterSectionView(*app_.masterSectionStore, masterFrame_);
+    bypassRow_ = new PaletteFill(&Palette::masterPanelBackground, masterColumn_);
+    QList<ChannelState*> master{console.stereo()};
+    master << console.groups();
+    for (ChannelState* channel : std::as_const(master)) {
+        bypassCells_ << bypassToggle(*manual.box(channel->id()), manual, bypassRow_);
+        masterScribbleBars_ << channelScribbleBar(*channel, *app_.channelLabelStore, scribbleFocus_,
+                                                  masterStripWidth, masterColumn_);
+        const QColor tint = channel == console.stereo() ? stereoAccentTint() : groupAccentTint();
+        masterFaders_ << channelStripFader(*channel, tint, output, masterStripWidth, masterColumn_);
+    }
+}
+
+void ChannelAreaView::relayout()
+{
+    const int n = visibleInputCount();
+    const Metrics m = metrics(size(), n);
+    const int u = m.upperHeight;
+    const int contentHeight = u + scribbleBarHeight + faderRowHeight;
+
+    // Inputs: three rows sharing one sideways scroller, so they stay aligned.
+    inputScroller_->setGeometry(0, 0, m.scrollerWidth, height());
+    inputContent_->resize(m.inputRowWidth, contentHeight);
+    int upperHeight = 0;
+    for (int i = 0; i < upperStrips_.size(); ++i) {
+        const bool visible = i < n;
+        QWidget* upper = upperStrips_.at(i);
+        upper->setVisible(visible);
+        upper->move(inputStripWidth * i, 0);
+        upperHeight = std::max(upperHeight, upper->height());
+        QWidget* bar = inputScribbleBars_.at(i);
+        bar->setVisible(visible);
+        bar->move(inputStripWidth * i, u + (scribbleBarHeight - bar->height()) / 2);
+        QWidget* fader = inputFaders_.at(i);
+        fader->setVisible(visible);
+        fader->move(inputStripWidth * i, u + scribbleBarHeight);
+    }
+    upperRow_->resize(m.inputRowWidth, upperHeight);
+    upperScroller_->setGeometry(0, 0, m.inputRowWidth, u);
+
+    // The master column never scrolls.
+    const int masterX = m.scrollerWidth + separatorWidth;
+    const int sectionHeight = m.masterSectionHeight;
+    const int columnHeight = sectionHeight + bypassRowHeight + scribbleBarHeight + faderRowHeight;
+    masterColumn_->setGeometry(masterX, 0, masterSectionWidth, columnHeight);
+    masterFrame_->setGeometry(0, 0, masterSectionWidth, sectionHeight);
+    // Bottom-aligned in its frame; the frame clips the rest.
+    masterSection_->move((masterSectionWidth - masterSection_->width()) / 2, sectionHeight - masterSection_->height());
+    bypassRow_->setGeometry(0, sectionHeight, masterSectionWidth, bypassRowHeight);
+    for (int i = 0; i < bypassCells_.size(); ++i) {
+        QWidget* cell = bypassCells_.at(i);
+        const int width = masterStripWidth - 2 * bypassPadding;
+        const int cellHeight = std::min(bypassRowHeight, cell->sizeHint().height());
+        cell->setGeometry(masterStripWidth * i + bypassPadding, (bypassRowHeight - cellHeight) / 2, width, cellHeight);
+    }
+    const int scribbleY = sectionHeight + bypassRowHeight;
+    for (int i = 0; i < masterScribbleBars_.size(); ++i) {
+        QWidget* bar = masterScribbleBars_.at(i);
+        bar->move(masterStripWidth * i, scribbleY + (scribbleBarHeight - bar->height()) / 2);
+        masterFaders_.at(i)->move(masterStripWidth * i, scribbleY + scribbleBarHeight);
+    }
+    update();
+}
+
+void ChannelAreaView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void ChannelAreaView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ViewPalette::current().panelBackground);
+    const int scrollerWidth = inputScroller_->width();
+    painter.fillRect(QRect(scrollerWidth, 0, separatorWidth, height()), Qt::black);
+}

@@ -1,0 +1,231 @@
+#include "VeskerAutomation/Views/Window/ContentView.h"
+
+#include "VeskerAutomation/Persistence/SavedSettings.h"
+#include "VeskerAutomation/Snapshots/DefaultItemName.h"
+#include "VeskerAutomation/Snapshots/SnapshotRecall.h"
+#include "VeskerAutomation/Views/Strips/ScribbleFocusCoordinator.h"
+#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Views/Style/ViewPalette.h"
+#include "VeskerAutomation/Views/Window/ChannelAreaView.h"
+#include "VeskerAutomation/Views/Window/AutomationModeView.h"
+#include "VeskerAutomation/Views/Window/PassesMenu.h"
+#include "VeskerAutomation/Views/Window/SettingsButton.h"
+#include "VeskerAutomation/Views/Window/SnapshotsMenu.h"
+#include "VeskerAutomation/Views/Window/TransportPanelView.h"
+#include "VeskerAutomation/Views/Window/ZeroConsoleMenu.h"
+#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+// A header group's caption: small heavy capitals, spaced out, in the secondary text colour.
+class HeaderCaption : public QWidget {
+public:
+    HeaderCaption(const QString& text, QWidget* parent) : QWidget(parent), text_(text)
+    {
+        font_ = ViewFonts::ui(9, QFont::ExtraBold);
+        font_.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
+        const QFontMetrics metrics(font_);
+        setFixedSize(metrics.horizontalAdvance(text_) + 2, metrics.height());
+    }
+
+    const QString& text() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QColor ink = palette().color(QPalette::WindowText);
+        ink.setAlphaF(0.55);
+        painter.setPen(ink);
+        painter.setFont(font_);
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text_);
+    }
+
+private:
+    QString text_;
+    QFont font_;
+};
+
+// A line in the palette's divider colour: 1 wide and `length` high, or as wide as its row.
+class Divider : public QWidget {
+public:
+    Divider(Qt::Orientation orientation, int length, QWidget* parent) : QWidget(parent)
+    {
+        if (orientation == Qt::Vertical)
+            setFixedSize(1, length);
+        else
+            setFixedHeight(1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), ViewPalette::current().dividerColor); }
+};
+
+void selectSaved(SavedSettings::Key key, const auto& listed, const auto& select)
+{
+    const std::optional<std::int32_t> saved = SavedSettings::uniqueID(key);
+    if (!saved)
+        return;
+    for (const auto& endpoint : listed) {
+        if (endpoint.uniqueID == *saved) {
+            select(*saved);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+ContentView::ContentView(VeskerAutomationApp& app, QWidget* parent)
+    : QWidget(parent), app_(app), scribbleFocus_(new ScribbleFocusCoordinator(this))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    buildHeader();
+    column->addWidget(header_);
+    column->addWidget(new Divider(Qt::Horizontal, 0, this));
+    channelArea_ = new ChannelAreaView(app_, allInputsScrollController_, *scribbleFocus_, this);
+    column->addWidget(channelArea_, 1);
+}
+
+ContentView::~ContentView() = default;
+
+void ContentView::buildHeader()
+{
+    header_ = new QWidget(this);
+    headerRow_ = new QHBoxLayout(header_);
+    headerRow_->setContentsMargins(10, 10, 10, 10);
+    headerRow_->setSpacing(16);
+
+    QWidget* mainWindow = window();
+    transportPanel_ = new TransportPanelView(*app_.mtcClock, *app_.transportManager, *app_.locatorStore,
+                                             *app_.passEngine, header_);
+    automationModeView_ = new AutomationModeView(*app_.passEngine, header_);
+    resetMenu_ = new ZeroConsoleMenu(app_, mainWindow, header_);
+    snapshotsMenu_ = new SnapshotsMenu(app_, mainWindow, header_);
+    passesMenu_ = new PassesMenu(app_, mainWindow, header_);
+    settingsButton_ = new SettingsButton(header_);
+
+    connect(static_cast<SettingsButton*>(settingsButton_), &SettingsButton::clicked, this,
+            &ContentView::settingsRequested);
+
+    headerRow_->addWidget(transportPanel_, 0, Qt::AlignVCenter);
+    headerRow_->addWidget(new Divider(Qt::Vertical, 34, header_), 0, Qt::AlignVCenter);
+    headerRow_->addWidget(headerGroup(automationCaption, automationModeView_, header_), 0, Qt::AlignVCenter);
+    headerRow_->addStretch(1);
+    for (QWidget* item : {resetMenu_, snapshotsMenu_, passesMenu_, settingsButton_})
+        headerRow_->addWidget(item, 0, Qt::AlignVCenter);
+}
+
+QWidget* ContentView::headerGroup(const QString& caption, QWidget* content, QWidget* parent)
+{
+    auto* group = new QWidget(parent);
+    auto* column = new QVBoxLayout(group);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(3);
+    column->addWidget(new HeaderCaption(caption, group), 0, Qt::AlignLeft);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(10);
+    content->setParent(group);
+    row->addWidget(content, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    column->addLayout(row);
+    return group;
+}
+
+void ContentView::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), ViewPalette::current().appBackground);
+}
+
+QString ContentView::windowTitle() const
+{
+    QString title = app_.sessionController->displayName();
+    const LoadedItem& item = *app_.loadedItem;
+    if (item.name() && item.type())
+        title += QStringLiteral("  \u2014  ") + LoadedItem::typeTitle(*item.type()) + QStringLiteral(": ") + *item.name();
+    return title;
+}
+
+void ContentView::firstAppearance()
+{
+    restoreSavedMIDIConnections();
+    scribbleFocus_->setConsoleModel(app_.consoleModel.get());
+    scribbleFocus_->onMove = [this](int index) {
+        // The master column is always in view.
+        if (index < app_.consoleModel->visibleInputs().size())
+            allInputsScrollController_.reveal(inputChannelStripWidth * index, inputChannelStripWidth, true);
+    };
+    app_.sessionController->setOnSessionLoaded([this] { recallDefaultSnapshot(); });
+}
+
+void ContentView::restoreSavedMIDIConnections()
+{
+    if (hasRestoredMIDI_)
+        return;
+    hasRestoredMIDI_ = true;
+    MIDIInputConnection* console = app_.midiManager->connection();
+    MIDIInputConnection* timecode = app_.mtcClock->connection();
+    selectSaved(SavedSettings::Key::consoleSourceID, console->availableSources(),
+                [console](std::int32_t id) { console->selectSource(id); });
+    selectSaved(SavedSettings::Key::midiOutDestinationID, app_.midiOutputManager->availableDestinations(),
+                [this](std::int32_t id) { app_.midiOutputManager->selectDestination(id); });
+    selectSaved(SavedSettings::Key::timecodeSourceID, timecode->availableSources(),
+                [timecode](std::int32_t id) { timecode->selectSource(id); });
+    selectSaved(SavedSettings::Key::transportDestinationID, app_.transportManager->availableDestinations(),
+                [this](std::int32_t id) { app_.transportManager->selectDestination(id); });
+    // A channel the console cannot have is not applied.
+    const std::optional<std::int64_t> channel = SavedSettings::midiChannel();
+    if (channel && *channel >= 1 && *channel <= 16)
+        app_.midiOutputManager->setMidiChannel(*channel);
+}
+
+void ContentView::recallDefaultSnapshot()
+{
+    const std::optional<Snapshot> snapshot = app_.snapshotStore->defaultSnapshot();
+    if (!snapshot)
+        return;
+    SnapshotRecall::recall(*snapshot, *app_.consoleModel, nullptr, app_.midiOutputManager.get(), app_.loadedItem.get());
+}
+
+QString ContentView::defaultPassName() const
+{
+    QStringList names;
+    for (const AutomationPass& pass : app_.passStore->passes())
+        names << pass.name;
+    return DefaultItemName::make(names);
+}
+
+QString ContentView::defaultSnapshotName() const
+{
+    QStringList names;
+    for (const Snapshot& snapshot : app_.snapshotStore->snapshots())
+        names << snapshot.name;
+    return DefaultItemName::make(names);
+}
+
+void ContentView::pageInputs(bool forward)
+{
+    const int x = allInputsScrollController_.visibleX();
+    allInputsScrollController_.scroll(forward ? x + pageStep : x - pageStep, true);
+}
+
+void ContentView::playOrStop()
+{
+    app_.transportManager->send(app_.mtcClock->isRunning() ? MMCCommand::stop : MMCCommand::play);
+}
+
+void ContentView::returnToStart()
+{
+    if (const auto& start = app_.locatorStore->start()) {
+        app_.transportManager->locate(*start);
+        return;
+    }
+    const std::optional<TimecodePosition> current = app_.mtcClock->currentPosition();
+    app_.transportManager->locate(TimecodePosition(current ? current->frameRate : MTCFrameRate(MTCFrameRate::fps30), 0, 0, 0, 0));
+}

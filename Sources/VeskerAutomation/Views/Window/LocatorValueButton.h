@@ -1,0 +1,33 @@
+#pragma once
+
+#include "VeskerKit/MIDI/TimecodePosition.h"
+
+#include <QAbstractButton>
+
+#include <optional>
+
+// A locator's value field: its name and its position (or "--:--:--:--") in a dark well;
+// pressing it locates the transport there.
+class LocatorValueButton final : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    static constexpr int fieldWidth = 132;
+
+    explicit LocatorValueButton(const QString& label, QWidget* parent = nullptr);
+
+    QString label() const { return text(); }
+    void setValue(const std::optional<TimecodePosition>& value);
+    const std::optional<TimecodePosition>& value() const { return value_; }
+    QString valueText() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    std::optional<TimecodePosition> value_;
+};

@@ -1,0 +1,300 @@
+#pragma once
+
+// Playback against real timecode over JACK, shared by the test and the benchmark: one JackPeer
+// sends MIDI Time Code at the exact times of a rate on its JACK frame clock, the program plays a
+// pass in READ, and a second JackPeer records what the console output sends with JACK frame times.
+// The pass moves input 1 every frame, input 2 every 5 frames and input 3's mute every 7 frames.
+
+#include "PlatformMIDI/System.h"
+#include "VeskerAutomation/Automation/AutomationPass.h"
+#include "VeskerAutomation/Automation/PassEngine.h"
+#include "VeskerAutomation/MIDI/MIDIOutputManager.h"
+#include "VeskerAutomation/Snapshots/SnapshotStore.h"
+#include "VeskerKit/MIDI/MTCClock.h"
+#include "VeskerKit/MIDI/MainQueue.h"
+#include "VeskerKit/MIDI/TimecodeChase.h"
+#include "VeskerKit/Models/ConsoleModel.h"
+#include "VeskerKit/Models/MIDIChannelMapping.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QStringList>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace PlaybackScenario {
+
+// Runs the main loop as the application does (sleeping until something happens) until `done`.
+inline bool spin(const std::function<bool()>& done, int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds);
+    QTimer look;
+    look.start(20);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+class PeerProcess {
+public:
+    PeerProcess(QString program, QString name) : program_(std::move(program)), name_(std::move(name)) {}
+    ~PeerProcess()
+    {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        process_.write("quit\n");
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(5000))
+            process_.kill();
+        process_.waitForFinished(2000);
+    }
+    bool start()
+    {
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(program_, {name_});
+        return process_.waitForStarted(5000) && waitForLine("ready", 10000).has_value();
+    }
+    QString name() const { return name_; }
+    void write(const QString& line) { process_.write((line + "\n").toUtf8()); }
+    std::optional<QString> waitForLine(const QString& prefix, int milliseconds)
+    {
+        std::optional<QString> found;
+        spin([&] {
+            read();
+            for (; consumed_ < lines_.size(); ++consumed_) {
+                if (lines_[consumed_].startsWith(prefix)) {
+                    found = lines_[consumed_++];
+                    return true;
+                }
+            }
+            return process_.state() != QProcess::Running;
+        }, milliseconds);
+        return found;
+    }
+    QStringList lines(const QString& prefix)
+    {
+        read();
+        QStringList matching;
+        for (const QString& line : lines_)
+            if (line.startsWith(prefix))
+                matching << line;
+        return matching;
+    }
+
+private:
+    void read()
+    {
+        while (process_.canReadLine())
+            lines_ << QString::fromUtf8(process_.readLine()).trimmed();
+    }
+
+    QString program_;
+    QString name_;
+    QProcess process_;
+    QStringList lines_;
+    qsizetype consumed_ = 0;
+};
+
+struct Expected {
+    int controller = 0;
+    int value = 0;
+    std::int64_t realFrame = -1; // frames after the pass's start; -1 for the starting state
+};
+
+// Frames of timecode before the pass starts: rolling is noticed and the starting state is out.
+constexpr std::int64_t leadIn = 8;
+
+inline int rateCode(MTCFrameRate rate)
+{
+    return rate.rawValue();
+}
+
+// The pass, starting `leadIn` frames after the real frame `timecodeStart`, `frames` long.
+inline AutomationPass makePass(MTCFrameRate rate, std::int64_t timecodeStart, std::int64_t frames)
+{
+    AutomationPass pass;
+    pass.id = QUuid::createUuid();
+    pass.name = QStringLiteral("Every frame");
+    pass.frameRate = rate;
+    const std::int64_t startReal = timecodeStart + leadIn;
+    const std::int64_t startLabel = TimecodeChase::totalFramesOfReal(rate, startReal);
+    pass.startTimecode = TimecodePosition(rate, startLabel);
+    QList<ChannelSnapshot> state;
+    for (int input = 1; input <= 3; ++input) {
+        ChannelSnapshot entry;
+        entry.kind = ChannelKind::input(input);
+        entry.faderValue = 0;
+        state.append(entry);
+    }
+    pass.initialState = state;
+    for (std::int64_t k = 0; k < frames; ++k) {
+        const std::int64_t offset = TimecodeChase::totalFramesOfReal(rate, startReal + k) - startLabel;
+        pass.events.append(TimedEvent{offset, ChannelKind::input(1), PassEventValue::fader(1 + k % 120)});
+        if (k % 5 == 0)
+            pass.events.append(TimedEvent{offset, ChannelKind::input(2), PassEventValue::fader(10 + (k / 5) % 100)});
+        if (k % 7 == 0)
+            pass.events.append(
+                TimedEvent{offset, ChannelKind::input(3), PassEventValue::switches(false, false, false, (k / 7) % 2 == 0)});
+    }
+    return pass;
+}
+
+// What the console output must send after timecode starts: the starting state, then every move.
+inline std::vector<Expected> expectedStream(std::int64_t frames)
+{
+    std::vector<Expected> stream;
+    const int off = int(MIDIChannelMapping::encodeSwitchByte(false, false, false, false));
+    for (int input = 1; input <= 3; ++input) {
+        stream.push_back({int(MIDIChannelMapping::faderCC(ChannelKind::input(input))), 0, -1});
+        stream.push_back({int(MIDIChannelMapping::switchCC(ChannelKind::input(input))), off, -1});
+    }
+    for (std::int64_t k = 0; k < frames; ++k) {
+        stream.push_back({int(MIDIChannelMapping::faderCC(ChannelKind::input(1))), int(1 + k % 120), k});
+        if (k % 5 == 0)
+            stream.push_back({int(MIDIChannelMapping::faderCC(ChannelKind::input(2))), int(10 + (k / 5) % 100), k});
+        if (k % 7 == 0)
+            stream.push_back({int(MIDIChannelMapping::switchCC(ChannelKind::input(3))),
+                              int(MIDIChannelMapping::encodeSwitchByte(false, false, false, (k / 7) % 2 == 0)), k});
+    }
+    return stream;
+}
+
+struct Result {
+    QString failure; // empty when every event came once, in order
+    std::vector<double> errorsMs; // per move: when it came minus when its frame began on the recorder
+    double periodMs = 0;
+    double quarterFrameMs = 0;
+};
+
+// One run over the JACK system at `rate`: `frames` frames of moves.
+inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QString& peerProgram,
+                  MTCFrameRate rate, std::int64_t timecodeStart, std::int64_t frames, double periodFrames)
+{
+    Result result;
+    const QString suffix = QString::number(QCoreApplication::applicationPid()) + "-" + QString::number(rateCode(rate));
+    PeerProcess recorder(peerProgram, "vesker-recorder-" + suffix);
+    PeerProcess timecode(peerProgram, "vesker-mtc-" + suffix);
+    if (!recorder.start() || !timecode.start()) {
+        result.failure = "the peers did not start";
+        return result;
+    }
+    recorder.write("stamp-input");
+    if (!recorder.waitForLine("stamping", 5000)) {
+        result.failure = "the recorder does not stamp";
+        return result;
+    }
+
+    ConsoleModel console;
+    MTCClock clock(QStringLiteral("VeskerAutomation Timecode"), system);
+    MIDIOutputManager output(system);
+    SnapshotStore snapshots;
+    PassEngine engine(console, clock, output, snapshots);
+
+    // Both endpoints listed, chosen and connected.
+    const auto findSource = [&]() -> std::optional<std::int32_t> {
+        for (const MIDISourceInfo& source : clock.connection()->availableSources())
+            if (source.name == timecode.name() + ":out")
+                return source.uniqueID;
+        return std::nullopt;
+    };
+    const auto findDestination = [&]() -> std::optional<std::int32_t> {
+        for (const MIDIDestinationInfo& destination : output.availableDestinations())
+            if (destination.name == recorder.name() + ":in")
+                return destination.uniqueID;
+        return std::nullopt;
+    };
+    if (!spin([&] {
+            MainQueue::drain();
+            clock.connection()->refreshSources();
+            output.refreshDestinations();
+            return findSource() && findDestination();
+        }, 10000)) {
+        result.failure = "the peers' ports are not listed";
+        return result;
+    }
+    clock.connection()->selectSource(findSource());
+    output.selectDestination(findDestination());
+    timecode.write("wait-connected");
+    if (!timecode.waitForLine("connected", 5000)) {
+        result.failure = "the timecode input does not connect";
+        return result;
+    }
+
+    // Selecting sends the starting state once, which also makes the output's connection.
+    const AutomationPass pass = makePass(rate, timecodeStart, frames);
+    engine.select(pass);
+    if (!spin([&] { return recorder.lines("at ").size() >= 6; }, 5000)) {
+        result.failure = "the starting state did not reach the recorder";
+        return result;
+    }
+    engine.setMode(AutomationMode::read);
+
+    timecode.write(QString("mtc %1 %2 %3").arg(rateCode(rate)).arg(timecodeStart).arg(frames + leadIn + 6));
+    const std::optional<QString> started = timecode.waitForLine("mtc ", 5000);
+    if (!started) {
+        result.failure = "the timecode did not start";
+        return result;
+    }
+    const QStringList startFields = started->split(' ');
+    const double t0 = startFields.value(1).toDouble();
+    const double sampleRate = startFields.value(2).toDouble();
+    const std::vector<Expected> expected = expectedStream(frames);
+    if (!timecode.waitForLine("mtc-done", 60000)) {
+        result.failure = "the timecode did not end";
+        return result;
+    }
+    // The last moves out, and timecode declared stopped.
+    spin([&] { return !clock.isRunning(); }, 3000);
+    spin([] { return false; }, 100);
+    engine.setMode(AutomationMode::off);
+
+    // What came after timecode started.
+    struct Received {
+        double frame;
+        int controller;
+        int value;
+    };
+    std::vector<Received> received;
+    for (const QString& line : recorder.lines("at ")) {
+        const QStringList fields = line.split(' ');
+        if (fields.size() != 5 || fields[1].toDouble() < t0)
+            continue;
+        received.push_back({fields[1].toDouble(), fields[3].toInt(nullptr, 16), fields[4].toInt(nullptr, 16)});
+    }
+    const double framesPerTimecodeFrame = sampleRate / TimecodeChase::realFramesPerSecond(rate);
+    result.periodMs = periodFrames / sampleRate * 1000.0;
+    result.quarterFrameMs = framesPerTimecodeFrame / 4 / sampleRate * 1000.0;
+    for (std::size_t i = 0; i < std::max(received.size(), expected.size()); ++i) {
+        if (i >= received.size() || i >= expected.size() || received[i].controller != expected[i].controller
+            || received[i].value != expected[i].value) {
+            result.failure = QString("message %1 of %2: got %3, expected %4")
+                                 .arg(i)
+                                 .arg(expected.size())
+                                 .arg(i < received.size() ? QString("cc %1 = %2").arg(received[i].controller).arg(received[i].value)
+                                                          : QString("nothing"))
+                                 .arg(i < expected.size() ? QString("cc %1 = %2 (frame %3)")
+                                                                .arg(expected[i].controller)
+                                                                .arg(expected[i].value)
+                                                                .arg(expected[i].realFrame)
+                                                          : QString("nothing"));
+            break;
+        }
+        if (expected[i].realFrame < 0)
+            continue;
+        const double due = t0 + double(leadIn + expected[i].realFrame) * framesPerTimecodeFrame;
+        result.errorsMs.push_back((received[i].frame - due) / sampleRate * 1000.0);
+    }
+    return result;
+}
+
+} // namespace PlaybackScenario
