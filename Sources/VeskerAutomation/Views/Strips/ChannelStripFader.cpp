@@ -6,7 +6,7 @@
 #include "VeskerAutomation/Views/Strips/AutomatedSwitchBinding.h"
 #include "VeskerAutomation/Views/Strips/NullIndicatorRow.h"
 #include "VeskerAutomation/Views/Strips/StripBorderOverlay.h"
-#include "VeskerAutomation/Views/Style/ViewFonts.h"
+#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include "VeskerKit/Models/ChannelState.h"

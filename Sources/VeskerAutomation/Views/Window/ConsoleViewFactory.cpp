@@ -2,7 +2,12 @@
 
 #include "VeskerAutomation/Help/HelpSheet.h"
 
-#include "VeskerAutomation/Views/Window/PlaceholderToggle.h"
+#include "VeskerAutomation/ManualSettings/ManualSettingsStore.h"
+#include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
+#include "VeskerAutomation/Views/Controls/ControlStyle.h"
+#include "VeskerAutomation/Views/Strips/ChannelScribbleBar.h"
+#include "VeskerAutomation/Views/Strips/ChannelStripFader.h"
+#include "VeskerAutomation/Views/Strips/ChannelStripUpper.h"
 #include "VeskerAutomation/Views/Window/PlaceholderView.h"
 
 #include "VeskerKit/Models/ChannelState.h"
@@ -15,8 +20,7 @@ namespace ConsoleViewFactory {
 
 namespace {
 
-// Heights of the views whose height is their content's, until those views exist.
-constexpr int upperStripHeight = 720;
+// The height of the master section, until it exists.
 constexpr int masterSectionHeight = 560;
 
 } // namespace
@@ -36,21 +40,22 @@ QColor groupAccentTint()
     return QColor::fromRgbF(0.3412f, 0.3098f, 0.2157f);
 }
 
-QWidget* channelStripUpper(ChannelState& channel, ManualSettingsStore&, MIDIOutputManager&, int width,
-                           QWidget* parent)
+QWidget* channelStripUpper(ChannelState& channel, ManualSettingsStore& manualSettingsStore,
+                           MIDIOutputManager& midiOutputManager, int width, QWidget* parent)
 {
-    return new PlaceholderView(QStringLiteral("Upper ") + channel.displayName(), QSize(width, upperStripHeight), parent);
+    return new ChannelStripUpper(&channel, &manualSettingsStore, &midiOutputManager, width, parent);
 }
 
-QWidget* channelScribbleBar(ChannelState& channel, ChannelLabelStore&, ScribbleFocusCoordinator&, int width,
-                            QWidget* parent)
+QWidget* channelScribbleBar(ChannelState& channel, ChannelLabelStore& channelLabelStore,
+                            ScribbleFocusCoordinator& scribbleFocus, int width, QWidget* parent)
 {
-    return new PlaceholderView(channel.displayName(), QSize(width, scribbleBarHeight), parent);
+    return new ChannelScribbleBar(&channel, &channelLabelStore, &scribbleFocus, width, parent);
 }
 
-QWidget* channelStripFader(ChannelState& channel, const QColor&, MIDIOutputManager&, int width, QWidget* parent)
+QWidget* channelStripFader(ChannelState& channel, const QColor& accentTint, MIDIOutputManager& midiOutputManager,
+                           int width, QWidget* parent)
 {
-    return new PlaceholderView(QStringLiteral("Fader ") + channel.displayName(), QSize(width, faderRowHeight), parent);
+    return new ChannelStripFader(&channel, accentTint, &midiOutputManager, width, parent);
 }
 
 QWidget* masterSectionView(MasterSectionStore&, QWidget* parent)
@@ -60,7 +65,13 @@ QWidget* masterSectionView(MasterSectionStore&, QWidget* parent)
 
 QWidget* bypassToggle(ManualChannelSettingsBox& box, ManualSettingsStore& store, QWidget* parent)
 {
-    return new PlaceholderToggle(box, store, parent);
+    auto* toggle = new ConsoleToggle(QStringLiteral("BYPASS"), ControlStyle::green(), true, parent);
+    QPointer<ManualSettingsStore> guard(&store);
+    toggle->bindIsOn(ControlBinding<bool>::field(&box, &ManualChannelSettings::bypass).then([guard] {
+        if (guard)
+            guard->reportChange();
+    }));
+    return toggle;
 }
 
 QDialog* helpSheet(QWidget* mainWindow)
