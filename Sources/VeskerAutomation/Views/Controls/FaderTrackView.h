@@ -65,6 +65,8 @@ public:
     // The fraction of the travel where the cap's centre is drawn now (animation included),
     // before the clamp to the drawable range.
     double shownFraction() const;
+    // Whether the cap is easing towards its position (it then paints once per frame).
+    bool isAnimating() const { return frameTimer_.isActive(); }
 
     // The 13 dB labels, built once from the fader calibration.
     static const QList<ScaleMark>& scale();

@@ -13,6 +13,7 @@
 #include "VeskerKit/Models/FaderDBCalibration.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimerEvent>
 
@@ -46,12 +47,17 @@ ChannelStripFader::ChannelStripFader(ChannelState* channel, const QColor& accent
       nullRow_(new NullIndicatorRow(this))
 {
     setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(width, sectionHeight);
 
     fader_->setDimensions({.capHeight = 16, .grooveWidth = 4, .scaleWidth = 18, .tickFractions = {0, 0.25, 0.5, 0.75, 1}});
     fader_->setAccentTint(accentTint);
+    // Heard before the fader moves its cap, and after.
+    if (channel)
+        connect(channel, &ChannelState::faderValueChanged, this, &ChannelStripFader::faderValueWillChange);
     fader_->bindNormalizedValue(
         ControlBinding<double>::readOnly(channel, &ChannelState::normalizedFader, &ChannelState::faderValueChanged));
+    fader_->installEventFilter(this);
     setMidiOutputManager(midiOutputManager);
     nullRow_->onDismiss = [this] {
         if (channel_)
@@ -59,8 +65,9 @@ ChannelStripFader::ChannelStripFader(ChannelState* channel, const QColor& accent
     };
 
     if (channel) {
-        connect(channel, &ChannelState::faderValueChanged, this, &ChannelStripFader::scheduleRefresh);
+        connect(channel, &ChannelState::faderValueChanged, this, &ChannelStripFader::faderValueChanged);
         connect(channel, &ChannelState::nullTargetChanged, this, &ChannelStripFader::scheduleRefresh);
+        connect(channel, &ChannelState::chanMutedChanged, this, &ChannelStripFader::scheduleRefresh);
         connect(channel, &ChannelState::lastUpdateChanged, this, &ChannelStripFader::refreshOpacity);
     }
     refresh();
@@ -70,7 +77,10 @@ ChannelStripFader::ChannelStripFader(ChannelState* channel, const QColor& accent
 
 void ChannelStripFader::setMidiOutputManager(MIDIOutputManager* midiOutputManager)
 {
-    mute_->bindIsOn(automatedSwitchBinding(channel_, AutomatedSwitch::chanMuted, midiOutputManager));
+    // The switch repaints with the strip's frames, not on every change of the flag.
+    const ControlBinding<bool> binding = automatedSwitchBinding(channel_, AutomatedSwitch::chanMuted, midiOutputManager);
+    mute_->bindIsOn(ControlBinding<bool>([binding] { return binding.value(); },
+                                         [binding](bool on) { binding.write(on); }, {}));
 }
 
 QSize ChannelStripFader::sizeHint() const
@@ -92,15 +102,38 @@ void ChannelStripFader::layoutChildren()
                           NullIndicatorRow::rowHeight);
 }
 
+void ChannelStripFader::faderValueWillChange()
+{
+    faderWasAnimating_ = fader_->isAnimating();
+}
+
+void ChannelStripFader::faderValueChanged()
+{
+    // A fader at rest has just drawn its new position: the rest of the strip goes with it. A
+    // moving one draws on its next frame, and so does the rest.
+    if (!faderWasAnimating_)
+        refresh();
+    else
+        refreshPending_ = true;
+}
+
 void ChannelStripFader::scheduleRefresh()
 {
-    // The first change of a quiet spell shows at once; later ones wait for the next frame.
-    if (frameTimer_.isActive()) {
+    if (fader_->isAnimating() || frameTimer_.isActive()) {
         refreshPending_ = true;
         return;
     }
+    // The first change of a quiet spell shows at once; later ones wait for the next frame.
     refresh();
     frameTimer_.start(frameMilliseconds, Qt::PreciseTimer, this);
+}
+
+bool ChannelStripFader::eventFilter(QObject* watched, QEvent* event)
+{
+    // The fader's frame: what waits is drawn in the same pass as the cap.
+    if (watched == fader_ && event->type() == QEvent::Timer && refreshPending_)
+        refresh();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ChannelStripFader::timerEvent(QTimerEvent* event)
@@ -113,8 +146,9 @@ void ChannelStripFader::timerEvent(QTimerEvent* event)
         frameTimer_.stop();
         return;
     }
-    refreshPending_ = false;
-    refresh();
+    // While the fader moves its frames carry the refresh.
+    if (!fader_->isAnimating())
+        refresh();
 }
 
 void ChannelStripFader::refresh()
@@ -128,6 +162,10 @@ void ChannelStripFader::refresh()
         update(readoutRect());
     }
     nullRow_->setMatchState(channel_->nullMatchState());
+    if (channel_->chanMuted() != shownMute_) {
+        shownMute_ = channel_->chanMuted();
+        mute_->update();
+    }
 }
 
 void ChannelStripFader::refreshOpacity()
@@ -141,11 +179,15 @@ void ChannelStripFader::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-void ChannelStripFader::paintEvent(QPaintEvent*)
+void ChannelStripFader::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ViewPalette::current().faderBankBackground);
+    const Palette& palette = ViewPalette::current();
+    painter.fillRect(rect(), palette.panelBackground);
+    painter.fillRect(rect(), palette.faderBankBackground);
     stripBorderOverlay(painter, rect());
+    if (!event->rect().intersects(readoutRect()))
+        return;
     painter.setPen(ControlStyle::secondaryText(this));
     painter.setFont(readoutFont());
     painter.drawText(readoutRect(), Qt::AlignCenter, readout_);

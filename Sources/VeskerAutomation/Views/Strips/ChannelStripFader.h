@@ -17,8 +17,12 @@ class NullIndicatorRow;
 // bottom on the fader bank's background with the strip's trailing border.
 //
 // It follows the channel's own signals only. The fader eases to each new position and draws at
-// most one frame per 16 ms; the readout and the arrows are refreshed on the same cadence, so a
-// burst of console messages costs the strip at most one repaint per frame.
+// most one frame per 16 ms; the readout, the arrows and MUTE are refreshed with the fader's own
+// frames while it moves (and on a 16 ms cadence of their own while it stands), so a burst of
+// console messages costs the strip at most one repaint per frame.
+//
+// It paints opaquely: the fader bank's colour over the panel background the channel area lies
+// on.
 class ChannelStripFader : public QWidget {
     Q_OBJECT
 
@@ -47,9 +51,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layoutChildren();
+    void faderValueWillChange();
+    void faderValueChanged();
     void scheduleRefresh();
     void refresh();
     void refreshOpacity();
@@ -59,6 +66,8 @@ private:
     ConsoleToggle* mute_;
     NullIndicatorRow* nullRow_;
     QString readout_;
+    bool shownMute_ = false;
+    bool faderWasAnimating_ = false;
     // Set while a refresh waits for the next frame.
     bool refreshPending_ = false;
     QBasicTimer frameTimer_;

@@ -225,14 +225,23 @@ private slots:
     void aBurstRefreshesOncePerFrame()
     {
         ChannelState channel(ChannelKind::input(1), QStringLiteral("1"));
-        ChannelStripFader strip(&channel, Qt::white, nullptr, 78);
+        TestWindow window(QSize(100, 260));
+        auto* strip = new ChannelStripFader(&channel, Qt::white, nullptr, 78, &window);
+        window.showAndWait();
         channel.setNullTarget(64);
-        for (int value = 0; value <= 127; ++value)
+        channel.setChanMuted(true);
+        for (int value = 1; value <= 127; ++value)
             channel.setFaderValue(value);
-        // The first change shows at once, the rest with the next frame.
-        QCOMPARE(strip.readoutText(), FaderDBCalibration::displayString(0));
-        QTRY_COMPARE(strip.readoutText(), QStringLiteral("+10.0"));
-        QCOMPARE(strip.nullRow()->matchState(), State::needsDown);
+        // The first move shows at once with the fader, the rest with the fader's next frame.
+        QCOMPARE(strip->readoutText(), FaderDBCalibration::displayString(1));
+        QVERIFY(strip->fader()->isAnimating());
+        QTRY_COMPARE(strip->readoutText(), QStringLiteral("+10.0"));
+        QCOMPARE(strip->nullRow()->matchState(), State::needsDown);
+        QVERIFY(strip->muteSwitch()->isOn());
+        // Standing still, a change of the target alone shows at once.
+        QTRY_VERIFY(!strip->fader()->isAnimating());
+        channel.setNullTarget(127);
+        QCOMPARE(strip->nullRow()->matchState(), State::matched);
     }
 
     void renders()
