@@ -13,10 +13,11 @@
 
 namespace ControlStyle {
 
-QColor red() { return SystemColors::red(); }
-QColor green() { return SystemColors::green(); }
-QColor orange() { return SystemColors::orange(); }
-QColor yellow() { return SystemColors::yellow(); }
+// Switches keep the colour they were built with, so the lamps use one shade in both themes.
+QColor red() { return SystemColors::red(Palette::dark()); }
+QColor green() { return SystemColors::green(Palette::dark()); }
+QColor orange() { return SystemColors::orange(Palette::dark()); }
+QColor yellow() { return SystemColors::yellow(Palette::dark()); }
 
 QColor secondaryText(const QWidget* widget)
 {

@@ -13,7 +13,7 @@ class QWidget;
 // dimmed text colour, single-line texts that shrink to fit, and glows.
 namespace ControlStyle {
 
-// The standard lamp colours of switches and indicators, in the shade of the current theme.
+// The standard lamp colours of switches and indicators (the same in both themes).
 QColor red();
 QColor green();
 QColor orange();

@@ -119,15 +119,24 @@ void FaderTrackView::setNormalizedValue(double value)
     target_ = value;
     if (!isVisible() || editable_.isBound()) {
         frameTimer_.stop();
+        waitsForFrame_ = false;
         if (!editable_.isBound())
             update();
         return;
     }
     clock_.start();
-    // A running animation paints on its next frame; a new one paints now, then per frame.
+    // A running animation paints on its next frame; a new one paints now, then per frame,
+    // unless the last frame is less than a frame ago: then its first frame waits for the rest.
     if (!animating) {
-        update();
-        frameTimer_.start(frameMilliseconds, Qt::PreciseTimer, this);
+        const qint64 sinceLastFrame = lastFrame_.isValid() ? lastFrame_.elapsed() : qint64(frameMilliseconds);
+        if (sinceLastFrame >= frameMilliseconds) {
+            update();
+            lastFrame_.start();
+            frameTimer_.start(frameMilliseconds, Qt::PreciseTimer, this);
+        } else {
+            waitsForFrame_ = true;
+            frameTimer_.start(int(frameMilliseconds - sinceLastFrame), Qt::PreciseTimer, this);
+        }
     }
 }
 
@@ -135,6 +144,7 @@ void FaderTrackView::bindNormalizedValue(const ControlBinding<double>& binding)
 {
     QObject::disconnect(normalizedConnection_);
     frameTimer_.stop();
+    waitsForFrame_ = false;
     target_ = from_ = binding.value();
     update();
     normalizedConnection_ = binding.follow(this, [this, binding] { setNormalizedValue(binding.value()); });
@@ -161,6 +171,11 @@ void FaderTrackView::timerEvent(QTimerEvent* event)
         ConsoleControl::timerEvent(event);
         return;
     }
+    if (waitsForFrame_) {
+        waitsForFrame_ = false;
+        frameTimer_.start(frameMilliseconds, Qt::PreciseTimer, this);
+    }
+    lastFrame_.start();
     if (clock_.elapsed() >= animationMilliseconds) {
         frameTimer_.stop();
         from_ = target_;

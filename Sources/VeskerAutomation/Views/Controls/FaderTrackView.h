@@ -65,6 +65,10 @@ public:
     // The fraction of the travel where the cap's centre is drawn now (animation included),
     // before the clamp to the drawable range.
     double shownFraction() const;
+    // Whether the cap is easing towards its position (it then paints once per frame).
+    bool isAnimating() const { return frameTimer_.isActive(); }
+    // A move came within a frame of the cap's last frame: it draws at the next frame, not now.
+    bool waitsForFrame() const { return waitsForFrame_; }
 
     // The 13 dB labels, built once from the fader calibration.
     static const QList<ScaleMark>& scale();
@@ -104,6 +108,9 @@ private:
     double target_ = 0;
     QElapsedTimer clock_;
     QBasicTimer frameTimer_;
+    // When the cap last drew a frame of its own, so that no two frames come closer than one.
+    QElapsedTimer lastFrame_;
+    bool waitsForFrame_ = false;
 
     mutable CachedLayer staticLayer_;
     mutable CachedLayer capLayer_;

@@ -1,10 +1,13 @@
 #include "VeskerAutomation/Views/Window/ConsoleViewFactory.h"
 
 #include "VeskerAutomation/Help/HelpSheet.h"
-
+#include "VeskerAutomation/ManualSettings/ManualSettingsStore.h"
+#include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
+#include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Master/MasterSectionView.h"
-#include "VeskerAutomation/Views/Window/PlaceholderToggle.h"
-#include "VeskerAutomation/Views/Window/PlaceholderView.h"
+#include "VeskerAutomation/Views/Strips/ChannelScribbleBar.h"
+#include "VeskerAutomation/Views/Strips/ChannelStripFader.h"
+#include "VeskerAutomation/Views/Strips/ChannelStripUpper.h"
 
 #include "VeskerKit/Models/ChannelState.h"
 
@@ -13,13 +16,6 @@
 #include <QVBoxLayout>
 
 namespace ConsoleViewFactory {
-
-namespace {
-
-// Heights of the views whose height is their content's, until those views exist.
-constexpr int upperStripHeight = 720;
-
-} // namespace
 
 QColor inputAccentTint()
 {
@@ -36,21 +32,22 @@ QColor groupAccentTint()
     return QColor::fromRgbF(0.3412f, 0.3098f, 0.2157f);
 }
 
-QWidget* channelStripUpper(ChannelState& channel, ManualSettingsStore&, MIDIOutputManager&, int width,
-                           QWidget* parent)
+QWidget* channelStripUpper(ChannelState& channel, ManualSettingsStore& manualSettingsStore,
+                           MIDIOutputManager& midiOutputManager, int width, QWidget* parent)
 {
-    return new PlaceholderView(QStringLiteral("Upper ") + channel.displayName(), QSize(width, upperStripHeight), parent);
+    return new ChannelStripUpper(&channel, &manualSettingsStore, &midiOutputManager, width, parent);
 }
 
-QWidget* channelScribbleBar(ChannelState& channel, ChannelLabelStore&, ScribbleFocusCoordinator&, int width,
-                            QWidget* parent)
+QWidget* channelScribbleBar(ChannelState& channel, ChannelLabelStore& channelLabelStore,
+                            ScribbleFocusCoordinator& scribbleFocus, int width, QWidget* parent)
 {
-    return new PlaceholderView(channel.displayName(), QSize(width, scribbleBarHeight), parent);
+    return new ChannelScribbleBar(&channel, &channelLabelStore, &scribbleFocus, width, parent);
 }
 
-QWidget* channelStripFader(ChannelState& channel, const QColor&, MIDIOutputManager&, int width, QWidget* parent)
+QWidget* channelStripFader(ChannelState& channel, const QColor& accentTint, MIDIOutputManager& midiOutputManager,
+                           int width, QWidget* parent)
 {
-    return new PlaceholderView(QStringLiteral("Fader ") + channel.displayName(), QSize(width, faderRowHeight), parent);
+    return new ChannelStripFader(&channel, accentTint, &midiOutputManager, width, parent);
 }
 
 QWidget* masterSectionView(MasterSectionStore& store, QWidget* parent)
@@ -62,7 +59,13 @@ QWidget* masterSectionView(MasterSectionStore& store, QWidget* parent)
 
 QWidget* bypassToggle(ManualChannelSettingsBox& box, ManualSettingsStore& store, QWidget* parent)
 {
-    return new PlaceholderToggle(box, store, parent);
+    auto* toggle = new ConsoleToggle(QStringLiteral("BYPASS"), ControlStyle::green(), true, parent);
+    QPointer<ManualSettingsStore> guard(&store);
+    toggle->bindIsOn(ControlBinding<bool>::field(&box, &ManualChannelSettings::bypass).then([guard] {
+        if (guard)
+            guard->reportChange();
+    }));
+    return toggle;
 }
 
 QDialog* helpSheet(QWidget* mainWindow)

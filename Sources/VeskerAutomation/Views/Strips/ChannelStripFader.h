@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class ChannelState;
+class ConsoleToggle;
+class FaderTrackView;
+class MIDIOutputManager;
+class NullIndicatorRow;
+
+// The fader section of a channel strip: the fader (faded to 35 % while the channel has never
+// been heard from), the channel MUTE switch, the NULL arrows and the dB readout, from top to
+// bottom on the fader bank's background with the strip's trailing border.
+//
+// It follows the channel's own signals only. The fader eases to each new position and draws at
+// most one frame per 16 ms; the readout, the arrows and MUTE are refreshed with the fader's own
+// frames while it moves (and on a 16 ms cadence of their own while it stands), so a burst of
+// console messages costs the strip at most one repaint per frame.
+//
+// It paints opaquely: the fader bank's colour over the panel background the channel area lies
+// on.
+class ChannelStripFader : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int faderWidth = 46;
+    static constexpr int faderHeight = 174;
+    // 8 + 174 + 5 + 13 (MUTE) + 5 + 12 (NULL) + 5 + 14 (readout) + 8.
+    static constexpr int sectionHeight = 244;
+
+    ChannelStripFader(ChannelState* channel, const QColor& accentTint, MIDIOutputManager* midiOutputManager,
+                      int width, QWidget* parent = nullptr);
+
+    ChannelState* channel() const { return channel_; }
+    // The console output the MUTE switch sends through (rebinds the switch).
+    void setMidiOutputManager(MIDIOutputManager* midiOutputManager);
+
+    FaderTrackView* fader() const { return fader_; }
+    ConsoleToggle* muteSwitch() const { return mute_; }
+    NullIndicatorRow* nullRow() const { return nullRow_; }
+    const QString& readoutText() const { return readout_; }
+    QRect readoutRect() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void layoutChildren();
+    void faderValueWillChange();
+    void faderValueChanged();
+    void scheduleRefresh();
+    void refresh();
+    void refreshOpacity();
+
+    QPointer<ChannelState> channel_;
+    FaderTrackView* fader_;
+    ConsoleToggle* mute_;
+    NullIndicatorRow* nullRow_;
+    QString readout_;
+    bool shownMute_ = false;
+    bool faderWasAnimating_ = false;
+    // Set while a refresh waits for the next frame.
+    bool refreshPending_ = false;
+    QBasicTimer frameTimer_;
+};
