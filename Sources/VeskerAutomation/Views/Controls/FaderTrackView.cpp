@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int animationMilliseconds = 60;
-constexpr int frameMilliseconds = 16;
 constexpr qreal capShadowMargin = 4;
 
 const QEasingCurve& easeOut()
@@ -102,6 +101,11 @@ void FaderTrackView::setOpacity(qreal opacity)
     update();
 }
 
+qint64 FaderTrackView::millisecondsSinceLastFrame() const
+{
+    return lastFrame_.isValid() ? lastFrame_.elapsed() : qint64(frameMilliseconds);
+}
+
 double FaderTrackView::easedValue() const
 {
     if (!frameTimer_.isActive())
@@ -128,7 +132,7 @@ void FaderTrackView::setNormalizedValue(double value)
     // A running animation paints on its next frame; a new one paints now, then per frame,
     // unless the last frame is less than a frame ago: then its first frame waits for the rest.
     if (!animating) {
-        const qint64 sinceLastFrame = lastFrame_.isValid() ? lastFrame_.elapsed() : qint64(frameMilliseconds);
+        const qint64 sinceLastFrame = millisecondsSinceLastFrame();
         if (sinceLastFrame >= frameMilliseconds) {
             update();
             lastFrame_.start();

@@ -69,6 +69,9 @@ public:
     bool isAnimating() const { return frameTimer_.isActive(); }
     // A move came within a frame of the cap's last frame: it draws at the next frame, not now.
     bool waitsForFrame() const { return waitsForFrame_; }
+    // One screen frame at 60 Hz, rounded up: the cap never draws twice within one.
+    static constexpr int frameMilliseconds = 17;
+    qint64 millisecondsSinceLastFrame() const;
 
     // The 13 dB labels, built once from the fader calibration.
     static const QList<ScaleMark>& scale();

@@ -24,7 +24,7 @@ constexpr int paddingSide = 6;
 constexpr int spacing = 5;
 constexpr int muteHeight = 13;
 constexpr int readoutHeight = 14;
-constexpr int frameMilliseconds = 16;
+constexpr int frameMilliseconds = FaderTrackView::frameMilliseconds;
 
 constexpr int muteTop = paddingTop + ChannelStripFader::faderHeight + spacing;
 constexpr int nullTop = muteTop + muteHeight + spacing;
@@ -124,7 +124,15 @@ void ChannelStripFader::scheduleRefresh()
         refreshPending_ = true;
         return;
     }
-    // The first change of a quiet spell shows at once; later ones wait for the next frame.
+    // The first change of a quiet spell shows at once, unless the cap has just drawn a frame;
+    // later ones wait for the next frame.
+    const qint64 sinceCapFrame = fader_->millisecondsSinceLastFrame();
+    if (sinceCapFrame < frameMilliseconds) {
+        refreshPending_ = true;
+        shortFrame_ = true;
+        frameTimer_.start(int(frameMilliseconds - sinceCapFrame), Qt::PreciseTimer, this);
+        return;
+    }
     refresh();
     frameTimer_.start(frameMilliseconds, Qt::PreciseTimer, this);
 }
@@ -150,6 +158,10 @@ void ChannelStripFader::timerEvent(QTimerEvent* event)
     // While the fader moves its frames carry the refresh.
     if (!fader_->isAnimating())
         refresh();
+    if (shortFrame_) {
+        shortFrame_ = false;
+        frameTimer_.start(frameMilliseconds, Qt::PreciseTimer, this);
+    }
 }
 
 void ChannelStripFader::refresh()

@@ -71,4 +71,6 @@ private:
     // Set while a refresh waits for the next frame.
     bool refreshPending_ = false;
     QBasicTimer frameTimer_;
+    // The timer runs to the end of the cap's frame first, then a frame at a time.
+    bool shortFrame_ = false;
 };
