@@ -1,15 +1,12 @@
-#include <QCoreApplication>
+#include "BenchmarkRunner.h"
 
-#include <benchmark/benchmark.h>
+#include <QApplication>
 
-// The benchmarks post to the main queue and use Qt timers, so they run inside an application.
+// Widgets need a screen: without one named, the offscreen one.
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return runBenchmarks(argc, argv);
 }

@@ -3,6 +3,8 @@
 // - ProcessStartToFirstFrame: from starting a new process of this program until the window's
 //   first paint has finished (the child prints a line and exits then);
 // - FullRepaint: one full repaint of the window at 1920x1080.
+#include "BenchmarkRunner.h"
+
 #include "PlatformMIDI/System.h"
 #include "PlatformMIDI/VirtualSystem.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
@@ -116,10 +118,5 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], "--first-frame") == 0)
         return firstFrameChild();
     programPath = QCoreApplication::applicationFilePath();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }
