@@ -167,7 +167,11 @@ bool SessionController::open(const QString& path, QString* errorDescription)
     for (const SessionDocument::FallenBackKey& key : std::as_const(decoding.fallenBack))
         DiagnosticLog::write(QStringLiteral("[SessionController] \"%1\" of %2 couldn't be read and was left at its default: %3")
                                  .arg(key.key, absolutePath, key.reason));
-    if (!decoding.fallenBack.isEmpty())
+    // A key written twice: what its earlier occurrences held is not kept by the next save.
+    for (const SessionDocument::RepeatedKey& key : std::as_const(decoding.repeatedKeys))
+        DiagnosticLog::write(QStringLiteral("[SessionController] \"%1\" of %2 stands %3 times; the last one was read")
+                                 .arg(key.key, absolutePath, QString::number(key.count)));
+    if (!decoding.fallenBack.isEmpty() || !decoding.repeatedKeys.isEmpty())
         setHasUnsavedChanges(true);
     return true;
 }
