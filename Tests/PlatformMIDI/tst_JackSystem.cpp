@@ -9,7 +9,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <cstdio>
@@ -284,6 +286,85 @@ private slots:
         for (int attempt = 0; attempt < 3 && messages.size() < 3; ++attempt)
             messages = sendThroughDump(*system, layer.output, events);
         QCOMPARE(messages, (QStringList{"B0 07 40", "F0 7F 7F 06 44 06 01 01 02 03 04 F7", "F1 23"}));
+    }
+
+    // A first message to a destination never waits for its connection: what is sent meanwhile
+    // waits in the output, and arrives whole and in order once the connection stands.
+    void theFirstSendToADestinationDoesNotWaitForItsConnection()
+    {
+        REQUIRE_JACK_SYSTEM(system);
+        LayerClient layer;
+        QVERIFY(layer.open(*system, "VeskerAutomation Output"));
+        qint64 fastest = std::numeric_limits<qint64>::max();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            Peer peer(uniqueName("first-send"));
+            QVERIFY(peer.start());
+            const std::optional<EndpointRef> destination = findByName(*system, system->destinations(), peer.inName());
+            QVERIFY(destination);
+            QStringList expected;
+            QElapsedTimer first;
+            for (int i = 0; i < 300; ++i) {
+                EventList events;
+                events.appendWord(0x20B00000u | (std::uint32_t(7 + i / 128) << 8) | std::uint32_t(i % 128));
+                expected << QString::asprintf("in B0 %02X %02X", 7 + i / 128, i % 128);
+                if (i == 0)
+                    first.start();
+                QCOMPARE(system->send(layer.output, *destination, events), StatusCode::noError);
+                if (i == 0)
+                    fastest = std::min(fastest, first.nsecsElapsed());
+            }
+            QVERIFY(waitUntil([&] { return peer.lines("in ").size() >= expected.size(); }));
+            QCOMPARE(peer.lines("in "), expected);
+        }
+        // Making the connection and letting two cycles pass took at least one period (5.3 ms).
+        QVERIFY2(fastest < 3'000'000, qPrintable(QString("first send took %1 ns").arg(fastest)));
+    }
+
+    void aNewDestinationTakesThePlaceOfTheOldOne()
+    {
+        REQUIRE_JACK_SYSTEM(system);
+        LayerClient layer;
+        QVERIFY(layer.open(*system, "VeskerAutomation Output"));
+        Peer before(uniqueName("before")), after(uniqueName("after"));
+        QVERIFY(before.start() && after.start());
+        const std::optional<EndpointRef> first = findByName(*system, system->destinations(), before.inName());
+        const std::optional<EndpointRef> second = findByName(*system, system->destinations(), after.inName());
+        QVERIFY(first && second);
+        const auto send = [&](EndpointRef to, std::uint32_t word) {
+            EventList events;
+            events.appendWord(word);
+            return system->send(layer.output, to, events);
+        };
+        QCOMPARE(send(*first, 0x20B00701), StatusCode::noError);
+        QCOMPARE(send(*second, 0x20B00702), StatusCode::noError);
+        QCOMPARE(send(*second, 0x20B00703), StatusCode::noError);
+        QVERIFY(waitUntil([&] { return after.lines("in ").size() >= 2; }));
+        QCOMPARE(after.lines("in "), (QStringList{"in B0 07 02", "in B0 07 03"}));
+        // What the old destination would have received went out in the cycles already run.
+        QTest::qWait(50);
+        QCOMPARE(before.lines("in "), QStringList{"in B0 07 01"});
+    }
+
+    // More than some servers carry in one cycle (they drop such a cycle whole): spread over
+    // cycles, nothing lost, nothing reordered.
+    void aLargeSendIsSpreadOverCycles()
+    {
+        REQUIRE_JACK_SYSTEM(system);
+        LayerClient layer;
+        QVERIFY(layer.open(*system, "VeskerAutomation Output"));
+        Peer peer(uniqueName("large"));
+        QVERIFY(peer.start());
+        const std::optional<EndpointRef> destination = findByName(*system, system->destinations(), peer.inName());
+        QVERIFY(destination);
+        EventList events;
+        QStringList expected;
+        for (int i = 0; i < 4000; ++i) {
+            events.appendWord(0x20B00000u | (std::uint32_t(i / 128 % 128) << 8) | std::uint32_t(i % 128));
+            expected << QString::asprintf("in B0 %02X %02X", i / 128 % 128, i % 128);
+        }
+        QCOMPARE(system->send(layer.output, *destination, events), StatusCode::noError);
+        QVERIFY(waitUntil([&] { return peer.lines("in ").size() >= expected.size(); }));
+        QCOMPARE(peer.lines("in "), expected);
     }
 
     void aPeerThatComesBackIsANewEndpointWithTheSameID()
