@@ -1020,7 +1020,8 @@ bool JackSystem::reconcileConnectionsLocked()
     // An input port has exactly the connections the layer made: others are undone, and one that
     // could not be made yet (its source's client not active yet) is tried again.
     bool waiting = false;
-    for (auto& [handle, port] : ports_) {
+    for (auto& entry : ports_) {
+        Port* port = entry.second.get(); // a plain variable: the lambdas below capture it
         Client& client = *clients_.at(port->client);
         if (!port->input || client.dead || client.shutDown.load())
             continue;

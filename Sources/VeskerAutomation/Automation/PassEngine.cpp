@@ -580,7 +580,7 @@ void PassEngine::startWriteTake(const TimecodePosition& position)
         lastValues_[trackIndex(slot, Track::switches)] = switchByteOf(channel);
     }
     pass.initialState = std::move(state);
-    take_.emplace();
+    take_ = Take{};
     take_->mode = AutomationMode::write;
     take_->lastOffset = 0;
     setRecordedEventCount(0);
@@ -646,7 +646,7 @@ void PassEngine::startUpdateTake()
     pass.startTimecode = selected.startTimecode;
     pass.events = selected.events;
     pass.initialState = selected.initialState;
-    take_.emplace();
+    take_ = Take{};
     take_->mode = AutomationMode::update;
     take_->source = *selectedSource_;
     take_->lastOffset = currentOffset(take_->source).value_or(0);
@@ -691,7 +691,7 @@ void PassEngine::updateStep(const TimecodePosition& position)
         knownFaders_[index] = fader;
         std::optional<Take::Touch>& touch = take_->touches[index];
         if (!touch) {
-            touch.emplace();
+            touch = Take::Touch{};
             touch->frame = offset;
             touch->automationAtTouch = automationValue(source, slot, offset, baseline);
         }
