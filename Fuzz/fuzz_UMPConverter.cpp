@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The same input read as words, as a sender could put them in a list.
     std::vector<std::uint32_t> raw(count / 4);
-    std::memcpy(raw.data(), bytes, raw.size() * 4);
+    if (!raw.empty())
+        std::memcpy(raw.data(), bytes, raw.size() * 4);
     std::vector<std::uint8_t> fromWords;
     umpToBytes(raw.data(), raw.size(), fromWords);
     checkFraming(fromWords);
