@@ -2,6 +2,7 @@
 #include "PlatformMIDI/EndpointIdentity.h"
 #include "PlatformMIDI/JackSystem.h"
 #include "Peers/JackTestSupport.h"
+#include "Support/JackNames.h"
 
 #include <jack/jack.h>
 
@@ -32,8 +33,7 @@ std::optional<EndpointRef> findByName(System& system, const std::vector<Endpoint
 
 QString uniqueName(const char* what)
 {
-    static int counter = 0;
-    return QString("vesker-%1-%2-%3").arg(what).arg(getpid()).arg(++counter);
+    return JackNames::unique(what);
 }
 
 // Client, one input port and one output port of the layer, with a count of setup changes.

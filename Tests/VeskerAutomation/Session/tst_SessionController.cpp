@@ -10,7 +10,8 @@
 #include "VeskerAutomation/Session/SessionController.h"
 #include "VeskerAutomation/Snapshots/SnapshotStore.h"
 
-#include "VeskerKit/MIDI/DiagnosticLog.h"
+#include "Support/LogCapture.h"
+#include "Support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,18 +48,8 @@ struct Session {
     SessionDocument stored() const { return controller->currentDocument(); }
 };
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
+using TestFiles::readAll;
+using TestFiles::writeAll;
 
 QString lastSessionPath()
 {
@@ -243,17 +234,15 @@ private slots:
         text.replace(R"({"name":"Snare","colorHex":"3FA9E0"})", R"({"name":"Snare"})");
         text.replace(R"("defaultSnapshotID": "6F9619FF)", R"("defaultSnapshotID": "XF9619FF)");
         writeAll(valid_, text);
-        QStringList lines;
-        const DiagnosticLog::Sink previous =
-            DiagnosticLog::setSink([&](std::string_view line) { lines << QString::fromUtf8(line.data(), qsizetype(line.size())); });
+        LogCapture log;
         Session s;
         const bool opened = s.controller->open(valid_);
-        DiagnosticLog::setSink(previous);
 
         QVERIFY(opened);
+        const QStringList lines = log.lines();
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines[0].startsWith(R"([SessionController] "channelLabels" of )" + valid_), qPrintable(lines[0]));
-        QVERIFY(lines[0].endsWith("channelLabels.input-2: No value for key \"colorHex\".\n"));
+        QVERIFY(lines[0].endsWith("channelLabels.input-2: No value for key \"colorHex\"."));
         QVERIFY(lines[1].startsWith(R"([SessionController] "defaultSnapshotID")"));
         QVERIFY(s.controller->hasUnsavedChanges());
         QVERIFY(s.labels.labelsByChannelID().isEmpty());
@@ -267,18 +256,16 @@ private slots:
         QCOMPARE(text.count("\"passes\": ["), 1);
         text.replace("\"passes\": [", "\"passes\": [], \"passes\": [");
         writeAll(valid_, text);
-        QStringList lines;
-        const DiagnosticLog::Sink previous =
-            DiagnosticLog::setSink([&](std::string_view line) { lines << QString::fromUtf8(line.data(), qsizetype(line.size())); });
+        LogCapture log;
         Session s;
         const bool opened = s.controller->open(valid_);
-        DiagnosticLog::setSink(previous);
 
         QVERIFY(opened);
+        const QStringList lines = log.lines();
         QCOMPARE(s.passes.passes().size(), 1);
         QCOMPARE(s.passes.passes()[0].events.size(), 3);
         QCOMPARE(lines.size(), 1);
-        QCOMPARE(lines[0], R"([SessionController] "passes" of )" + valid_ + " stands 2 times; the last one was read\n");
+        QCOMPARE(lines[0], R"([SessionController] "passes" of )" + valid_ + " stands 2 times; the last one was read");
         QVERIFY(s.controller->hasUnsavedChanges());
     }
 
@@ -304,21 +291,19 @@ private slots:
         QCOMPARE(text.count(find), 1);
         text.replace(find, replace);
         writeAll(valid_, text);
-        QStringList lines;
-        const DiagnosticLog::Sink previous =
-            DiagnosticLog::setSink([&](std::string_view line) { lines << QString::fromUtf8(line.data(), qsizetype(line.size())); });
+        LogCapture log;
         Session first;
         QVERIFY(first.controller->open(valid_));
+        const QStringList lines = log.lines();
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].startsWith("[SessionController] \"" + key + "\" of "), qPrintable(lines[0]));
         QVERIFY(first.controller->hasUnsavedChanges());
         const SessionDocument opened = first.stored();
         QVERIFY(first.controller->save());
-        lines.clear();
+        log.clear();
         Session second;
         QVERIFY(second.controller->open(valid_));
-        DiagnosticLog::setSink(previous);
-        QCOMPARE(lines, QStringList());
+        QCOMPARE(log.lines(), QStringList());
         QVERIFY(!second.controller->hasUnsavedChanges());
         SessionDocument reopened = second.stored();
         reopened.modifiedAt = opened.modifiedAt;

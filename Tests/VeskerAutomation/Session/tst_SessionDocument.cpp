@@ -1,3 +1,4 @@
+#include "Support/TestFiles.h"
 #include "VeskerAutomation/SessionTestSupport.h"
 
 #include "VeskerAutomation/Session/SessionDocument.h"
@@ -8,13 +9,7 @@
 
 namespace {
 
-QByteArray fixture(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(path));
-    return file.readAll();
-}
+using TestFiles::fixture;
 
 SessionDocument decodeWhole(const QByteArray& text)
 {
