@@ -157,6 +157,9 @@ struct JackSystem::Port {
     std::chrono::steady_clock::time_point connectingSince;
     bool connectionShown = false;
     std::uint64_t shownAtCycle = 0;
+    // Worker only: when the ring was seen empty before letting the previous destination go.
+    bool drainSeen = false;
+    std::uint64_t drainedAtCycle = 0;
 };
 
 namespace {
@@ -749,8 +752,19 @@ bool JackSystem::serviceOutput(Port& port, Client& client)
     // to the destination it sends to, and the one it sent to before is let go once everything
     // meant for it has left.
     if (!port.routedTo.empty() && port.routedTo != wanted) {
-        if (jack_ringbuffer_read_space(ring) != 0)
+        // Out of the ring is not yet at the destination: the cycle that took it must have run
+        // for every client, which two more cycles of ours make sure of.
+        if (jack_ringbuffer_read_space(ring) != 0) {
+            port.drainSeen = false;
             return true;
+        }
+        if (!port.drainSeen) {
+            port.drainSeen = true;
+            port.drainedAtCycle = client.cycles.load();
+        }
+        if (client.cycles.load() < port.drainedAtCycle + 2 && client.slots[port.slot].active.load())
+            return true;
+        port.drainSeen = false;
         const std::string previous = port.routedTo;
         port.routedTo.clear();
         port.routeReady = false;
