@@ -12,6 +12,8 @@
 //   timed N CC GAP_US   N Control Changes, one every GAP_US microseconds; prints "sent", then
 //                       for each one "t QUEUED_NS WRITTEN_NS" (steady clock): when it was queued
 //                       and when the process callback wrote it
+//   flood N GAP_US      N numbered Control Changes, one every GAP_US microseconds: message i is
+//                       controller (i / 128) % 120, value i % 128; prints "sent" when all are out
 //   wait-connected      prints "connected" once something is connected to "out" and two cycles
 //                       have run with the connection (the first ones may not carry it yet)
 //   quit                (or the end of standard input) closes the client
@@ -225,6 +227,19 @@ int main(int argc, char** argv)
                 table << "t " << queuedAt[static_cast<std::size_t>(i)] << ' ' << peer.writtenAt[static_cast<std::size_t>(i)] << '\n';
             std::lock_guard lock(outputMutex);
             std::cout << table.str() << std::flush;
+        } else if (command == "flood") {
+            long count = 0;
+            long gapMicroseconds = 0;
+            words >> count >> gapMicroseconds;
+            auto next = std::chrono::steady_clock::now();
+            for (long i = 0; i < count; ++i) {
+                std::this_thread::sleep_until(next);
+                next += std::chrono::microseconds(gapMicroseconds);
+                queue(peer, controlChange(UINT32_MAX, int(i / 128 % 120), int(i % 128)));
+            }
+            queued += static_cast<std::uint64_t>(count);
+            waitWritten(peer, queued);
+            say("sent");
         } else if (command == "wait-connected") {
             while (jack_port_connected(peer.out) == 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));

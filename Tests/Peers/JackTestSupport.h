@@ -94,6 +94,9 @@ public:
         return waitForLine(answer, milliseconds);
     }
 
+    // Sends one command without waiting for its answer (see waitForLine).
+    void write(const QString& line) { process_->write((line + "\n").toUtf8()); }
+
     // Lines printed so far that start with `prefix`, in order (the answer lines are kept too).
     QStringList lines(const QString& prefix)
     {
