@@ -14,6 +14,8 @@
 //                       and when the process callback wrote it
 //   flood N GAP_US      N numbered Control Changes, one every GAP_US microseconds: message i is
 //                       controller (i / 128) % 120, value i % 128; prints "sent" when all are out
+//   mtc SECONDS         MIDI Time Code at 25 fps from 01:00:00:00, a quarter frame every 10 ms,
+//                       for SECONDS (or until the server goes); prints "sent"
 //   wait-connected      prints "connected" once something is connected to "out" and two cycles
 //                       have run with the connection (the first ones may not carry it yet)
 //   quit                (or the end of standard input) closes the client
@@ -239,6 +241,27 @@ int main(int argc, char** argv)
             }
             queued += static_cast<std::uint64_t>(count);
             waitWritten(peer, queued);
+            say("sent");
+        } else if (command == "mtc") {
+            long seconds = 0;
+            words >> seconds;
+            auto next = std::chrono::steady_clock::now();
+            const long frames = seconds * 25;
+            for (long frame = 0; frame < frames; frame += 2) {
+                const long h = 1, m = frame / 25 / 60 % 60, s = frame / 25 % 60, f = frame % 25;
+                const long values[8] = {f & 0xF, (f >> 4) & 1, s & 0xF, (s >> 4) & 3, m & 0xF, (m >> 4) & 3, h & 0xF,
+                                        ((h >> 4) & 1) | (1 << 1)};
+                for (int piece = 0; piece < 8; ++piece) {
+                    std::this_thread::sleep_until(next);
+                    next += std::chrono::milliseconds(10);
+                    Message message{};
+                    message.index = UINT32_MAX;
+                    message.size = 2;
+                    message.bytes[0] = 0xF1;
+                    message.bytes[1] = static_cast<std::uint8_t>((piece << 4) | values[piece]);
+                    queue(peer, message);
+                }
+            }
             say("sent");
         } else if (command == "wait-connected") {
             while (jack_port_connected(peer.out) == 0)

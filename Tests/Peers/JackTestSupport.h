@@ -183,6 +183,16 @@ public:
         return waitUntil([&] { return PlatformMIDI::JackSystem::open(name_.toStdString()) != nullptr; }, 10000);
     }
 
+    // Kills it (SIGKILL): it has no time to tell its clients.
+    void kill()
+    {
+        if (process_ && process_->state() != QProcess::NotRunning) {
+            process_->kill();
+            process_->waitForFinished(5000);
+        }
+        stop();
+    }
+
     // Stops it by its process id and waits until it has gone.
     void stop()
     {
