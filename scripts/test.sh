@@ -19,6 +19,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
   export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
+  # The stress tests look for faults here; their figures come from the plain build.
+  export VESKER_STRESS_SECONDS=${VESKER_STRESS_SECONDS:-15}
 fi
 
 bash scripts/build.sh "$dir" "${options[@]}"

@@ -16,8 +16,8 @@
 //                       controller (i / 128) % 120, value i % 128; prints "sent" when all are out
 //   mtc SECONDS         MIDI Time Code at 25 fps from 01:00:00:00, a quarter frame every 10 ms,
 //                       for SECONDS (or until the server goes); prints "sent"
-//   wait-connected      prints "connected" once something is connected to "out" and two cycles
-//                       have run with the connection (the first ones may not carry it yet)
+//   wait-connected [N]  prints "connected" once N ports (default 1) are connected to "out" and
+//                       two cycles have run with them (the first ones may not carry them yet)
 //   quit                (or the end of standard input) closes the client
 // Lines that "in" receives are printed as "in HEX...".
 
@@ -264,7 +264,9 @@ int main(int argc, char** argv)
             }
             say("sent");
         } else if (command == "wait-connected") {
-            while (jack_port_connected(peer.out) == 0)
+            int wanted = 1;
+            words >> wanted;
+            while (jack_port_connected(peer.out) < wanted)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             const std::uint64_t cycle = peer.cycles.load();
             while (peer.cycles.load() < cycle + 2)

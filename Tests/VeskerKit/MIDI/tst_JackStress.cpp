@@ -3,6 +3,9 @@
 // its timers. Each runs for VESKER_STRESS_SECONDS (default 60) and prints its figures.
 
 #include "Peers/JackTestSupport.h"
+
+#include <jack/jack.h>
+
 #include "Support/JackNames.h"
 #include "VeskerKit/MIDI/MIDIManager.h"
 #include "VeskerKit/MIDI/MainQueue.h"
@@ -45,22 +48,61 @@ qint64 residentKiB()
 }
 
 // Checks on the receive thread that Control Changes arrive as the peer numbers them (message i is
-// controller (i / 128) % 120, value i % 128), without keeping them.
+// controller (i / 128) % 120, value i % 128), without keeping them: how many came, how many were
+// skipped, and whether any came twice or out of order.
 struct SequenceCheck {
+    static constexpr long period = 120 * 128;
     std::atomic<long> received{0};
+    std::atomic<long> skipped{0};
+    std::atomic<long> backwards{0};
     std::atomic<long> firstWrong{-1};
     std::atomic<long> base{0}; // the number of the next burst's first message
+    long last = -1;            // receive thread only
 
     MIDIInputConnection::WordHandler handler()
     {
         return [this](std::uint8_t type, std::uint8_t status, std::int64_t d1, std::int64_t d2) {
             if (type != 2 || (status & 0xF0) != 0xB0)
                 return;
-            const long i = received.load() - base;
+            const long i = received.load() - base.load();
             if ((d1 != i / 128 % 120 || d2 != i % 128) && firstWrong.load() < 0)
                 firstWrong.store(received.load());
+            const long index = long(d1) * 128 + long(d2);
+            if (last >= 0 && base.load() == 0) {
+                const long step = (index - last + period) % period;
+                if (step == 0 || step > period / 2)
+                    backwards.fetch_add(1);
+                else
+                    skipped.fetch_add(step - 1);
+            }
+            last = index;
             received.fetch_add(1);
         };
+    }
+};
+
+// Cycles the server reports as missed (a client not finished in time): a non-realtime server on
+// a busy machine drops what they carried before any client sees it.
+struct XRunWatch {
+    jack_client_t* client = nullptr;
+    std::atomic<int> xruns{0};
+
+    XRunWatch()
+    {
+        jack_status_t status{};
+        client = jack_client_open(JackNames::unique("xruns").toUtf8().constData(), JackNoStartServer, &status);
+        if (!client)
+            return;
+        jack_set_xrun_callback(client, [](void* self) {
+            static_cast<XRunWatch*>(self)->xruns.fetch_add(1);
+            return 0;
+        }, this);
+        jack_activate(client);
+    }
+    ~XRunWatch()
+    {
+        if (client)
+            jack_client_close(client);
     }
 };
 
@@ -121,8 +163,9 @@ private slots:
         QVERIFY(peer.start());
         QVERIFY(choose(*manager.connection(), peer));
         QVERIFY(choose(recorder, peer));
-        QVERIFY(peer.command("wait-connected", "connected"));
+        QVERIFY(peer.command("wait-connected 2", "connected"));
 
+        XRunWatch xruns;
         TimerWatch watch;
         QElapsedTimer elapsed;
         elapsed.start();
@@ -130,7 +173,7 @@ private slots:
         qint64 memoryPeak = 0;
         peer.write(QString("flood %1 100").arg(count));
         const bool all = waitWithEvents([&] { return check.received.load() >= count && model.messageCount() >= count; },
-                                        (seconds + 60) * 1000, [&] {
+                                        (seconds + 10) * 1000, [&] {
             // The first seconds fill the caches and queues that are then reused.
             if (memoryAtStart == 0 && elapsed.elapsed() > 5000)
                 memoryAtStart = residentKiB();
@@ -138,14 +181,29 @@ private slots:
                 memoryPeak = std::max(memoryPeak, residentKiB());
         });
         QVERIFY(peer.waitForLine("sent", 30000));
-        qInfo("flood: %ld messages in %.1f s; received %ld, model %lld; 10 ms timer worst gap %.1f ms; "
-              "memory %lld KiB after 5 s, peak %lld KiB after",
-              count, double(elapsed.elapsed()) / 1000.0, check.received.load(), (long long)model.messageCount(),
+        qInfo("flood: %ld messages in %.1f s; received %ld (%ld skipped, %ld out of order), model %lld; "
+              "server missed %d cycles; 10 ms timer worst gap %.1f ms; memory %lld KiB after 5 s, peak %lld KiB after",
+              count, double(elapsed.elapsed()) / 1000.0, check.received.load(), check.skipped.load(),
+              check.backwards.load(), (long long)model.messageCount(), xruns.xruns.load(),
               double(watch.worstGapNs) / 1e6, (long long)memoryAtStart, (long long)memoryPeak);
-        QVERIFY(all);
-        QCOMPARE(check.received.load(), count);
-        QCOMPARE(check.firstWrong.load(), -1L);
-        QCOMPARE(model.messageCount(), qint64(count));
+        QVERIFY(all || xruns.xruns.load() > 0);
+        // Nothing twice, nothing out of order; nothing lost unless the server dropped cycles,
+        // and then at most what those cycles carried (about 54 messages at 256 frames, twice
+        // that for margin).
+        QCOMPARE(check.backwards.load(), 0L);
+        QVERIFY2(check.skipped.load() + (count - check.received.load()) <= xruns.xruns.load() * 110L,
+                 qPrintable(QString("%1 lost, %2 cycles missed").arg(count - check.received.load()).arg(xruns.xruns.load())));
+        QVERIFY2(count - model.messageCount() <= xruns.xruns.load() * 110L,
+                 qPrintable(QString("model: %1 lost, %2 cycles missed").arg(count - model.messageCount()).arg(xruns.xruns.load())));
+        if (xruns.xruns.load() == 0) {
+            QCOMPARE(check.received.load(), count);
+            QCOMPARE(check.firstWrong.load(), -1L);
+            QCOMPARE(model.messageCount(), qint64(count));
+        }
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizers' own memory (freed blocks held back) grows by design.
+        QSKIP("memory and timing are measured in the plain build");
+#endif
         // Never later than one frame (1/25 s) beyond its interval.
         QVERIFY2(watch.worstGapNs < (10 + 40) * 1'000'000LL, qPrintable(QString::number(watch.worstGapNs)));
         // Flat: what the flood costs is taken in its first seconds, not more for every message.
@@ -182,7 +240,7 @@ private slots:
                 return manager.connection()->statusText() == "Connected: " + peer->outName()
                     && recorder.statusText() == "Connected: " + peer->outName();
             }, 5000), qPrintable(recorder.statusText()));
-            QVERIFY(peer->command("wait-connected", "connected"));
+            QVERIFY(peer->command("wait-connected 2", "connected"));
             check.base.store(sent);
             const long burst = 500;
             QVERIFY(peer->command(QString("flood %1 200").arg(burst)));
