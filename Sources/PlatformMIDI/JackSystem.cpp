@@ -111,6 +111,12 @@ struct JackSystem::Client {
     std::atomic<bool> inProcess{false};
     std::atomic<std::uint64_t> cycles{0}; // process cycles run, to wait for a new connection
     std::atomic<bool> shutDown{false}; // set by JACK when the server drops the client
+    // Some libraries (PipeWire's) call the plain shutdown callback also for errors the client
+    // survives: the worker takes it as a shutdown only once the process cycles have stopped.
+    std::atomic<bool> shutdownSuspected{false};
+    std::uint64_t suspectedAtCycle = 0;                   // worker only
+    std::chrono::steady_clock::time_point suspectedSince; // worker only
+    bool suspicionSeen = false;                           // worker only
     // libjack's channel to the server takes one request at a time: two threads asking at once
     // (the worker and the calling thread) can both wait for the same answer forever.
     std::mutex requestMutex;
@@ -291,13 +297,15 @@ int graphOrderCallback(void* argument)
 void shutdownCallback(void* argument)
 {
     auto* client = static_cast<JackSystem::Client*>(argument);
-    client->shutDown.store(true);
+    client->shutdownSuspected.store(true);
     client->system->wake();
 }
 
 void infoShutdownCallback(jack_status_t, const char*, void* argument)
 {
-    shutdownCallback(argument);
+    auto* client = static_cast<JackSystem::Client*>(argument);
+    client->shutDown.store(true);
+    client->system->wake();
 }
 
 } // namespace
@@ -637,8 +645,11 @@ Status JackSystem::connectSource(PortRef inputPort, EndpointRef source)
     }
     std::lock_guard lock(stateMutex_);
     // JACK refuses connections to a client that has registered its ports but is not active yet,
-    // as clients are between the two steps of starting: the worker tries again until it is.
-    if (!client->shutDown.load() && jack_port_by_name(client->jack, sourceName.c_str())) {
+    // as clients are between the two steps of starting, and a library may not know a port yet
+    // that its server has just reported: while the source is there or listed, the worker tries
+    // again until it works or the source goes.
+    if (!client->shutDown.load()
+        && (jack_port_by_name(client->jack, sourceName.c_str()) || endpoints_.sources.findLive(source))) {
         connectionsWaiting_ = true;
         wake();
         return StatusCode::noError;
@@ -852,7 +863,7 @@ void JackSystem::workerLoop()
             std::lock_guard lock(stateMutex_);
             waiting = connectionsWaiting_;
         }
-        const bool outputsWaiting = outputsWaiting_.load();
+        const bool outputsWaiting = outputsWaiting_.load() || shutdownSuspected();
         if (waiting || outputsWaiting) {
             // A connection waits for its source's client: look again now and then; messages
             // that wait for a connection or for room in a ring are looked at every millisecond.
@@ -938,6 +949,7 @@ void JackSystem::applyNotifications()
     {
         std::lock_guard lock(stateMutex_);
         for (auto& [handle, client] : clients_) {
+            confirmShutdownLocked(*client);
             if (client->dead || !client->shutDown.load())
                 continue;
             // Its ports and connections went with it.
@@ -1001,6 +1013,36 @@ void JackSystem::applyNotifications()
         logDiagnostic("The JACK server has stopped: no MIDI until the program is started again with a server running");
     if (setupChanged)
         notifyAll();
+}
+
+bool JackSystem::shutdownSuspected()
+{
+    std::lock_guard lock(stateMutex_);
+    for (const auto& entry : clients_)
+        if (entry.second->shutdownSuspected.load() && !entry.second->shutDown.load())
+            return true;
+    return false;
+}
+
+void JackSystem::confirmShutdownLocked(Client& client)
+{
+    if (!client.shutdownSuspected.load() || client.shutDown.load())
+        return;
+    const std::uint64_t cycles = client.cycles.load();
+    if (!client.suspicionSeen) {
+        client.suspicionSeen = true;
+        client.suspectedAtCycle = cycles;
+        client.suspectedSince = std::chrono::steady_clock::now();
+        return;
+    }
+    if (cycles != client.suspectedAtCycle) {
+        // Still running: the client survived whatever was reported.
+        client.suspicionSeen = false;
+        client.shutdownSuspected.store(false);
+        return;
+    }
+    if (std::chrono::steady_clock::now() - client.suspectedSince > std::chrono::milliseconds(250))
+        client.shutDown.store(true);
 }
 
 void JackSystem::rebuildPortNamesLocked(Client& primary)

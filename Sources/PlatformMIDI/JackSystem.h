@@ -65,6 +65,9 @@ private:
     // port's ring; true while messages still wait.
     bool serviceOutput(Port& port, Client& client);
     void serviceOutputs();
+    // A plain shutdown report becomes a shutdown once the client's cycles have stopped.
+    bool shutdownSuspected();
+    void confirmShutdownLocked(Client& client);
 
     const std::string serverName_;
     std::mutex deliveryMutex_; // held while the worker runs receive callbacks
