@@ -8,6 +8,8 @@ packages=(
   libsimdjson-dev
   libasound2-dev
   libjack-jackd2-dev jackd2
+  pipewire pipewire-jack pipewire-bin
+  clang-14 libclang-rt-14-dev
   libbenchmark-dev
   fonts-inter fonts-dejavu-core
   xvfb xauth x11-utils

@@ -2,8 +2,11 @@
 # Installs what is missing, builds and runs every test.
 # Usage: scripts/test.sh            (build/)
 #        scripts/test.sh --sanitize (build-sanitize/, AddressSanitizer + UndefinedBehaviorSanitizer)
+#        scripts/test.sh --pipewire (build/, only the JACK tests, through PipeWire's JACK library)
 # The MIDI tests run against a private JACK server (dummy driver) that this script starts and
-# stops; its name is in JACK_DEFAULT_SERVER while the tests run.
+# stops; its name is in JACK_DEFAULT_SERVER while the tests run. With --pipewire the server is a
+# private PipeWire instance (its own XDG_RUNTIME_DIR), and tests that need a server of their own
+# start another PipeWire instance.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -16,9 +19,34 @@ if [ "${1:-}" = "--sanitize" ]; then
   export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
   export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
+  # The stress tests look for faults here; their figures come from the plain build.
+  export VESKER_STRESS_SECONDS=${VESKER_STRESS_SECONDS:-15}
 fi
 
 bash scripts/build.sh "$dir" "${options[@]}"
+
+if [ "${1:-}" = "--pipewire" ]; then
+  runtime=$(mktemp -d)
+  chmod 700 "$runtime"
+  export XDG_RUNTIME_DIR=$runtime VESKER_TEST_PIPEWIRE=1
+  unset JACK_DEFAULT_SERVER PIPEWIRE_REMOTE PIPEWIRE_CORE
+  ctest_options=()
+  [ -n "${VERBOSE:-}" ] && ctest_options+=(-V)
+  pipewire >"$runtime/pipewire.log" 2>&1 &
+  pipewire_pid=$!
+  stop_pipewire() {
+    kill "$pipewire_pid" 2>/dev/null || true
+    wait "$pipewire_pid" 2>/dev/null || true
+    rm -rf "$runtime"
+  }
+  trap stop_pipewire EXIT
+  for _ in $(seq 1 100); do
+    [ -S "$runtime/pipewire-0" ] && break
+    sleep 0.1
+  done
+  pw-jack -p 256 -s 48000 ctest --test-dir "$dir" -R '^tst_Jack' --output-on-failure "${ctest_options[@]}"
+  exit
+fi
 
 # A server of our own, so that a shared machine's server is never touched. If it cannot start,
 # the tests that need it fail under CI=true and are skipped elsewhere.

@@ -2,6 +2,7 @@
 
 #include "PlatformMIDI/UMPConverter.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace PlatformMIDI::Alsa {
@@ -68,7 +69,9 @@ bool eventToBytes(const snd_seq_event_t& event, std::vector<std::uint8_t>& out)
         append(out, {static_cast<std::uint8_t>(0xD0 | channel), low7(value)});
         return true;
     case SND_SEQ_EVENT_PITCHBEND: {
-        const auto bend = static_cast<unsigned int>(event.data.control.value + 8192);
+        // Any client can send any value: widen before the offset, then hold it to 14 bits.
+        const auto bend = static_cast<unsigned int>(
+            std::clamp<std::int64_t>(std::int64_t(event.data.control.value) + 8192, 0, 0x3FFF));
         append(out, {static_cast<std::uint8_t>(0xE0 | channel), low7(bend), low7(bend >> 7)});
         return true;
     }

@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <deque>
 #include <optional>
 #include <set>
 
@@ -21,6 +22,12 @@ namespace {
 constexpr std::size_t maxPortsPerClient = 16;
 constexpr std::size_t inputRingBytes = 1 << 18;  // many cycles of a full port buffer
 constexpr std::size_t outputRingBytes = 1 << 16;
+// What one cycle writes to an output port at most, counting each event's bookkeeping as a
+// server's MIDI buffer does. Some servers drop a cycle's events whole past 32 KiB and tell no
+// one; the rest waits in the ring for the next cycles, in order.
+constexpr std::size_t cycleByteBudget = 16 * 1024;
+constexpr std::size_t eventOverheadBytes = 24;
+constexpr auto connectionShowLimit = std::chrono::milliseconds(250);
 using RecordSize = std::uint32_t;                 // each ring record: its size, then the bytes
 using RecordStamp = std::uint64_t;                // input records: the size, the arrival time, the bytes
 
@@ -106,6 +113,12 @@ struct JackSystem::Client {
     std::atomic<bool> inProcess{false};
     std::atomic<std::uint64_t> cycles{0}; // process cycles run, to wait for a new connection
     std::atomic<bool> shutDown{false}; // set by JACK when the server drops the client
+    // Some libraries (PipeWire's) call the plain shutdown callback also for errors the client
+    // survives: the worker takes it as a shutdown only once the process cycles have stopped.
+    std::atomic<bool> shutdownSuspected{false};
+    std::uint64_t suspectedAtCycle = 0;                   // worker only
+    std::chrono::steady_clock::time_point suspectedSince; // worker only
+    bool suspicionSeen = false;                           // worker only
     // libjack's channel to the server takes one request at a time: two threads asking at once
     // (the worker and the calling thread) can both wait for the same answer forever.
     std::mutex requestMutex;
@@ -135,9 +148,26 @@ struct JackSystem::Port {
     std::vector<std::uint8_t> bytes;
     std::uint64_t reportedLost = 0;
 
-    // Sending thread only.
+    // Output: messages that wait for their destination's connection, or for room in the ring,
+    // in the order they were sent. Guarded by sendMutex, as are routedTo and routeReady; the
+    // worker alone makes and undoes connections.
+    struct Outgoing {
+        std::string destination;
+        std::vector<std::uint8_t> message;
+    };
     std::mutex sendMutex;
-    std::string routedTo;
+    std::deque<Outgoing> pending;
+    std::string routedTo;    // the destination the port is connected to for sending
+    bool routeReady = false; // and the connection carries data
+
+    // Worker only: the connection being made.
+    std::string connecting;
+    std::chrono::steady_clock::time_point connectingSince;
+    bool connectionShown = false;
+    std::uint64_t shownAtCycle = 0;
+    // Worker only: when the ring was seen empty before letting the previous destination go.
+    bool drainSeen = false;
+    std::uint64_t drainedAtCycle = 0;
 };
 
 namespace {
@@ -235,6 +265,8 @@ int processCallback(jack_nframes_t frames, void* argument)
             // Output buffers hold garbage from the last cycle until cleared.
             jack_midi_clear_buffer(buffer);
             const std::size_t capacity = jack_midi_max_event_size(buffer);
+            std::size_t budget = cycleByteBudget;
+            bool first = true;
             RecordSize size = 0;
             while (jack_ringbuffer_read_space(slot.ring) >= sizeof size) {
                 jack_ringbuffer_peek(slot.ring, reinterpret_cast<char*>(&size), sizeof size);
@@ -245,8 +277,14 @@ int processCallback(jack_nframes_t frames, void* argument)
                     jack_ringbuffer_read_advance(slot.ring, sizeof size + size);
                     continue;
                 }
+                // One event always goes, so that a message above the budget still leaves.
+                const std::size_t cost = size + eventOverheadBytes;
+                if (!first && cost > budget)
+                    break; // the rest goes out in the next cycles
                 if (size > jack_midi_max_event_size(buffer))
                     break; // the rest goes out in the next cycle
+                budget -= std::min(cost, budget);
+                first = false;
                 jack_midi_data_t* data = jack_midi_event_reserve(buffer, 0, size);
                 if (!data)
                     break;
@@ -299,7 +337,14 @@ int graphOrderCallback(void* argument)
     return 0;
 }
 
-void shutdownCallback(jack_status_t, const char*, void* argument)
+void shutdownCallback(void* argument)
+{
+    auto* client = static_cast<JackSystem::Client*>(argument);
+    client->shutdownSuspected.store(true);
+    client->system->wake();
+}
+
+void infoShutdownCallback(jack_status_t, const char*, void* argument)
 {
     auto* client = static_cast<JackSystem::Client*>(argument);
     client->shutDown.store(true);
@@ -376,7 +421,10 @@ Status JackSystem::createClient(const std::string& name, SetupChangedCallback on
     jack_set_port_rename_callback(client->jack, portRenameCallback, client.get());
     jack_set_port_connect_callback(client->jack, portConnectCallback, client.get());
     jack_set_graph_order_callback(client->jack, graphOrderCallback, client.get());
-    jack_on_info_shutdown(client->jack, shutdownCallback, client.get());
+    // Some servers' libraries call only one of the two; the handler only records and wakes, so
+    // hearing both is harmless.
+    jack_on_shutdown(client->jack, shutdownCallback, client.get());
+    jack_on_info_shutdown(client->jack, infoShutdownCallback, client.get());
     {
         std::lock_guard lock(ownClientsMutex());
         ownClients().insert(ownKey(serverName_, client->name));
@@ -640,8 +688,11 @@ Status JackSystem::connectSource(PortRef inputPort, EndpointRef source)
     }
     std::lock_guard lock(stateMutex_);
     // JACK refuses connections to a client that has registered its ports but is not active yet,
-    // as clients are between the two steps of starting: the worker tries again until it is.
-    if (!client->shutDown.load() && jack_port_by_name(client->jack, sourceName.c_str())) {
+    // as clients are between the two steps of starting, and a library may not know a port yet
+    // that its server has just reported: while the source is there or listed, the worker tries
+    // again until it works or the source goes.
+    if (!client->shutDown.load()
+        && (jack_port_by_name(client->jack, sourceName.c_str()) || endpoints_.sources.findLive(source))) {
         connectionsWaiting_ = true;
         wake();
         return StatusCode::noError;
@@ -697,53 +748,154 @@ Status JackSystem::send(PortRef outputPort, EndpointRef destination, const Event
             return StatusCode::invalidEndpoint;
         destinationName = entry->description.key;
     }
-    // Ports and clients are disposed of on the calling thread only, so both pointers stay good.
-    std::lock_guard sending(port->sendMutex);
-    if (const Status routed = routeOutput(*port, *client, destinationName); routed != StatusCode::noError)
-        return routed;
-    jack_ringbuffer_t* ring = client->slots[port->slot].ring;
     std::vector<std::uint8_t> bytes;
     umpToBytes(events, bytes);
     Status status = StatusCode::noError;
-    forEachMessage(bytes.data(), bytes.size(), [&](const std::uint8_t* message, std::size_t length) {
-        const auto size = static_cast<RecordSize>(length);
-        if (status != StatusCode::noError)
-            return;
-        if (sizeof size + size > outputRingBytes - 1) {
+    forEachMessage(bytes.data(), bytes.size(), [&](const std::uint8_t*, std::size_t length) {
+        if (sizeof(RecordSize) + length > outputRingBytes - 1)
             status = StatusCode::messageTooLong;
-            return;
-        }
-        // Each cycle empties the ring; only a flood waits, and never for long.
-        if (!waitFor([&] { return jack_ringbuffer_write_space(ring) >= sizeof size + size; }, std::chrono::milliseconds(500))) {
-            status = client->shutDown.load() ? StatusCode::systemGone : StatusCode::internalError;
-            return;
-        }
-        jack_ringbuffer_write(ring, reinterpret_cast<const char*>(&size), sizeof size);
-        jack_ringbuffer_write(ring, reinterpret_cast<const char*>(message), size);
     });
-    return status;
+    if (status != StatusCode::noError)
+        return status;
+
+    // Ports and clients are disposed of on the calling thread only, so both pointers stay good.
+    // Nothing here waits for the server: a connection still to be made, or a full ring, leaves
+    // the messages queued for the worker.
+    bool queued = false;
+    {
+        std::lock_guard sending(port->sendMutex);
+        jack_ringbuffer_t* ring = client->slots[port->slot].ring;
+        jack_port_t* jackPort = client->slots[port->slot].port;
+        if (port->routeReady && port->routedTo == destinationName
+            && !jack_port_connected_to(jackPort, destinationName.c_str()))
+            port->routeReady = false; // the destination went and came back: connect again
+        bool direct = port->pending.empty() && port->routeReady && port->routedTo == destinationName;
+        forEachMessage(bytes.data(), bytes.size(), [&](const std::uint8_t* message, std::size_t length) {
+            const auto size = static_cast<RecordSize>(length);
+            direct = direct && jack_ringbuffer_write_space(ring) >= sizeof size + size;
+            if (direct) {
+                jack_ringbuffer_write(ring, reinterpret_cast<const char*>(&size), sizeof size);
+                jack_ringbuffer_write(ring, reinterpret_cast<const char*>(message), size);
+            } else {
+                port->pending.push_back({destinationName, std::vector<std::uint8_t>(message, message + length)});
+                queued = true;
+            }
+        });
+    }
+    if (queued) {
+        outputsWaiting_.store(true);
+        wake();
+    }
+    return StatusCode::noError;
 }
 
-Status JackSystem::routeOutput(Port& port, Client& client, const std::string& destination)
+bool JackSystem::serviceOutput(Port& port, Client& client)
 {
+    jack_port_t* jackPort = client.slots[port.slot].port;
+    jack_ringbuffer_t* ring = client.slots[port.slot].ring;
+    std::unique_lock sending(port.sendMutex);
+    if (port.pending.empty())
+        return false;
+    if (client.dead || client.shutDown.load()) {
+        port.pending.clear();
+        return false;
+    }
+    const std::string wanted = port.pending.front().destination;
+
     // JACK sends what an output port holds to every port connected to it: the port is connected
     // to the destination it sends to, and the one it sent to before is let go once everything
     // meant for it has left.
-    jack_port_t* jackPort = client.slots[port.slot].port;
-    jack_ringbuffer_t* ring = client.slots[port.slot].ring;
-    if (!port.routedTo.empty() && port.routedTo != destination) {
-        waitFor([&] { return jack_ringbuffer_read_space(ring) == 0; }, std::chrono::milliseconds(250));
-        request(client, [&] { return jack_disconnect(client.jack, port.fullName.c_str(), port.routedTo.c_str()); });
+    if (!port.routedTo.empty() && port.routedTo != wanted) {
+        // Out of the ring is not yet at the destination: the cycle that took it must have run
+        // for every client, which two more cycles of ours make sure of.
+        if (jack_ringbuffer_read_space(ring) != 0) {
+            port.drainSeen = false;
+            return true;
+        }
+        if (!port.drainSeen) {
+            port.drainSeen = true;
+            port.drainedAtCycle = client.cycles.load();
+        }
+        if (client.cycles.load() < port.drainedAtCycle + 2 && client.slots[port.slot].active.load())
+            return true;
+        port.drainSeen = false;
+        const std::string previous = port.routedTo;
         port.routedTo.clear();
+        port.routeReady = false;
+        sending.unlock();
+        request(client, [&] { return jack_disconnect(client.jack, port.fullName.c_str(), previous.c_str()); });
+        sending.lock();
     }
-    if (!jack_port_connected_to(jackPort, destination.c_str())) {
-        const int result = request(client, [&] { return jack_connect(client.jack, port.fullName.c_str(), destination.c_str()); });
-        if (result != 0 && result != EEXIST)
-            return client.shutDown.load() ? StatusCode::systemGone : StatusCode::invalidEndpoint;
-        waitUntilConnected(client, jackPort, destination);
+    if (!port.routeReady) {
+        if (port.connecting != wanted) {
+            port.connecting.clear();
+            sending.unlock();
+            const bool connected = jack_port_connected_to(jackPort, wanted.c_str()) != 0;
+            const int result = connected ? 0 : request(client, [&] {
+                return jack_connect(client.jack, port.fullName.c_str(), wanted.c_str());
+            });
+            sending.lock();
+            if (result != 0 && result != EEXIST) {
+                // The destination cannot be reached: what waits for it goes nowhere.
+                std::size_t dropped = 0;
+                while (!port.pending.empty() && port.pending.front().destination == wanted) {
+                    port.pending.pop_front();
+                    ++dropped;
+                }
+                sending.unlock();
+                logDiagnostic("JACK output " + port.fullName + " cannot connect to " + wanted + ": "
+                              + std::to_string(dropped) + " MIDI messages dropped");
+                sending.lock();
+                return !port.pending.empty();
+            }
+            port.connecting = wanted;
+            port.connectingSince = std::chrono::steady_clock::now();
+            port.connectionShown = false;
+        }
+        // A new connection carries data only once the server runs the new graph: let it show,
+        // then let two cycles pass, so that the first messages are not written into a cycle
+        // without it.
+        const bool late = std::chrono::steady_clock::now() - port.connectingSince > connectionShowLimit;
+        if (!port.connectionShown && (jack_port_connected_to(jackPort, wanted.c_str()) != 0 || late)) {
+            port.connectionShown = true;
+            port.shownAtCycle = client.cycles.load();
+        }
+        if (!port.connectionShown || (client.cycles.load() < port.shownAtCycle + 2 && !late))
+            return true;
+        port.connecting.clear();
+        port.routedTo = wanted;
+        port.routeReady = true;
     }
-    port.routedTo = destination;
-    return StatusCode::noError;
+    while (!port.pending.empty() && port.pending.front().destination == port.routedTo) {
+        const std::vector<std::uint8_t>& message = port.pending.front().message;
+        const auto size = static_cast<RecordSize>(message.size());
+        if (jack_ringbuffer_write_space(ring) < sizeof size + size)
+            return true; // the next cycles make room
+        jack_ringbuffer_write(ring, reinterpret_cast<const char*>(&size), sizeof size);
+        jack_ringbuffer_write(ring, reinterpret_cast<const char*>(message.data()), size);
+        port.pending.pop_front();
+    }
+    return !port.pending.empty();
+}
+
+void JackSystem::serviceOutputs()
+{
+    if (!outputsWaiting_.exchange(false))
+        return;
+    // Ports are disposed of while no delivery runs, so the pointers stay good meanwhile.
+    std::lock_guard delivery(deliveryMutex_);
+    std::vector<std::pair<Port*, Client*>> outputs;
+    {
+        std::lock_guard lock(stateMutex_);
+        for (auto& [handle, port] : ports_)
+            if (!port->input)
+                outputs.emplace_back(port.get(), clients_.at(port->client).get());
+    }
+    bool waiting = false;
+    for (const auto& output : outputs)
+        waiting = serviceOutput(*output.first, *output.second) || waiting;
+    if (waiting)
+        outputsWaiting_.store(true);
 }
 
 void JackSystem::workerLoop()
@@ -754,11 +906,13 @@ void JackSystem::workerLoop()
             std::lock_guard lock(stateMutex_);
             waiting = connectionsWaiting_;
         }
-        if (waiting) {
-            // A connection waits for its source's client: look again now and then.
+        const bool outputsWaiting = outputsWaiting_.load() || shutdownSuspected();
+        if (waiting || outputsWaiting) {
+            // A connection waits for its source's client: look again now and then; messages
+            // that wait for a connection or for room in a ring are looked at every millisecond.
             timespec until{};
             clock_gettime(CLOCK_MONOTONIC, &until);
-            until.tv_nsec += 50'000'000;
+            until.tv_nsec += outputsWaiting ? 1'000'000 : 50'000'000;
             if (until.tv_nsec >= 1'000'000'000) {
                 until.tv_nsec -= 1'000'000'000;
                 ++until.tv_sec;
@@ -772,6 +926,7 @@ void JackSystem::workerLoop()
             return;
         drainInputs();
         applyNotifications();
+        serviceOutputs();
     }
 }
 
@@ -839,6 +994,7 @@ void JackSystem::applyNotifications()
     {
         std::lock_guard lock(stateMutex_);
         for (auto& [handle, client] : clients_) {
+            confirmShutdownLocked(*client);
             if (client->dead || !client->shutDown.load())
                 continue;
             // Its ports and connections went with it.
@@ -904,6 +1060,36 @@ void JackSystem::applyNotifications()
         notifyAll();
 }
 
+bool JackSystem::shutdownSuspected()
+{
+    std::lock_guard lock(stateMutex_);
+    for (const auto& entry : clients_)
+        if (entry.second->shutdownSuspected.load() && !entry.second->shutDown.load())
+            return true;
+    return false;
+}
+
+void JackSystem::confirmShutdownLocked(Client& client)
+{
+    if (!client.shutdownSuspected.load() || client.shutDown.load())
+        return;
+    const std::uint64_t cycles = client.cycles.load();
+    if (!client.suspicionSeen) {
+        client.suspicionSeen = true;
+        client.suspectedAtCycle = cycles;
+        client.suspectedSince = std::chrono::steady_clock::now();
+        return;
+    }
+    if (cycles != client.suspectedAtCycle) {
+        // Still running: the client survived whatever was reported.
+        client.suspicionSeen = false;
+        client.shutdownSuspected.store(false);
+        return;
+    }
+    if (std::chrono::steady_clock::now() - client.suspectedSince > std::chrono::milliseconds(250))
+        client.shutDown.store(true);
+}
+
 void JackSystem::rebuildPortNamesLocked(Client& primary)
 {
     const char** names = jack_get_ports(primary.jack, nullptr, nullptr, 0);
@@ -935,7 +1121,8 @@ bool JackSystem::reconcileConnectionsLocked()
     // An input port has exactly the connections the layer made: others are undone, and one that
     // could not be made yet (its source's client not active yet) is tried again.
     bool waiting = false;
-    for (auto& [handle, port] : ports_) {
+    for (auto& entry : ports_) {
+        Port* port = entry.second.get(); // a plain variable: the lambdas below capture it
         Client& client = *clients_.at(port->client);
         if (!port->input || client.dead || client.shutDown.load())
             continue;

@@ -61,7 +61,13 @@ private:
     Status portLocked(PortRef handle, bool input, Port** out);
     void rebuildPortNamesLocked(Client& primary);
     Status createPort(ClientRef client, const std::string& name, bool input, ReceiveCallback onReceive, PortRef* outPort);
-    Status routeOutput(Port& port, Client& client, const std::string& destination);
+    // Makes the connection the oldest waiting message needs and moves what it can into the
+    // port's ring; true while messages still wait.
+    bool serviceOutput(Port& port, Client& client);
+    void serviceOutputs();
+    // A plain shutdown report becomes a shutdown once the client's cycles have stopped.
+    bool shutdownSuspected();
+    void confirmShutdownLocked(Client& client);
 
     const std::string serverName_;
     std::mutex deliveryMutex_; // held while the worker runs receive callbacks
@@ -84,6 +90,7 @@ private:
     bool serverGoneReported_ = false;
 
     sem_t wake_;
+    std::atomic<bool> outputsWaiting_{false};
     std::atomic<bool> stopping_{false};
     std::thread worker_;
 };

@@ -24,19 +24,68 @@ constexpr std::size_t wordsOfType(std::uint32_t type)
     return sizes[type & 0xF];
 }
 
-void appendSysExChunk(std::uint32_t word0, std::uint32_t word1, std::vector<std::uint8_t>& out)
+// What the words of one stream have left open: a SysEx whose start has gone out without its end.
+struct SysExOutput {
+    bool open = false;
+
+    void close(std::vector<std::uint8_t>& out)
+    {
+        if (open)
+            out.push_back(0xF7);
+        open = false;
+    }
+};
+
+void appendSysExChunk(std::uint32_t word0, std::uint32_t word1, SysExOutput& sysEx, std::vector<std::uint8_t>& out)
 {
     const std::uint32_t status = (word0 >> 20) & 0xF;
     if (status > 3)
         return;
+    const bool starts = status == 0 || status == 1;
+    // A continuation or end with no start before it would be stray data bytes on the wire, which
+    // a receiver takes for running-status data.
+    if (!starts && !sysEx.open)
+        return;
+    if (starts)
+        sysEx.close(out);
     const std::size_t count = std::min<std::size_t>((word0 >> 16) & 0xF, 6);
     const std::uint8_t bytes[6] = {byteAt(word0, 8), byteAt(word0, 0), byteAt(word1, 24),
                                    byteAt(word1, 16), byteAt(word1, 8), byteAt(word1, 0)};
-    if (status == 0 || status == 1)
+    if (starts)
         out.push_back(0xF0);
     out.insert(out.end(), bytes, bytes + count);
+    sysEx.open = status == 1 || status == 2;
     if (status == 0 || status == 3)
         out.push_back(0xF7);
+}
+
+void appendBytes(const std::uint32_t* words, std::size_t count, SysExOutput& sysEx, std::vector<std::uint8_t>& out)
+{
+    std::size_t i = 0;
+    while (i < count) {
+        const std::uint32_t word = words[i];
+        const std::uint32_t type = word >> 28;
+        const std::size_t size = wordsOfType(type);
+        if (size > count - i)
+            break; // the message's last words are missing
+        const auto status = std::uint8_t(word >> 16);
+        const int needed = dataByteCount(status);
+        const bool valid = (type == 1 && status >= 0xF0 && needed >= 0) || (type == 2 && status < 0xF0 && needed > 0);
+        if (valid) {
+            // Real time may stand inside a SysEx on the wire; any other message would be taken
+            // into it, so the SysEx ends before it and its remaining chunks are dropped.
+            if (status < 0xF8)
+                sysEx.close(out);
+            out.push_back(status);
+            if (needed >= 1)
+                out.push_back(byteAt(word, 8));
+            if (needed == 2)
+                out.push_back(byteAt(word, 0));
+        } else if (type == 3) {
+            appendSysExChunk(word, words[i + 1], sysEx, out);
+        }
+        i += size;
+    }
 }
 
 } // namespace
@@ -152,33 +201,16 @@ void BytesToUMP::emitSysExChunk(bool final, EventList& out, std::uint64_t timeSt
 
 void umpToBytes(const std::uint32_t* words, std::size_t count, std::vector<std::uint8_t>& out)
 {
-    std::size_t i = 0;
-    while (i < count) {
-        const std::uint32_t word = words[i];
-        const std::uint32_t type = word >> 28;
-        const std::size_t size = wordsOfType(type);
-        if (size > count - i)
-            break; // the message's last words are missing
-        const auto status = std::uint8_t(word >> 16);
-        const int needed = dataByteCount(status);
-        const bool valid = (type == 1 && status >= 0xF0 && needed >= 0) || (type == 2 && status < 0xF0 && needed > 0);
-        if (valid) {
-            out.push_back(status);
-            if (needed >= 1)
-                out.push_back(byteAt(word, 8));
-            if (needed == 2)
-                out.push_back(byteAt(word, 0));
-        } else if (type == 3) {
-            appendSysExChunk(word, words[i + 1], out);
-        }
-        i += size;
-    }
+    SysExOutput sysEx;
+    appendBytes(words, count, sysEx, out);
 }
 
 void umpToBytes(const EventList& events, std::vector<std::uint8_t>& out)
 {
+    // A long SysEx spans packets: one stream across them.
+    SysExOutput sysEx;
     for (const EventPacket& packet : events.packets)
-        umpToBytes(packet.words.data(), packet.readableWordCount(), out);
+        appendBytes(packet.words.data(), packet.readableWordCount(), sysEx, out);
 }
 
 } // namespace PlatformMIDI

@@ -41,7 +41,9 @@ private:
 // seven bits, so a malformed word cannot put a status byte on the wire. Words of other types
 // are stepped over whole (by the size of their type); a message cut short at the end of the
 // words, a type 1 or 2 word with a status of the wrong kind and SysEx status 4 to 15 are
-// skipped. Appends to `out`.
+// skipped. Real-time messages between the chunks of a SysEx stand inside it; any other message
+// there ends it (F7 first) and its later chunks are dropped, as are continue and end chunks
+// without a start. Appends to `out`.
 void umpToBytes(const std::uint32_t* words, std::size_t count, std::vector<std::uint8_t>& out);
 void umpToBytes(const EventList& events, std::vector<std::uint8_t>& out);
 

@@ -12,8 +12,6 @@
 //   timed N CC GAP_US   N Control Changes, one every GAP_US microseconds; prints "sent", then
 //                       for each one "t QUEUED_NS WRITTEN_NS" (steady clock): when it was queued
 //                       and when the process callback wrote it
-//   wait-connected      prints "connected" once something is connected to "out" and two cycles
-//                       have run with the connection (the first ones may not carry it yet)
 //   stamp-input         from now on prints what "in" receives as "at FRAME HEX...", FRAME being
 //                       the JACK frame time of the event
 //   mtc RATE START N    MIDI Time Code quarter frames at the exact times of rate code RATE (0 24,
@@ -21,6 +19,12 @@
 //                       frame START (counted without gaps, as frames pass) for N frames, starting
 //                       about 100 ms from now; prints "mtc T0 RATE" with the frame time at which
 //                       frame START begins and the sample rate, and "mtc-done" after the last one
+//   flood N GAP_US      N numbered Control Changes, one every GAP_US microseconds: message i is
+//                       controller (i / 128) % 120, value i % 128; prints "sent" when all are out
+//   mtc-steady SECONDS  MIDI Time Code at 25 fps from 01:00:00:00, a quarter frame every 10 ms,
+//                       for SECONDS (or until the server goes); prints "sent"
+//   wait-connected [N]  prints "connected" once N ports (default 1) are connected to "out" and
+//                       two cycles have run with them (the first ones may not carry them yet)
 //   quit                (or the end of standard input) closes the client
 // Lines that "in" receives are printed as "in HEX...".
 
@@ -335,8 +339,44 @@ int main(int argc, char** argv)
             while (peer.scheduleNext.load() < peer.schedule.size())
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             say("mtc-done");
+        } else if (command == "flood") {
+            long count = 0;
+            long gapMicroseconds = 0;
+            words >> count >> gapMicroseconds;
+            auto next = std::chrono::steady_clock::now();
+            for (long i = 0; i < count; ++i) {
+                std::this_thread::sleep_until(next);
+                next += std::chrono::microseconds(gapMicroseconds);
+                queue(peer, controlChange(UINT32_MAX, int(i / 128 % 120), int(i % 128)));
+            }
+            queued += static_cast<std::uint64_t>(count);
+            waitWritten(peer, queued);
+            say("sent");
+        } else if (command == "mtc-steady") {
+            long seconds = 0;
+            words >> seconds;
+            auto next = std::chrono::steady_clock::now();
+            const long frames = seconds * 25;
+            for (long frame = 0; frame < frames; frame += 2) {
+                const long h = 1, m = frame / 25 / 60 % 60, s = frame / 25 % 60, f = frame % 25;
+                const long values[8] = {f & 0xF, (f >> 4) & 1, s & 0xF, (s >> 4) & 3, m & 0xF, (m >> 4) & 3, h & 0xF,
+                                        ((h >> 4) & 1) | (1 << 1)};
+                for (int piece = 0; piece < 8; ++piece) {
+                    std::this_thread::sleep_until(next);
+                    next += std::chrono::milliseconds(10);
+                    Message message{};
+                    message.index = UINT32_MAX;
+                    message.size = 2;
+                    message.bytes[0] = 0xF1;
+                    message.bytes[1] = static_cast<std::uint8_t>((piece << 4) | values[piece]);
+                    queue(peer, message);
+                }
+            }
+            say("sent");
         } else if (command == "wait-connected") {
-            while (jack_port_connected(peer.out) == 0)
+            int wanted = 1;
+            words >> wanted;
+            while (jack_port_connected(peer.out) < wanted)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             const std::uint64_t cycle = peer.cycles.load();
             while (peer.cycles.load() < cycle + 2)

@@ -18,6 +18,25 @@ namespace JackTestSupport {
 
 using BackendTestSupport::waitUntil;
 
+// scripts/test.sh --pipewire runs the JACK tests a second time against PipeWire's JACK library,
+// where a server of a test's own is a private PipeWire instance and clients find it by name.
+inline bool onPipeWire()
+{
+    return qEnvironmentVariableIsSet("VESKER_TEST_PIPEWIRE");
+}
+
+// The environment of a client process on the server named `server` (empty: the tests' server).
+inline QProcessEnvironment clientEnvironment(const QString& server)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!server.isEmpty()) {
+        environment.insert("JACK_DEFAULT_SERVER", server);
+        if (onPipeWire())
+            environment.insert("PIPEWIRE_REMOTE", server);
+    }
+    return environment;
+}
+
 // Opens the system on the server the tests were given (JACK_DEFAULT_SERVER). scripts/test.sh
 // starts one; in CI a missing server is a failure, on a developer's machine that runs the test
 // by hand it is a skip.
@@ -37,8 +56,8 @@ using BackendTestSupport::waitUntil;
     do {                                                                                                \
         if (!(server).start()) {                                                                        \
             if (qEnvironmentVariableIsSet("CI"))                                                         \
-                QFAIL("jackd could not start a private server");                                        \
-            QSKIP("jackd could not start a private server");                                            \
+                QFAIL("could not start a private server");                                              \
+            QSKIP("could not start a private server");                                                  \
         }                                                                                               \
     } while (false)
 
@@ -59,11 +78,7 @@ public:
     bool start(bool active = true)
     {
         process_ = std::make_unique<QProcess>();
-        if (!server_.isEmpty()) {
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert("JACK_DEFAULT_SERVER", server_);
-            process_->setProcessEnvironment(environment);
-        }
+        process_->setProcessEnvironment(clientEnvironment(server_));
         process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QStringList arguments{name_};
         if (!active)
@@ -78,6 +93,9 @@ public:
         process_->write((line + "\n").toUtf8());
         return waitForLine(answer, milliseconds);
     }
+
+    // Sends one command without waiting for its answer (see waitForLine).
+    void write(const QString& line) { process_->write((line + "\n").toUtf8()); }
 
     // Lines printed so far that start with `prefix`, in order (the answer lines are kept too).
     QStringList lines(const QString& prefix)
@@ -150,10 +168,29 @@ public:
         process_ = std::make_unique<QProcess>();
         process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_->setStandardOutputFile(QProcess::nullDevice());
-        process_->start("jackd", {"-n", name_, "--no-realtime", "-d", "dummy", "-r", "48000", "-p", "64"});
+        if (onPipeWire()) {
+            // The stock configuration's dummy driver runs the graph without hardware.
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("PIPEWIRE_CORE", name_);
+            environment.remove("PIPEWIRE_REMOTE");
+            process_->setProcessEnvironment(environment);
+            process_->start("pipewire", {});
+        } else {
+            process_->start("jackd", {"-n", name_, "--no-realtime", "-d", "dummy", "-r", "48000", "-p", "64"});
+        }
         if (!process_->waitForStarted(5000))
             return false;
         return waitUntil([&] { return PlatformMIDI::JackSystem::open(name_.toStdString()) != nullptr; }, 10000);
+    }
+
+    // Kills it (SIGKILL): it has no time to tell its clients.
+    void kill()
+    {
+        if (process_ && process_->state() != QProcess::NotRunning) {
+            process_->kill();
+            process_->waitForFinished(5000);
+        }
+        stop();
     }
 
     // Stops it by its process id and waits until it has gone.

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <limits>
 #include <vector>
 
 using namespace PlatformMIDI;
@@ -34,6 +35,13 @@ private slots:
         QTest::newRow("pitch bend centre") << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << 0 << QString("E0 00 40");
         QTest::newRow("pitch bend lowest") << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << -8192 << QString("E0 00 00");
         QTest::newRow("pitch bend highest") << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << 8191 << QString("E0 7F 7F");
+        // Out of range from a careless client: held to the ends, no overflow on the way.
+        QTest::newRow("pitch bend above range") << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << 9000 << QString("E0 7F 7F");
+        QTest::newRow("pitch bend below range") << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << -9000 << QString("E0 00 00");
+        QTest::newRow("pitch bend int max") << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << std::numeric_limits<int>::max()
+                                            << QString("E0 7F 7F");
+        QTest::newRow("pitch bend int min") << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << std::numeric_limits<int>::min()
+                                            << QString("E0 00 00");
         QTest::newRow("quarter frame") << int(SND_SEQ_EVENT_QFRAME) << 0 << 0 << 0x23 << QString("F1 23");
         QTest::newRow("song position") << int(SND_SEQ_EVENT_SONGPOS) << 0 << 0 << 0x0181 << QString("F2 01 03");
         QTest::newRow("song select") << int(SND_SEQ_EVENT_SONGSEL) << 0 << 0 << 4 << QString("F3 04");

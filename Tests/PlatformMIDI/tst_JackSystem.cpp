@@ -2,6 +2,7 @@
 #include "PlatformMIDI/EndpointIdentity.h"
 #include "PlatformMIDI/JackSystem.h"
 #include "Peers/JackTestSupport.h"
+#include "Support/JackNames.h"
 
 #include <jack/jack.h>
 
@@ -9,7 +10,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <cstdio>
@@ -30,8 +33,7 @@ std::optional<EndpointRef> findByName(System& system, const std::vector<Endpoint
 
 QString uniqueName(const char* what)
 {
-    static int counter = 0;
-    return QString("vesker-%1-%2-%3").arg(what).arg(getpid()).arg(++counter);
+    return JackNames::unique(what);
 }
 
 // Client, one input port and one output port of the layer, with a count of setup changes.
@@ -81,74 +83,6 @@ QByteArray ourLines(const QByteArray& text)
         if (line.startsWith("[PlatformMIDI] "))
             ours += line + '\n';
     return ours;
-}
-
-QStringList dumpedMessages(QProcess& dump)
-{
-    // jack_midi_dump prints "   0: b0 07 40 control change ..." per event.
-    static const QRegularExpression line(R"(^\s*\d+:((?: [0-9a-f]{2})+))");
-    QStringList messages;
-    while (dump.canReadLine()) {
-        const QRegularExpressionMatch match = line.match(QString::fromUtf8(dump.readLine()));
-        if (match.hasMatch())
-            messages << match.captured(1).trimmed().toUpper();
-    }
-    return messages;
-}
-
-// Starts a jack_midi_dump, sends `events` to it through `output` and returns the messages it
-// printed, or fewer than were sent when the dump never printed.
-QStringList sendThroughDump(System& system, PortRef output, const EventList& events)
-{
-    const QString dumpName = uniqueName("dump");
-    QProcess dump;
-    dump.start("stdbuf", {"-oL", "jack_midi_dump", dumpName});
-    if (!dump.waitForStarted(5000))
-        return {};
-    std::optional<EndpointRef> destination;
-    waitUntil([&] { return (destination = findByName(system, system.destinations(), dumpName + ":input")).has_value(); });
-    if (!destination)
-        return {};
-
-    // Active sensing pokes the dump until it shows that it prints (its port is listed a moment
-    // before it can be connected to, and its printing starts a moment after); the pokes are left
-    // out of what is returned.
-    EventList poke;
-    poke.appendWord(0x10FE0000);
-    QElapsedTimer sincePoke;
-    auto pokeNowAndThen = [&] {
-        if (!sincePoke.isValid() || sincePoke.elapsed() > 100) {
-            system.send(output, *destination, poke);
-            sincePoke.start();
-        }
-    };
-    QStringList received;
-    QStringList messages;
-    const bool printing = waitUntil([&] {
-        pokeNowAndThen();
-        received << dumpedMessages(dump);
-        return !received.isEmpty();
-    }, 3000);
-    if (printing && system.send(output, *destination, events) == StatusCode::noError) {
-        waitUntil([&] {
-            received << dumpedMessages(dump);
-            messages = received.filter(QRegularExpression("^(?!FE$)"));
-            if (messages.size() >= 3)
-                return true;
-            pokeNowAndThen();
-            return false;
-        });
-    }
-    // It looks at its stop flag when a message wakes it.
-    dump.terminate();
-    if (!waitUntil([&] {
-            pokeNowAndThen();
-            return dump.state() == QProcess::NotRunning;
-        }, 2000)) {
-        dump.kill();
-        dump.waitForFinished(5000);
-    }
-    return messages;
 }
 
 } // namespace
@@ -202,6 +136,7 @@ private slots:
         // Nothing arrives before the source is connected.
         QVERIFY(peer.command("send B0 01 01"));
         QCOMPARE(system->connectSource(layer.input, *source), StatusCode::noError);
+        QVERIFY(peer.command("wait-connected", "connected"));
         QVERIFY(peer.command("send B0 07 40"));
         QVERIFY(peer.command("send F0 7F 7F 01 01 01 02 03 04 F7"));
         QVERIFY(waitUntil([&] { return layer.inbox.count() >= 5; }));
@@ -238,6 +173,7 @@ private slots:
         QVERIFY(stranger.command("send B0 07 43"));
         QCOMPARE(system->connectSource(layer.output, *source), StatusCode::wrongPortKind);
         QCOMPARE(system->connectSource(layer.input, *source), StatusCode::noError);
+        QVERIFY(peer.command("wait-connected", "connected"));
         QVERIFY(peer.command("send B0 07 44"));
         QVERIFY(waitUntil([&] { return layer.inbox.count() >= 1; }));
         QCOMPARE(layer.inbox.takeWords(), (std::vector<std::uint32_t>{0x20B00744}));
@@ -278,12 +214,92 @@ private slots:
         events.appendMessage(locate + 2, 2);
         events.appendWord(0x10F12300);
 
-        // jack_midi_dump now and then starts with a printing thread that never wakes up; it is
-        // told by its silence, and another one is started.
-        QStringList messages;
-        for (int attempt = 0; attempt < 3 && messages.size() < 3; ++attempt)
-            messages = sendThroughDump(*system, layer.output, events);
-        QCOMPARE(messages, (QStringList{"B0 07 40", "F0 7F 7F 06 44 06 01 01 02 03 04 F7", "F1 23"}));
+        Peer peer(uniqueName("recorder"));
+        QVERIFY(peer.start());
+        const std::optional<EndpointRef> destination = findByName(*system, system->destinations(), peer.inName());
+        QVERIFY(destination);
+        QCOMPARE(system->send(layer.output, *destination, events), StatusCode::noError);
+        QVERIFY(waitUntil([&] { return peer.lines("in ").size() >= 3; }));
+        QCOMPARE(peer.lines("in "), (QStringList{"in B0 07 40", "in F0 7F 7F 06 44 06 01 01 02 03 04 F7", "in F1 23"}));
+    }
+
+    // A first message to a destination never waits for its connection: what is sent meanwhile
+    // waits in the output, and arrives whole and in order once the connection stands.
+    void theFirstSendToADestinationDoesNotWaitForItsConnection()
+    {
+        REQUIRE_JACK_SYSTEM(system);
+        LayerClient layer;
+        QVERIFY(layer.open(*system, "VeskerAutomation Output"));
+        qint64 fastest = std::numeric_limits<qint64>::max();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            Peer peer(uniqueName("first-send"));
+            QVERIFY(peer.start());
+            const std::optional<EndpointRef> destination = findByName(*system, system->destinations(), peer.inName());
+            QVERIFY(destination);
+            QStringList expected;
+            QElapsedTimer first;
+            for (int i = 0; i < 300; ++i) {
+                EventList events;
+                events.appendWord(0x20B00000u | (std::uint32_t(7 + i / 128) << 8) | std::uint32_t(i % 128));
+                expected << QString::asprintf("in B0 %02X %02X", 7 + i / 128, i % 128);
+                if (i == 0)
+                    first.start();
+                QCOMPARE(system->send(layer.output, *destination, events), StatusCode::noError);
+                if (i == 0)
+                    fastest = std::min(fastest, first.nsecsElapsed());
+            }
+            QVERIFY(waitUntil([&] { return peer.lines("in ").size() >= expected.size(); }));
+            QCOMPARE(peer.lines("in "), expected);
+        }
+        // Making the connection and letting two cycles pass took at least one period (5.3 ms).
+        QVERIFY2(fastest < 3'000'000, qPrintable(QString("first send took %1 ns").arg(fastest)));
+    }
+
+    void aNewDestinationTakesThePlaceOfTheOldOne()
+    {
+        REQUIRE_JACK_SYSTEM(system);
+        LayerClient layer;
+        QVERIFY(layer.open(*system, "VeskerAutomation Output"));
+        Peer before(uniqueName("before")), after(uniqueName("after"));
+        QVERIFY(before.start() && after.start());
+        const std::optional<EndpointRef> first = findByName(*system, system->destinations(), before.inName());
+        const std::optional<EndpointRef> second = findByName(*system, system->destinations(), after.inName());
+        QVERIFY(first && second);
+        const auto send = [&](EndpointRef to, std::uint32_t word) {
+            EventList events;
+            events.appendWord(word);
+            return system->send(layer.output, to, events);
+        };
+        QCOMPARE(send(*first, 0x20B00701), StatusCode::noError);
+        QCOMPARE(send(*second, 0x20B00702), StatusCode::noError);
+        QCOMPARE(send(*second, 0x20B00703), StatusCode::noError);
+        QVERIFY(waitUntil([&] { return after.lines("in ").size() >= 2; }));
+        QCOMPARE(after.lines("in "), (QStringList{"in B0 07 02", "in B0 07 03"}));
+        // What the old destination would have received went out in the cycles already run.
+        QTest::qWait(50);
+        QCOMPARE(before.lines("in "), QStringList{"in B0 07 01"});
+    }
+
+    // More than some servers carry in one cycle (they drop such a cycle whole): spread over
+    // cycles, nothing lost, nothing reordered.
+    void aLargeSendIsSpreadOverCycles()
+    {
+        REQUIRE_JACK_SYSTEM(system);
+        LayerClient layer;
+        QVERIFY(layer.open(*system, "VeskerAutomation Output"));
+        Peer peer(uniqueName("large"));
+        QVERIFY(peer.start());
+        const std::optional<EndpointRef> destination = findByName(*system, system->destinations(), peer.inName());
+        QVERIFY(destination);
+        EventList events;
+        QStringList expected;
+        for (int i = 0; i < 4000; ++i) {
+            events.appendWord(0x20B00000u | (std::uint32_t(i / 128 % 128) << 8) | std::uint32_t(i % 128));
+            expected << QString::asprintf("in B0 %02X %02X", i / 128 % 128, i % 128);
+        }
+        QCOMPARE(system->send(layer.output, *destination, events), StatusCode::noError);
+        QVERIFY(waitUntil([&] { return peer.lines("in ").size() >= expected.size(); }));
+        QCOMPARE(peer.lines("in "), expected);
     }
 
     void aPeerThatComesBackIsANewEndpointWithTheSameID()
@@ -317,6 +333,7 @@ private slots:
         // The old connection ended with the endpoint: the old handle cannot be used, the new can.
         QCOMPARE(system->connectSource(layer.input, *before), StatusCode::invalidEndpoint);
         QCOMPARE(system->connectSource(layer.input, *after), StatusCode::noError);
+        QVERIFY(peer->command("wait-connected", "connected"));
         QVERIFY(peer->command("send B0 07 40"));
         QVERIFY(waitUntil([&] { return layer.inbox.count() >= 1; }));
         QCOMPARE(layer.inbox.takeWords(), (std::vector<std::uint32_t>{0x20B00740}));
@@ -336,6 +353,7 @@ private slots:
         const std::optional<EndpointRef> destination = findByName(*system, system->destinations(), peer.inName());
         QVERIFY(source && destination);
         QCOMPARE(system->connectSource(layer.input, *source), StatusCode::noError);
+        QVERIFY(peer.command("wait-connected", "connected"));
         QVERIFY(peer.command("send B0 07 40"));
         QVERIFY(waitUntil([&] { return layer.inbox.count() >= 1; }));
 

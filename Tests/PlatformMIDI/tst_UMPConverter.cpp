@@ -122,6 +122,17 @@ private slots:
         QTest::newRow("64-bit type skipped whole") << "40904000 2080407F 2090407F" << "90 40 7F";
         QTest::newRow("128-bit type skipped whole") << "50000000 2090407F 2090407F 2090407F 2080407F" << "80 40 7F";
         QTest::newRow("128-bit type cut short") << "2090407F 50000000 2090407F" << "90 40 7F";
+        // What stands between the chunks of one SysEx.
+        QTest::newRow("real time between sysex chunks stays inside")
+            << "30160102 03040506 10F80000 30310700 00000000" << "F0 01 02 03 04 05 06 F8 07 F7";
+        QTest::newRow("control change between sysex chunks ends it")
+            << "30160102 03040506 20B00740 30310700 00000000" << "F0 01 02 03 04 05 06 F7 B0 07 40";
+        QTest::newRow("system common between sysex chunks ends it")
+            << "30160102 03040506 10F12300 30260708 090A0B0C 30310D00 00000000" << "F0 01 02 03 04 05 06 F7 F1 23";
+        QTest::newRow("a new start closes the open sysex")
+            << "30160102 03040506 30010900 00000000" << "F0 01 02 03 04 05 06 F7 F0 09 F7";
+        QTest::newRow("continue and end without a start dropped")
+            << "30260708 090A0B0C 30310D00 00000000 2090407F" << "90 40 7F";
     }
 
     void wordsToBytes()

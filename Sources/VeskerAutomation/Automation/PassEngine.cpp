@@ -650,7 +650,7 @@ void PassEngine::startWriteTake(const TimecodePosition& position)
         lastValues_[trackIndex(slot, Track::switches)] = switchByteOf(channel);
     }
     pass.initialState = std::move(state);
-    take_.emplace();
+    take_ = Take{};
     take_->mode = AutomationMode::write;
     take_->lastOffset = 0;
     setRecordedEventCount(0);
@@ -716,7 +716,7 @@ void PassEngine::startUpdateTake(const TimecodePosition& position)
     pass.startTimecode = selected.startTimecode;
     pass.events = selected.events;
     pass.initialState = selected.initialState;
-    take_.emplace();
+    take_ = Take{};
     take_->mode = AutomationMode::update;
     take_->source = *selectedSource_;
     take_->lastOffset = FrameOffset::between(take_->source.start, position, take_->source.rate);
@@ -764,7 +764,7 @@ void PassEngine::updateStep(const TimecodePosition& position)
             continue;
         std::optional<Take::Touch>& touch = take_->touches[index];
         if (!touch) {
-            touch.emplace();
+            touch = Take::Touch{};
             touch->frame = offset;
             touch->automationAtTouch = automationValue(source, slot, offset, baseline);
         }

@@ -90,7 +90,12 @@ std::optional<QDateTime> parseDate(std::string_view text)
             return std::nullopt;
         offsetSeconds = (offsetHours * 60 + offsetMinutes) * 60 * (sign == '-' ? -1 : 1);
     }
-    return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
+    // The file holds UTC times of years 1 to 9999 only: an offset that moves a time beyond them
+    // would give a date that cannot be written back.
+    const QDateTime utc = QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
+    if (utc.date().year() < 1 || utc.date().year() > 9999)
+        return std::nullopt;
+    return utc;
 }
 
 std::string numberText(double d)

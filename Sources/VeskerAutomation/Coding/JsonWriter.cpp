@@ -163,7 +163,11 @@ void JsonWriter::writeDate(const QDateTime& date)
         writeString("1970-01-01T00:00:00Z");
         return;
     }
-    writeString(date.toUTC().toString(Qt::ISODate));
+    // Beyond years 1 to 9999 there is no such text; hold to the nearest end the reader takes.
+    static const QDateTime first(QDate(1, 1, 1), QTime(0, 0, 0), Qt::UTC);
+    static const QDateTime last(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC);
+    const QDateTime utc = date.toUTC();
+    writeString((utc < first ? first : utc > last ? last : utc).toString(Qt::ISODate));
 }
 
 void JsonWriter::appendEscaped(std::string_view utf8)

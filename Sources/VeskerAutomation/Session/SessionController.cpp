@@ -173,6 +173,12 @@ bool SessionController::open(const QString& path, QString* errorDescription)
         if (!keysWithoutUserData.contains(key.key))
             setHasUnsavedChanges(true);
     }
+    // A key written twice: what its earlier occurrences held is not kept by the next save.
+    for (const SessionDocument::RepeatedKey& key : std::as_const(decoding.repeatedKeys))
+        DiagnosticLog::write(QStringLiteral("[SessionController] \"%1\" of %2 stands %3 times; the last one was read")
+                                 .arg(key.key, absolutePath, QString::number(key.count)));
+    if (!decoding.repeatedKeys.isEmpty())
+        setHasUnsavedChanges(true);
     return true;
 }
 

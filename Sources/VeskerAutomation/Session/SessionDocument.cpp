@@ -118,10 +118,7 @@ namespace {
 
 class LenientReader {
 public:
-    LenientReader(const JsonRead::Object& top, QList<SessionDocument::FallenBackKey>& fallenBack)
-        : top_(top), fallenBack_(fallenBack)
-    {
-    }
+    LenientReader(const JsonRead::Object& top, SessionDocument::Decoding& result) : top_(top), result_(result) {}
 
     // Reads a key into `into`, which already holds its default; a value that is there but
     // cannot be read leaves the default and is listed.
@@ -129,13 +126,13 @@ public:
     void read(const char* key, T& into, Decode&& decode)
     {
         JsonValue value;
-        if (top_.at_key(key).get(value) != simdjson::SUCCESS)
+        if (!lastValue(key, value))
             return;
         try {
             into = decode(value);
         } catch (DecodeError& error) {
             error.prependKey(key);
-            fallenBack_.append({QString::fromLatin1(key), QString::fromStdString(error.message())});
+            result_.fallenBack.append({QString::fromLatin1(key), QString::fromStdString(error.message())});
         }
     }
 
@@ -143,15 +140,28 @@ public:
     template <typename T, typename Decode>
     void readOptional(const char* key, std::optional<T>& into, Decode&& decode)
     {
-        JsonValue value;
-        if (top_.at_key(key).get(value) != simdjson::SUCCESS || value.is_null())
-            return;
-        read(key, into, [&](const JsonValue& v) { return std::optional<T>(decode(v)); });
+        read(key, into, [&](const JsonValue& v) { return v.is_null() ? std::optional<T>() : std::optional<T>(decode(v)); });
     }
 
 private:
+    // The key's last occurrence, as most readers of JSON take it; a key that stands more than
+    // once is listed, since what its other occurrences held is gone on the next save.
+    bool lastValue(std::string_view key, JsonValue& value)
+    {
+        int count = 0;
+        for (const simdjson::dom::key_value_pair field : top_) {
+            if (field.key == key) {
+                value = field.value;
+                ++count;
+            }
+        }
+        if (count > 1)
+            result_.repeatedKeys.append({QString::fromLatin1(key.data(), qsizetype(key.size())), count});
+        return count > 0;
+    }
+
     const JsonRead::Object& top_;
-    QList<SessionDocument::FallenBackKey>& fallenBack_;
+    SessionDocument::Decoding& result_;
 };
 
 template <typename T>
@@ -187,7 +197,7 @@ SessionDocument::Decoding SessionDocument::decode(const QByteArray& json)
     }
 
     SessionDocument document;
-    LenientReader reader(top, result.fallenBack);
+    LenientReader reader(top, result);
     reader.read("formatVersion", document.formatVersion, JsonRead::integer);
     // A date that cannot be read is the time of reading, like a new document's.
     reader.read("createdAt", document.createdAt, JsonRead::date);

@@ -50,11 +50,17 @@ struct SessionDocument {
         // Where in the key the fault is and what it is.
         QString reason;
     };
+    // A top-level key that stands more than once in the file; its last occurrence is read.
+    struct RepeatedKey {
+        QString key;
+        int count = 0;
+    };
     struct Decoding;
     // Lenient at the top level only: a missing or unreadable key keeps its default and the rest
     // still loads; inside a key every record reads strictly, so one bad record makes the whole
-    // key fall back. The format version is not checked. Parses in place when the array has 64
-    // bytes to spare beyond its size, else copies it first.
+    // key fall back. A key that stands twice is read from its last occurrence. The format version
+    // is not checked. Parses in place when the array has 64 bytes to spare beyond its size, else
+    // copies it first.
     static Decoding decode(const QByteArray& json);
 
     // The current time to whole seconds, in UTC: the form every date of the file takes.
@@ -66,4 +72,5 @@ struct SessionDocument::Decoding {
     // Why there is no document: the text is no JSON, or its top level is no object.
     QString error;
     QList<FallenBackKey> fallenBack;
+    QList<RepeatedKey> repeatedKeys;
 };

@@ -168,6 +168,10 @@ private slots:
     void selectingWhileRollingSendsTheStartOnce();
     void updateIgnoresTouchesBeforeThePassStart();
     void takesRecordAtTheRunningPosition();
+    void readChasesAfterAOneFrameStepBack();
+    void updateEndsItsTakeOnAOneFrameStepBack();
+    void writeLeavesHiddenInputsOut();
+    void updateCountsAChannelWithoutAStartFromZero();
 };
 
 void PassEngineTest::automationModes_data()
@@ -980,6 +984,99 @@ void PassEngineTest::takesRecordAtTheRunningPosition()
     engine.tick();
     QCOMPARE(engine.recordingPass()->events.size(), 1);
     QCOMPARE(engine.recordingPass()->events[0].frameOffset, 1);
+}
+
+void PassEngineTest::readChasesAfterAOneFrameStepBack()
+{
+    PassEngineRig rig;
+    PassEngine& engine = *rig.engine;
+    const TimecodePosition start = timecode(2, 0, 0, 0);
+    const ChannelKind in1 = ChannelKind::input(1);
+    engine.select(makePass(start, {faderEvent(10, in1, 20)}, QList<ChannelSnapshot>{channelSnapshot(in1, 5)}));
+    engine.clickModeButton(AutomationMode::read);
+    rig.showPosition(framesAfter(start, 10));
+    engine.tick();
+    QCOMPARE(rig.console.inputs()[0]->faderValue(), 20);
+    rig.sent();
+
+    // One frame back is before the move: the state there is the starting one.
+    rig.locate(framesAfter(start, 9));
+    rig.showPosition(framesAfter(start, 9));
+    engine.tick();
+    QCOMPARE(rig.sent(), (std::vector<CC>{{ccStatus, 0, 5}}));
+    QCOMPARE(rig.console.inputs()[0]->faderValue(), 5);
+    QCOMPARE(engine.playbackIndex(), 0);
+}
+
+void PassEngineTest::updateEndsItsTakeOnAOneFrameStepBack()
+{
+    PassEngineRig rig;
+    PassEngine& engine = *rig.engine;
+    const TimecodePosition start = timecode(1, 0, 0, 0);
+    const ChannelKind in1 = ChannelKind::input(1);
+    engine.select(makePass(start, {faderEvent(20, in1, 30)}, QList<ChannelSnapshot>{channelSnapshot(in1, 10)}));
+    QVERIFY(engine.clickModeButton(AutomationMode::update));
+    rig.showPosition(framesAfter(start, 4));
+    engine.tick();
+    rig.consoleSends(0, 40);
+    rig.showPosition(framesAfter(start, 6));
+    engine.tick();
+    QVERIFY(engine.recordingPass());
+    const QList<TimedEvent> recorded = engine.recordingPass()->events;
+
+    // A second run over frame 5 would interleave with the first: the take ends at the step.
+    rig.locate(framesAfter(start, 5));
+    rig.showPosition(framesAfter(start, 5));
+    engine.tick();
+    QCOMPARE(engine.mode(), AutomationMode::read);
+    QVERIFY(engine.recordingPass());
+    QVERIFY(!engine.clickModeButton(AutomationMode::update)); // waits for Save or Discard
+    const QList<TimedEvent> ended = engine.recordingPass()->events;
+    QVERIFY(ended.size() >= recorded.size());
+    rig.consoleSends(0, 90);
+    rig.showPosition(framesAfter(start, 7));
+    engine.tick();
+    QCOMPARE(engine.recordingPass()->events, ended);
+}
+
+void PassEngineTest::writeLeavesHiddenInputsOut()
+{
+    PassEngineRig rig;
+    PassEngine& engine = *rig.engine;
+    rig.console.setModelSize(ConsoleModel::ModelSize::ch24);
+    engine.clickModeButton(AutomationMode::write);
+    const TimecodePosition start = timecode(1, 0, 0, 0);
+    rig.showPosition(start);
+    engine.tick();
+    QVERIFY(engine.recordingPass());
+
+    rig.showPosition(framesAfter(start, 2));
+    rig.consoleSends(23, 50);     // input 24: shown
+    rig.consoleSends(24, 60);     // input 25: hidden on this console
+    rig.consoleSends(31, 70);     // input 32: hidden
+    rig.consoleSends(64 + 24, 0x1F); // input 25 muted: hidden
+    engine.tick();
+    const QList<TimedEvent>& events = engine.recordingPass()->events;
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events[0].kind, ChannelKind::input(24));
+    QCOMPARE(events[0].value, PassEventValue::fader(50));
+}
+
+void PassEngineTest::updateCountsAChannelWithoutAStartFromZero()
+{
+    PassEngineRig rig;
+    PassEngine& engine = *rig.engine;
+    const TimecodePosition start = timecode(1, 0, 0, 0);
+    // Input 3 has neither a starting value nor a move before the touch: its automation is 0.
+    engine.select(makePass(start, {faderEvent(20, ChannelKind::input(1), 30)},
+                           QList<ChannelSnapshot>{channelSnapshot(ChannelKind::input(1), 10)}));
+    QVERIFY(engine.clickModeButton(AutomationMode::update));
+    rig.showPosition(start);
+    engine.tick();
+    rig.showPosition(framesAfter(start, 2));
+    rig.consoleSends(2, 70);
+    engine.tick();
+    QCOMPARE(engine.trims().value(QStringLiteral("input-3")), 70);
 }
 
 QTEST_GUILESS_MAIN(PassEngineTest)

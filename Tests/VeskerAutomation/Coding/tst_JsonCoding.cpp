@@ -159,6 +159,39 @@ private slots:
         QTest::newRow("not a leap year") << QByteArray("2023-02-29T00:00:00Z") << "";
         QTest::newRow("offset without colon") << QByteArray("2024-03-03T16:05:00+0200") << "";
         QTest::newRow("date only") << QByteArray("2024-03-03") << "";
+        // The ends of the calendar the file can hold, and offsets that would carry a time past them.
+        QTest::newRow("first second") << QByteArray("0001-01-01T00:00:00Z") << "0001-01-01T00:00:00Z";
+        QTest::newRow("last second") << QByteArray("9999-12-31T23:59:59Z") << "9999-12-31T23:59:59Z";
+        QTest::newRow("last second, east of UTC") << QByteArray("9999-12-31T23:59:59+00:01") << "9999-12-31T23:58:59Z";
+        QTest::newRow("into year 10000") << QByteArray("9999-12-31T23:59:59-00:01") << "";
+        QTest::newRow("into year 0") << QByteArray("0001-01-01T00:00:00+00:01") << "";
+        QTest::newRow("year 0") << QByteArray("0000-06-01T00:00:00Z") << "";
+    }
+
+    void writtenDatesReadBack_data()
+    {
+        QTest::addColumn<QDateTime>("date");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("first second") << QDateTime(QDate(1, 1, 1), QTime(0, 0, 0), Qt::UTC) << "0001-01-01T00:00:00Z";
+        QTest::newRow("last second") << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC) << "9999-12-31T23:59:59Z";
+        QTest::newRow("year 10000") << QDateTime(QDate(10000, 1, 1), QTime(0, 0, 30), Qt::UTC) << "9999-12-31T23:59:59Z";
+        QTest::newRow("before year 1") << QDateTime(QDate(-1, 12, 31), QTime(23, 59, 0), Qt::UTC) << "0001-01-01T00:00:00Z";
+        QTest::newRow("local zone past the end")
+            << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), QTimeZone(-60)) << "9999-12-31T23:59:59Z";
+    }
+
+    // Whatever the writer is given, the reader takes what it writes.
+    void writtenDatesReadBack()
+    {
+        QFETCH(QDateTime, date);
+        QFETCH(QString, written);
+        std::string json;
+        JsonWriter writer(json);
+        writer.writeDate(date);
+        QCOMPARE(QString::fromStdString(json), '"' + written + '"');
+        QDateTime read;
+        QCOMPARE(readFailure(QByteArray::fromStdString(json), [&](const JsonValue& v) { read = JsonRead::date(v); }), QString());
+        QCOMPARE(read.toUTC().toString(Qt::ISODate), written);
     }
 
     void datesAreWholeSecondsWithAZone()

@@ -2,6 +2,7 @@
 
 #include "PlatformMIDI/UMPConverter.h"
 #include "PlatformMIDI/VirtualSystem.h"
+#include "Support/LogCapture.h"
 #include "VeskerKit/MIDI/DiagnosticLog.h"
 
 #include <QStringList>
@@ -44,24 +45,3 @@ inline std::size_t sendCallCount(const PlatformMIDI::VirtualSystem& system)
     return count;
 }
 
-// Collects diagnostic lines (without their line feed) for as long as it lives.
-class LogCapture {
-public:
-    LogCapture()
-    {
-        previous_ = DiagnosticLog::setSink([this](std::string_view text) {
-            if (!text.empty() && text.back() == '\n')
-                text.remove_suffix(1);
-            lines_.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-        });
-    }
-    ~LogCapture() { DiagnosticLog::setSink(previous_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    const QStringList& lines() const { return lines_; }
-
-private:
-    DiagnosticLog::Sink previous_;
-    QStringList lines_;
-};

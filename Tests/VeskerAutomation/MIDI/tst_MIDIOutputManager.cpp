@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTest>
 
@@ -305,13 +306,19 @@ private slots:
     {
         Rig rig;
         ConsoleModel console;
+        QElapsedTimer elapsed;
+        elapsed.start();
         rig.output.resetChannels(console, true);
+        const std::size_t messages = rig.output.pendingMessageCount() + 1; // the first went at once
         // Plain event loop turns: QTest's waits sleep between turns and would slow the pacing.
         QDeadlineTimer deadline(10000);
         while (rig.output.pendingMessageCount() > 0 && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
         QCOMPARE(rig.output.pendingMessageCount(), 0u);
         QCOMPARE(rig.sent(), consoleBytes(console.allVisibleChannels()));
+        // A timer never fires early: each message waited at least one interval after the last.
+        QVERIFY2(elapsed.elapsed() >= qint64(messages - 1) * MIDIOutputManager::pacingIntervalMs,
+                 qPrintable(QString("%1 messages in %2 ms").arg(messages).arg(elapsed.elapsed())));
     }
 };
 

@@ -10,10 +10,12 @@
 #include "VeskerAutomation/Session/SessionController.h"
 #include "VeskerAutomation/Snapshots/SnapshotStore.h"
 
-#include "VeskerKit/MIDI/DiagnosticLog.h"
+#include "Support/LogCapture.h"
+#include "Support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -46,18 +48,8 @@ struct Session {
     SessionDocument stored() const { return controller->currentDocument(); }
 };
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
+using TestFiles::readAll;
+using TestFiles::writeAll;
 
 QString lastSessionPath()
 {
@@ -280,21 +272,96 @@ private slots:
         text.replace(R"({"name":"Snare","colorHex":"3FA9E0"})", R"({"name":"Snare"})");
         text.replace(R"("defaultSnapshotID": "6F9619FF)", R"("defaultSnapshotID": "XF9619FF)");
         writeAll(valid_, text);
-        QStringList lines;
-        const DiagnosticLog::Sink previous =
-            DiagnosticLog::setSink([&](std::string_view line) { lines << QString::fromUtf8(line.data(), qsizetype(line.size())); });
+        LogCapture log;
         Session s;
         const bool opened = s.controller->open(valid_);
-        DiagnosticLog::setSink(previous);
 
         QVERIFY(opened);
+        const QStringList lines = log.lines();
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines[0].startsWith(R"([SessionController] "channelLabels" of )" + valid_), qPrintable(lines[0]));
-        QVERIFY(lines[0].endsWith("channelLabels.input-2: No value for key \"colorHex\".\n"));
+        QVERIFY(lines[0].endsWith("channelLabels.input-2: No value for key \"colorHex\"."));
         QVERIFY(lines[1].startsWith(R"([SessionController] "defaultSnapshotID")"));
         QVERIFY(s.controller->hasUnsavedChanges());
         QVERIFY(s.labels.labelsByChannelID().isEmpty());
         QCOMPARE(s.snapshots.snapshots().size(), 1);
+    }
+
+    void aRepeatedKeyIsReadFromItsLastOccurrence()
+    {
+        // An empty list before the real one: reading the first would lose every pass on save.
+        QByteArray text = readAll(valid_);
+        QCOMPARE(text.count("\"passes\": ["), 1);
+        text.replace("\"passes\": [", "\"passes\": [], \"passes\": [");
+        writeAll(valid_, text);
+        LogCapture log;
+        Session s;
+        const bool opened = s.controller->open(valid_);
+
+        QVERIFY(opened);
+        const QStringList lines = log.lines();
+        QCOMPARE(s.passes.passes().size(), 1);
+        QCOMPARE(s.passes.passes()[0].events.size(), 3);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0], R"([SessionController] "passes" of )" + valid_ + " stands 2 times; the last one was read");
+        QVERIFY(s.controller->hasUnsavedChanges());
+    }
+
+    void aDateTheFileCannotHoldIsRefusedAtTheFirstOpen_data()
+    {
+        QTest::addColumn<QByteArray>("find");
+        QTest::addColumn<QByteArray>("replace");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("snapshot date in year 10000")
+            << QByteArray(R"("2024-03-03T16:10:00Z")") << QByteArray(R"("9999-12-31T23:59:59-00:01")") << "snapshots";
+        QTest::newRow("pass date in year 0")
+            << QByteArray(R"("2024-03-03T17:00:00Z")") << QByteArray(R"("0001-01-01T00:00:00+00:01")") << "passes";
+    }
+
+    // The first open says what it cannot keep, so the second open after a save finds nothing new
+    // missing: never a list that vanishes silently between two opens.
+    void aDateTheFileCannotHoldIsRefusedAtTheFirstOpen()
+    {
+        QFETCH(QByteArray, find);
+        QFETCH(QByteArray, replace);
+        QFETCH(QString, key);
+        QByteArray text = readAll(valid_);
+        QCOMPARE(text.count(find), 1);
+        text.replace(find, replace);
+        writeAll(valid_, text);
+        LogCapture log;
+        Session first;
+        QVERIFY(first.controller->open(valid_));
+        const QStringList lines = log.lines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].startsWith("[SessionController] \"" + key + "\" of "), qPrintable(lines[0]));
+        QVERIFY(first.controller->hasUnsavedChanges());
+        const SessionDocument opened = first.stored();
+        QVERIFY(first.controller->save());
+        log.clear();
+        Session second;
+        QVERIFY(second.controller->open(valid_));
+        QCOMPARE(log.lines(), QStringList());
+        QVERIFY(!second.controller->hasUnsavedChanges());
+        SessionDocument reopened = second.stored();
+        reopened.modifiedAt = opened.modifiedAt;
+        QCOMPARE(reopened, opened);
+    }
+
+    void openingThroughARelativePathStoresTheAbsolutePath()
+    {
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir_->path()));
+        Session s;
+        const bool opened = s.controller->open("valid.vesker");
+        QDir::setCurrent(previous);
+        QVERIFY(opened);
+        QCOMPARE(s.controller->fileURL(), QUrl::fromLocalFile(valid_));
+        QCOMPARE(lastSessionPath(), valid_);
+        // The saved file is the one opened, wherever the program stands now.
+        s.labels.resetAll();
+        QVERIFY(s.controller->save());
+        QVERIFY(SessionDocument::decode(readAll(valid_)).document.value().channelLabels.isEmpty());
     }
 
     void newSessionEmptiesEveryStore()
@@ -428,6 +495,22 @@ private slots:
         QCOMPARE(s.controller->fileURL(), QUrl::fromLocalFile(valid_));
         QVERIFY(s.controller->hasUnsavedChanges());
         QCOMPARE(lastSessionPath(), valid_);
+    }
+
+    void aBackupThatCannotBeKeptFailsTheSave()
+    {
+        Session s;
+        QVERIFY(s.controller->open(valid_));
+        const QByteArray original = readAll(valid_);
+        s.labels.resetAll();
+        QVERIFY(QDir(dir_->path()).mkdir("valid.vesker.bak"));
+
+        QString error;
+        QVERIFY(!s.controller->save(&error));
+        QVERIFY2(error.contains("couldn't be kept as backup"), qPrintable(error));
+        QCOMPARE(readAll(valid_), original);
+        QVERIFY(QFileInfo(valid_ + ".bak").isDir());
+        QVERIFY(s.controller->hasUnsavedChanges());
     }
 
     void aFullDiskLeavesTheOldFileWhole()

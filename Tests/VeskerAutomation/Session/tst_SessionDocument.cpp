@@ -1,3 +1,4 @@
+#include "Support/TestFiles.h"
 #include "VeskerAutomation/SessionTestSupport.h"
 
 #include "VeskerAutomation/Session/SessionDocument.h"
@@ -8,13 +9,7 @@
 
 namespace {
 
-QByteArray fixture(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(path));
-    return file.readAll();
-}
+using TestFiles::fixture;
 
 SessionDocument decodeWhole(const QByteArray& text)
 {
@@ -223,6 +218,12 @@ private slots:
             << R"("seconds": 0,
     "frames": 12)" << R"("seconds": 0)" << QStringList{"endLocator"} << R"(endLocator: No value for key "frames".)"
             << QStringList{};
+        QTest::newRow("snapshot date past the last year")
+            << R"("2024-03-03T16:10:00Z")" << R"("9999-12-31T23:59:59-00:01")" << QStringList{"snapshots"}
+            << "snapshots[0].createdAt: Expected date string to be ISO8601-formatted." << QStringList{};
+        QTest::newRow("pass date before the first year")
+            << R"("2024-03-03T17:00:00Z")" << R"("0001-01-01T00:00:00+00:01")" << QStringList{"passes"}
+            << "passes[0].createdAt: Expected date string to be ISO8601-formatted." << QStringList{};
         QTest::newRow("start locator null")
             << R"("startLocator": {)" << R"("startLocator": null, "oldStart": {)" << QStringList{} << ""
             << QStringList{"startLocator"};
@@ -284,6 +285,38 @@ private slots:
         const SessionDocument::Decoding decoding = SessionDocument::decode(text);
         QVERIFY(!decoding.document);
         QVERIFY2(decoding.error.contains(error), qPrintable(decoding.error));
+    }
+
+    void aRepeatedKeyReadsItsLastOccurrence_data()
+    {
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("replace");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("count");
+        QTest::newRow("empty passes first") << R"("passes": [)" << R"("passes": [], "passes": [)" << "passes" << 2;
+        QTest::newRow("version three times")
+            << R"("formatVersion": 1,)" << R"("formatVersion": 7, "formatVersion": 8, "formatVersion": 1,)"
+            << "formatVersion" << 3;
+        QTest::newRow("null locator first") << R"("endLocator": {)" << R"("endLocator": null, "endLocator": {)"
+                                            << "endLocator" << 2;
+    }
+
+    void aRepeatedKeyReadsItsLastOccurrence()
+    {
+        QFETCH(QString, find);
+        QFETCH(QString, replace);
+        QFETCH(QString, key);
+        QFETCH(int, count);
+        QString text = QString::fromUtf8(valid_);
+        QCOMPARE(text.count(find), 1);
+        text.replace(find, replace);
+        const SessionDocument::Decoding decoding = SessionDocument::decode(text.toUtf8());
+        QVERIFY(decoding.document);
+        QVERIFY(decoding.fallenBack.isEmpty());
+        QCOMPARE(decoding.repeatedKeys.size(), 1);
+        QCOMPARE(decoding.repeatedKeys[0].key, key);
+        QCOMPARE(decoding.repeatedKeys[0].count, count);
+        QCOMPARE(*decoding.document, decodeWhole(valid_));
     }
 
     void anEmptyObjectIsAnEmptySession()

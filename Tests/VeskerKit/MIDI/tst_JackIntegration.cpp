@@ -1,6 +1,7 @@
 // The console core on a real MIDI system: JACK, with a peer client in another process.
 
 #include "Peers/JackTestSupport.h"
+#include "Support/JackNames.h"
 #include "VeskerKit/MIDI/MIDIManager.h"
 #include "VeskerKit/MIDI/MTCClock.h"
 #include "VeskerKit/MIDI/MainQueue.h"
@@ -16,8 +17,7 @@ namespace {
 
 QString uniqueName(const char* what)
 {
-    static int counter = 0;
-    return QString("vesker-%1-%2-%3").arg(what).arg(getpid()).arg(++counter);
+    return JackNames::unique(what);
 }
 
 bool waitWithMainQueue(const std::function<bool()>& condition, int milliseconds = 5000)

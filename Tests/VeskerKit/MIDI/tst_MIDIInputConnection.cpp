@@ -328,32 +328,33 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<QString>("hex");
         QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<ByteMessages>("sysEx");
 
         const QString none = QStringLiteral("\u2014");
         QTest::newRow("channel voice") << Packets{{0x20B00740}} << Counts{} << QStringList{"2 B0 07 40"}
-                                       << "20B00740" << qint64(4);
+                                       << "20B00740" << qint64(4) << ByteMessages{};
         QTest::newRow("system common") << Packets{{0x10F12300}} << Counts{} << QStringList{"1 F1 23 00"}
-                                       << "10F12300" << qint64(4);
+                                       << "10F12300" << qint64(4) << ByteMessages{};
         QTest::newRow("group not passed") << Packets{{0x25901234}} << Counts{} << QStringList{"2 90 12 34"}
-                                          << "25901234" << qint64(4);
+                                          << "25901234" << qint64(4) << ByteMessages{};
         QTest::newRow("two packets") << Packets{{0x20B00740, 0x20B1087F}, {0x10F12300}} << Counts{}
                                      << QStringList{"2 B0 07 40", "2 B1 08 7F", "1 F1 23 00"}
-                                     << "20B00740 20B1087F 10F12300" << qint64(12);
+                                     << "20B00740 20B1087F 10F12300" << qint64(12) << ByteMessages{};
         QTest::newRow("type 3 pair") << Packets{{0x30030102, 0x03000000, 0x20B00740}} << Counts{}
-                                     << QStringList{"2 B0 07 40"} << "30030102 03000000 20B00740" << qint64(12);
+                                     << QStringList{"2 B0 07 40"} << "30030102 03000000 20B00740" << qint64(12) << ByteMessages{bytesOf({1, 2, 3})};
         QTest::newRow("type 3 last word of its packet")
             << Packets{{0x20B00740, 0x30030102}, {0x03000000}} << Counts{} << QStringList{"2 B0 07 40"}
-            << "20B00740 30030102 03000000" << qint64(12);
+            << "20B00740 30030102 03000000" << qint64(12) << ByteMessages{};
         QTest::newRow("other types skipped alone")
             << Packets{{0x00000000, 0x40903C00, 0x7F000000, 0xF0000000, 0x20B00740}} << Counts{}
-            << QStringList{"2 B0 07 40"} << "00000000 40903C00 7F000000 F0000000 20B00740" << qint64(20);
+            << QStringList{"2 B0 07 40"} << "00000000 40903C00 7F000000 F0000000 20B00740" << qint64(20) << ByteMessages{};
         QTest::newRow("stated count over 64") << Packets{Words(64, 0x20B00740)} << Counts{70}
                                               << QStringList(64, "2 B0 07 40")
-                                              << QStringList(64, "20B00740").join(' ') << qint64(280);
+                                              << QStringList(64, "20B00740").join(' ') << qint64(280) << ByteMessages{};
         QTest::newRow("stated count below the words") << Packets{{0x20B00740, 0x20B00841}} << Counts{1}
-                                                      << QStringList{"2 B0 07 40"} << "20B00740" << qint64(4);
-        QTest::newRow("no packets") << Packets{} << Counts{} << QStringList{} << none << qint64(0);
-        QTest::newRow("empty packet") << Packets{{}} << Counts{} << QStringList{} << none << qint64(0);
+                                                      << QStringList{"2 B0 07 40"} << "20B00740" << qint64(4) << ByteMessages{};
+        QTest::newRow("no packets") << Packets{} << Counts{} << QStringList{} << none << qint64(0) << ByteMessages{};
+        QTest::newRow("empty packet") << Packets{{}} << Counts{} << QStringList{} << none << qint64(0) << ByteMessages{};
     }
     void eventLists()
     {
@@ -362,6 +363,7 @@ private slots:
         QFETCH(QStringList, calls);
         QFETCH(QString, hex);
         QFETCH(qint64, bytes);
+        QFETCH(ByteMessages, sysEx);
 
         Rig rig;
         const EndpointRef source = rig.system->addSource(consoleID, std::string("Console"));
@@ -385,7 +387,7 @@ private slots:
         QCOMPARE(rig.connection->rawPacketListCount(), qint64(1));
         QCOMPARE(rig.connection->rawByteCount(), bytes);
         QCOMPARE(rig.connection->lastRawHex(), hex);
-        QVERIFY(rig.sysEx.size() <= 1);
+        QCOMPARE(rig.sysEx, sysEx);
     }
 
     void countersAccumulateAndKeepTheLastHex()

@@ -76,12 +76,26 @@ private slots:
 
     void aBurstPostsOneWakeUp()
     {
-        // The whole burst is run by the first event-loop turn, not spread over one event each.
+        // Counts the events the queue posts to wake the event loop: one for the whole burst,
+        // not one per task (a single processEvents would deliver either way).
+        struct WakeUps : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() >= QEvent::User && event->type() <= QEvent::MaxUser)
+                    ++count;
+                return false;
+            }
+        } wakeUps;
+        QCoreApplication::processEvents();
+        QCoreApplication::instance()->installEventFilter(&wakeUps);
         int ran = 0;
         for (int i = 0; i < 1000; ++i)
             MainQueue::post([&] { ++ran; });
         QCoreApplication::processEvents();
+        QCoreApplication::instance()->removeEventFilter(&wakeUps);
         QCOMPARE(ran, 1000);
+        QCOMPARE(wakeUps.count, 1);
     }
 };
 
