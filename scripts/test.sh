@@ -48,6 +48,13 @@ if [ "${1:-}" = "--pipewire" ]; then
   exit
 fi
 
+# A server killed without warning (tests kill theirs) stays in JACK's shared registry, which
+# holds only eight servers; with no JACK server running at all, what is there is stale.
+if ! pgrep -x jackd >/dev/null 2>&1; then
+  rm -f /dev/shm/jack-shm-registry /dev/shm/jack_db-* /dev/shm/jack-[0-9]* /dev/shm/jack_sem.* \
+        /dev/shm/jack_vesker-* 2>/dev/null || true
+fi
+
 # A server of our own, so that a shared machine's server is never touched. If it cannot start,
 # the tests that need it fail under CI=true and are skipped elsewhere.
 export JACK_DEFAULT_SERVER="vesker-test-$$"

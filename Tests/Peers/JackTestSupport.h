@@ -158,7 +158,13 @@ private:
 // A JACK server of the test's own, for tests that stop it: the shared one must stay up.
 class PrivateServer {
 public:
-    PrivateServer() : name_(QString("vesker-private-%1").arg(QCoreApplication::applicationPid())) {}
+    // One name for every private server of a test run: JACK reclaims a killed server's entry in
+    // its registry (eight servers at most) only for a server of the same name.
+    PrivateServer()
+        : name_(qEnvironmentVariable("JACK_DEFAULT_SERVER", QString("vesker-%1").arg(QCoreApplication::applicationPid()))
+                + "-private")
+    {
+    }
     ~PrivateServer() { stop(); }
 
     QString name() const { return name_; }
