@@ -1,0 +1,144 @@
+#pragma once
+
+// What the stress tests on a running JACK server share: how long they run, the process's
+// memory, a check of the peer's numbered Control Change flood, the server's missed cycles and a
+// 10 ms timer on the main thread.
+
+#include "Peers/JackTestSupport.h"
+#include "Support/JackNames.h"
+#include "VeskerKit/MIDI/MIDIInputConnection.h"
+
+#include <jack/jack.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <unistd.h>
+
+namespace StressTestSupport {
+
+// VESKER_STRESS_SECONDS, or 60.
+inline int stressSeconds()
+{
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("VESKER_STRESS_SECONDS", &ok);
+    return ok && seconds > 0 ? seconds : 60;
+}
+
+// Resident memory of this process in KiB.
+inline qint64 residentKiB()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+// Checks on the receive thread that Control Changes arrive as the peer's "flood" numbers them
+// (message i is controller (i / 128) % 120, value i % 128), without keeping them: how many came,
+// how many were skipped, and whether any came twice or out of order.
+struct SequenceCheck {
+    static constexpr long period = 120 * 128;
+    std::atomic<long> received{0};
+    std::atomic<long> skipped{0};
+    std::atomic<long> backwards{0};
+    std::atomic<long> firstWrong{-1};
+    std::atomic<long> base{0}; // the number of the next burst's first message
+    long last = -1;            // receive thread only
+
+    MIDIInputConnection::WordHandler handler()
+    {
+        return [this](std::uint8_t type, std::uint8_t status, std::int64_t d1, std::int64_t d2) {
+            if (type != 2 || (status & 0xF0) != 0xB0)
+                return;
+            const long i = received.load() - base.load();
+            if ((d1 != i / 128 % 120 || d2 != i % 128) && firstWrong.load() < 0)
+                firstWrong.store(received.load());
+            const long index = long(d1) * 128 + long(d2);
+            if (last >= 0 && base.load() == 0) {
+                const long step = (index - last + period) % period;
+                if (step == 0 || step > period / 2)
+                    backwards.fetch_add(1);
+                else
+                    skipped.fetch_add(step - 1);
+            }
+            last = index;
+            received.fetch_add(1);
+        };
+    }
+};
+
+// Cycles the server reports as missed (a client not finished in time): a non-realtime server on
+// a busy machine drops what they carried before any client sees it.
+struct XRunWatch {
+    jack_client_t* client = nullptr;
+    std::atomic<int> xruns{0};
+
+    XRunWatch()
+    {
+        jack_status_t status{};
+        client = jack_client_open(JackNames::unique("xruns").toUtf8().constData(), JackNoStartServer, &status);
+        if (!client)
+            return;
+        jack_set_xrun_callback(client, [](void* self) {
+            static_cast<XRunWatch*>(self)->xruns.fetch_add(1);
+            return 0;
+        }, this);
+        jack_activate(client);
+    }
+    ~XRunWatch()
+    {
+        if (client)
+            jack_client_close(client);
+    }
+    XRunWatch(const XRunWatch&) = delete;
+    XRunWatch& operator=(const XRunWatch&) = delete;
+};
+
+// A 10 ms timer on the main thread, and the longest time between two of its ticks.
+struct TimerWatch {
+    QTimer timer;
+    QElapsedTimer since;
+    qint64 worstGapNs = 0;
+    bool measuring = false;
+
+    TimerWatch()
+    {
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (measuring)
+                worstGapNs = std::max(worstGapNs, since.nsecsElapsed());
+            since.restart();
+            measuring = true;
+        });
+        timer.start();
+    }
+};
+
+// Chooses the peer's output as the connection's source once it is listed.
+inline bool choose(MIDIInputConnection& connection, JackTestSupport::Peer& peer)
+{
+    const bool listed = JackTestSupport::waitUntil([&] {
+        for (const MIDISourceInfo& source : connection.availableSources())
+            if (source.name == peer.outName())
+                return true;
+        return false;
+    }, 5000);
+    if (!listed)
+        return false;
+    for (const MIDISourceInfo& source : connection.availableSources())
+        if (source.name == peer.outName())
+            connection.selectSource(source.uniqueID);
+    return connection.statusText() == "Connected: " + peer.outName();
+}
+
+// How many messages a missed cycle may take with it: about 54 at 256 frames at the flood's
+// rate, twice that for margin.
+constexpr long lostPerMissedCycle = 110;
+
+} // namespace StressTestSupport
