@@ -51,7 +51,7 @@ fi
 # A server killed without warning (tests kill theirs) stays in JACK's shared registry, which
 # holds only eight servers; with no JACK server running at all, what is there is stale.
 if ! pgrep -x jackd >/dev/null 2>&1; then
-  rm -f /dev/shm/jack-shm-registry /dev/shm/jack_db-* /dev/shm/jack-[0-9]* /dev/shm/jack_sem.* \
+  rm -rf /dev/shm/jack-shm-registry /dev/shm/jack_db-* /dev/shm/jack-[0-9]* /dev/shm/jack_sem.* \
         /dev/shm/jack_vesker-* 2>/dev/null || true
 fi
 
