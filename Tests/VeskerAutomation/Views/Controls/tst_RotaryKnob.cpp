@@ -470,12 +470,12 @@ private slots:
         column->setSpacing(4);
         auto* row = new QHBoxLayout;
         column->addLayout(row);
-        struct Spec {
+        struct Sample {
             const char* label;
             double lo, hi, value;
             RotaryKnob::Options options;
         };
-        const Spec specs[] = {
+        const Sample samples[] = {
             {"MIC", -67, -25, -46, {.tint = colorFromHex("ED0707"), .showsPositionScale = true}},
             {"10K", -15, 15, 6, {.polarized = true, .tint = colorFromHex("D59E4C")}},
             {"HM FREQ", 400, 13000, 2280.35, {.tint = colorFromHex("67775D"), .logarithmic = true}},
@@ -485,8 +485,8 @@ private slots:
         };
         RotaryKnob* first = nullptr;
         for (int i = 0; i < 6; ++i) {
-            auto* knob = new RotaryKnob(QString::fromLatin1(specs[i].label), specs[i].lo, specs[i].hi, specs[i].options);
-            values[i].setValue(specs[i].value);
+            auto* knob = new RotaryKnob(QString::fromLatin1(samples[i].label), samples[i].lo, samples[i].hi, samples[i].options);
+            values[i].setValue(samples[i].value);
             knob->bindValue(bindingTo(values[i]));
             knob->setFixedWidth(i == 5 ? 37 : 66);
             row->addWidget(knob);
