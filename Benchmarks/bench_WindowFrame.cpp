@@ -2,7 +2,7 @@
 // MIDI system (so that no MIDI server is needed):
 // - ProcessStartToFirstFrame: from starting a new process of this program until the window's
 //   first paint has finished (the child prints a line and exits then);
-// - FullRepaint: one full repaint of the window at 1920x1080.
+// - FullRepaint: one full repaint of the window at 1920x1080, every widget in it painted.
 #include "BenchmarkRunner.h"
 
 #include "PlatformMIDI/System.h"
@@ -102,10 +102,18 @@ void FullRepaint(benchmark::State& state)
     VeskerAutomationApp::showFirstWindow(window);
     window.setGeometry(0, 0, 1920, 1080);
     QApplication::processEvents();
-    for (auto _ : state)
-        window.repaint();
+    // Every widget dirty, then one pass of the event loop paints them: QWidget::repaint() of the
+    // window alone would leave its children out.
+    const QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    for (auto _ : state) {
+        for (QWidget* widget : widgets)
+            widget->update();
+        window.update();
+        QApplication::processEvents();
+    }
     state.counters["width"] = window.width();
     state.counters["height"] = window.height();
+    state.counters["widgets"] = double(widgets.size());
 }
 BENCHMARK(FullRepaint)->Unit(benchmark::kMillisecond);
 
