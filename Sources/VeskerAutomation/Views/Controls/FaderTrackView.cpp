@@ -1,7 +1,7 @@
 #include "VeskerAutomation/Views/Controls/FaderTrackView.h"
 
-#include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include "VeskerKit/Models/FaderDBCalibration.h"

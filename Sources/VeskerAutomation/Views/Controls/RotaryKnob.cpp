@@ -1,9 +1,9 @@
 #include "VeskerAutomation/Views/Controls/RotaryKnob.h"
 
+#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ClickOutsideDetector.h"
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/ScrollWheelCapture.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include <QEvent>

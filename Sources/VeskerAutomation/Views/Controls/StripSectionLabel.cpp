@@ -1,7 +1,7 @@
 #include "VeskerAutomation/Views/Controls/StripSectionLabel.h"
 
-#include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Views/Controls/ControlStyle.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

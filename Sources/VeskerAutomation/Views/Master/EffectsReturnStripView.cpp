@@ -1,13 +1,13 @@
 #include "VeskerAutomation/Views/Master/EffectsReturnStripView.h"
 
 #include "VeskerAutomation/Persistence/ColorHex.h"
+#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/ControlText.h"
 #include "VeskerAutomation/Views/Controls/FaderTrackView.h"
 #include "VeskerAutomation/Views/Controls/RotaryKnob.h"
 #include "VeskerAutomation/Views/Master/RecordBinding.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #include "VeskerAutomation/Views/Strips/ChannelScribbleBar.h"
 
 #include "VeskerAutomation/ManualSettings/ChannelLabelStore.h"
+#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Strips/ScribbleFocusCoordinator.h"
 #include "VeskerAutomation/Views/Strips/ScribbleStrip.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
 
 #include "VeskerKit/Models/ChannelState.h"
 

@@ -1,11 +1,11 @@
 #include "VeskerAutomation/Views/Strips/ScribbleStrip.h"
 
 #include "VeskerAutomation/Persistence/ColorHex.h"
+#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ClickOutsideDetector.h"
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/ScribbleTabHandler.h"
 #include "VeskerAutomation/Views/Strips/ScribbleFocusCoordinator.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
 #include "VeskerAutomation/Views/Window/AutomationModeView.h"
 
 #include "VeskerAutomation/Automation/PassEngine.h"
+#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Style/Glow.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Window/ModeButton.h"
 #include "VeskerAutomation/Views/Window/SyncWarningView.h"
 

@@ -1,19 +1,20 @@
 #include "VeskerAutomation/Views/Window/ContentView.h"
 
 #include "VeskerAutomation/Persistence/SavedSettings.h"
+#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Session/LocateTargets.h"
 #include "VeskerAutomation/Snapshots/DefaultItemName.h"
 #include "VeskerAutomation/Snapshots/SnapshotRecall.h"
 #include "VeskerAutomation/Views/Strips/ScribbleFocusCoordinator.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
-#include "VeskerAutomation/Views/Window/ChannelAreaView.h"
 #include "VeskerAutomation/Views/Window/AutomationModeView.h"
+#include "VeskerAutomation/Views/Window/ChannelAreaView.h"
 #include "VeskerAutomation/Views/Window/PassesMenu.h"
 #include "VeskerAutomation/Views/Window/SettingsButton.h"
 #include "VeskerAutomation/Views/Window/SnapshotsMenu.h"
 #include "VeskerAutomation/Views/Window/TransportPanelView.h"
-#include "VeskerAutomation/Views/Window/ZeroConsoleMenu.h"
 #include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
+#include "VeskerAutomation/Views/Window/ZeroConsoleMenu.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -220,12 +221,8 @@ void ContentView::playOrStop()
     app_.transportManager->send(app_.mtcClock->isRunning() ? MMCCommand::stop : MMCCommand::play);
 }
 
+// Where the go-to-start button goes.
 void ContentView::returnToStart()
 {
-    if (const auto& start = app_.locatorStore->start()) {
-        app_.transportManager->locate(*start);
-        return;
-    }
-    const std::optional<TimecodePosition> current = app_.mtcClock->currentPosition();
-    app_.transportManager->locate(TimecodePosition(current ? current->frameRate : MTCFrameRate(MTCFrameRate::fps30), 0, 0, 0, 0));
+    app_.transportManager->locate(LocateTargets::start(*app_.locatorStore, app_.mtcClock->currentPosition()));
 }

@@ -1,7 +1,7 @@
 #include "VeskerAutomation/Views/Window/PassRowView.h"
 
-#include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 #include "VeskerAutomation/Views/Window/SymbolButton.h"
 

@@ -1,8 +1,8 @@
 #include "VeskerAutomation/Views/Window/SyncWarningView.h"
 
+#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Style/Symbols.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -1,9 +1,9 @@
 #include "VeskerAutomation/Views/Window/TimecodeCounterView.h"
 
 #include "VeskerAutomation/Persistence/Palette.h"
+#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Style/Glow.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
 
 #include "VeskerKit/MIDI/MTCClock.h"
 
