@@ -6,6 +6,8 @@
 // Uses the JACK server JACK_DEFAULT_SERVER names when one answers, else starts a private one
 // (dummy driver, 48 kHz, 256 frames a period) and stops it at the end. The peer is looked for
 // beside the build's tests, or where VESKER_JACK_PEER says.
+#include "../Tests/Peers/PlaybackScenario.h"
+
 #include "PlatformMIDI/JackSystem.h"
 #include "VeskerKit/MIDI/MIDIManager.h"
 #include "VeskerKit/Models/ConsoleModel.h"
@@ -29,6 +31,8 @@
 
 namespace {
 
+using PlaybackScenario::spin;
+
 constexpr int latencyMessages = 10000;
 constexpr int latencyGapMicroseconds = 700; // spread over many cycles, a few messages each
 constexpr int burstMessages = 10000;
@@ -37,21 +41,6 @@ std::int64_t nowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-// Runs the main loop as the application does (sleeping until an event comes) until `done` or
-// the time is up; a timer wakes it now and then to look.
-bool spin(const std::function<bool()>& done, int milliseconds)
-{
-    QDeadlineTimer deadline(milliseconds);
-    QTimer look;
-    look.start(20);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
 }
 
 // A private server when none answers.
