@@ -112,6 +112,12 @@ struct JackSystem::Client {
     std::array<PortSlot, maxPortsPerClient> slots;
     std::atomic<bool> inProcess{false};
     std::atomic<std::uint64_t> cycles{0}; // process cycles run, to wait for a new connection
+    // Cycles the server did not run this client for (its frame time jumped): what they carried
+    // never reaches the ports. jackd reports such cycles as xruns; PipeWire only skips them.
+    std::atomic<std::uint64_t> skippedCycles{0};
+    jack_nframes_t lastFrameTime = 0; // process thread only
+    bool frameTimeSeen = false;       // process thread only
+    std::uint64_t reportedSkipped = 0; // worker only
     std::atomic<bool> shutDown{false}; // set by JACK when the server drops the client
     // Some libraries (PipeWire's) call the plain shutdown callback also for errors the client
     // survives: the worker takes it as a shutdown only once the process cycles have stopped.
@@ -226,10 +232,27 @@ struct CycleClock {
     }
 };
 
+// Counts the cycles between this one and the client's last one that the server left out.
+void countSkippedCycles(JackSystem::Client& client, jack_nframes_t frames)
+{
+    const jack_nframes_t frameTime = jack_last_frame_time(client.jack);
+    if (client.frameTimeSeen && frames != 0) {
+        const jack_nframes_t step = frameTime - client.lastFrameTime;
+        // A step of a whole period is the normal case; a period that changed size counts once.
+        if (step != frames) {
+            const std::uint64_t skipped = step > frames ? (std::uint64_t(step) - frames + frames - 1) / frames : 1;
+            client.skippedCycles.fetch_add(skipped, std::memory_order_relaxed);
+        }
+    }
+    client.lastFrameTime = frameTime;
+    client.frameTimeSeen = true;
+}
+
 int processCallback(jack_nframes_t frames, void* argument)
 {
     auto* client = static_cast<JackSystem::Client*>(argument);
     client->inProcess.store(true);
+    countSkippedCycles(*client, frames);
     bool received = false;
     std::optional<CycleClock> cycleClock;
     for (PortSlot& slot : client->slots) {
@@ -491,6 +514,15 @@ Status JackSystem::disposeClient(ClientRef clientRef)
     }
     wake();
     return StatusCode::noError;
+}
+
+std::uint64_t JackSystem::skippedCycles()
+{
+    std::lock_guard lock(stateMutex_);
+    std::uint64_t total = 0;
+    for (const auto& [handle, client] : clients_)
+        total += client->skippedCycles.load(std::memory_order_relaxed);
+    return total;
 }
 
 std::string JackSystem::jackClientName(ClientRef clientRef)
@@ -900,6 +932,7 @@ void JackSystem::serviceOutputs()
 
 void JackSystem::workerLoop()
 {
+    using Clock = std::chrono::steady_clock;
     for (;;) {
         bool waiting;
         {
@@ -907,17 +940,20 @@ void JackSystem::workerLoop()
             waiting = connectionsWaiting_;
         }
         const bool outputsWaiting = outputsWaiting_.load() || shutdownSuspected();
-        if (waiting || outputsWaiting) {
-            // A connection waits for its source's client: look again now and then; messages
-            // that wait for a connection or for room in a ring are looked at every millisecond.
-            timespec until{};
-            clock_gettime(CLOCK_MONOTONIC, &until);
-            until.tv_nsec += outputsWaiting ? 1'000'000 : 50'000'000;
-            if (until.tv_nsec >= 1'000'000'000) {
-                until.tv_nsec -= 1'000'000'000;
-                ++until.tv_sec;
-            }
-            if (sem_clockwait(&wake_, CLOCK_MONOTONIC, &until) != 0 && errno != ETIMEDOUT)
+        // A connection waits for its source's client: look again now and then; messages that
+        // wait for a connection or for room in a ring are looked at every millisecond.
+        std::optional<Clock::time_point> until;
+        if (outputsWaiting)
+            until = Clock::now() + std::chrono::milliseconds(1);
+        else if (waiting)
+            until = Clock::now() + std::chrono::milliseconds(50);
+        if (listAgainAt_ && (!until || *listAgainAt_ < *until))
+            until = listAgainAt_;
+        if (until) {
+            // steady_clock is CLOCK_MONOTONIC here.
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(until->time_since_epoch()).count();
+            const timespec deadline{static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
+            if (sem_clockwait(&wake_, CLOCK_MONOTONIC, &deadline) != 0 && errno != ETIMEDOUT)
                 continue; // EINTR
         } else if (sem_wait(&wake_) != 0) {
             continue; // EINTR
@@ -927,6 +963,10 @@ void JackSystem::workerLoop()
         drainInputs();
         applyNotifications();
         serviceOutputs();
+        if (listAgainAt_ && Clock::now() >= *listAgainAt_) {
+            listAgainAt_.reset();
+            notifyAll();
+        }
     }
 }
 
@@ -974,11 +1014,25 @@ void JackSystem::drainInputs()
             }
         }
     }
+    std::vector<std::pair<std::string, std::uint64_t>> skips;
+    {
+        std::lock_guard lock(stateMutex_);
+        for (auto& [handle, client] : clients_) {
+            const std::uint64_t skipped = client->skippedCycles.load(std::memory_order_relaxed);
+            if (skipped != client->reportedSkipped) {
+                skips.emplace_back(client->name, skipped - client->reportedSkipped);
+                client->reportedSkipped = skipped;
+            }
+        }
+    }
     for (const Delivery& d : deliveries)
         if (d.port->onReceive)
             d.port->onReceive(d.port->received, d.source);
     for (const auto& [name, count] : losses)
         logDiagnostic("JACK input of " + name + " overflowed: " + std::to_string(count) + " MIDI events lost");
+    for (const auto& [name, count] : skips)
+        logDiagnostic("The JACK server skipped " + std::to_string(count) + " cycles of " + name
+                      + ": MIDI they carried is lost");
 }
 
 void JackSystem::applyNotifications()
@@ -1026,6 +1080,7 @@ void JackSystem::applyNotifications()
                 connectionsChanged = true;
                 continue;
             }
+            listAgainAt_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
             // Every client hears every port; the primary's reports are the ones applied.
             if (!primary || notification.client != primaryHandle)
                 continue;

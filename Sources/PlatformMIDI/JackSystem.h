@@ -6,9 +6,11 @@
 #include <semaphore.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -38,6 +40,8 @@ public:
 
     // The real client name of a layer client ("name-01" when the name was taken), empty if none.
     std::string jackClientName(ClientRef client);
+    // Cycles the server left out for the clients that exist now, summed (see Client).
+    std::uint64_t skippedCycles();
 
     // Callbacks of the JACK threads; public only so that the C callbacks can reach them.
     struct Client;
@@ -88,6 +92,9 @@ private:
     ClientRef primaryHandle_ = 0;
     bool connectionsWaiting_ = false;
     bool serverGoneReported_ = false;
+    // Worker only. A library may report a port before it lists it (PipeWire's, now and then):
+    // everyone is told to list again a little after the last report of a port.
+    std::optional<std::chrono::steady_clock::time_point> listAgainAt_;
 
     sem_t wake_;
     std::atomic<bool> outputsWaiting_{false};

@@ -132,12 +132,14 @@ private slots:
         QVERIFY(peer.waitForLine("sent", 30000));
 
         const long modelCount = long(model.messageCount() - modelBefore);
-        const long missed = xruns.xruns.load();
+        // jackd reports the cycles it misses as xruns; PipeWire leaves a client's cycles out
+        // without a word, which the system sees in the frame times of the cycles that did run.
+        const long missed = xruns.xruns.load() + long(system->skippedCycles());
         qInfo("window flood: %ld messages in %.1f s; received %ld (%ld skipped, %ld out of order); model %ld, "
-              "fader changes %ld (%ld skipped, %ld out of order); fader paints %ld; server missed %ld cycles; "
+              "fader changes %ld (%ld skipped, %ld out of order); fader paints %ld; server missed %ld cycles (%ld skipped); "
               "10 ms timer worst gap %.1f ms; memory %lld KiB after 5 s, peak %lld KiB after",
               count, wallSeconds, check.received.load(), check.skipped.load(), check.backwards.load(), modelCount,
-              order.changes, order.skipped, order.backwards, paints.count, missed, double(watch.worstGapNs) / 1e6,
+              order.changes, order.skipped, order.backwards, paints.count, missed, long(system->skippedCycles()), double(watch.worstGapNs) / 1e6,
               (long long)memoryAtStart, (long long)memoryPeak);
 
         window.reset();
