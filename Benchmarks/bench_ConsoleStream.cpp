@@ -121,15 +121,14 @@ private:
     std::map<QWidget*, std::pair<long, double>> lastPass_;
 };
 
-// The 41 fader controllers and switch controllers, in the console model's channel order.
-std::vector<ChannelKind> allKinds()
+// Every channel of the model in its order (inputs 1–32, groups 1–8, stereo): 41 fader
+// controllers and switch controllers.
+std::vector<ChannelKind> allKinds(const ConsoleModel& model)
 {
     std::vector<ChannelKind> kinds;
-    for (int n = 1; n <= 32; ++n)
-        kinds.push_back(ChannelKind::input(n));
-    for (int n = 1; n <= 8; ++n)
-        kinds.push_back(ChannelKind::group(n));
-    kinds.push_back(ChannelKind::stereo());
+    for (const QList<ChannelState*>& channels : {model.inputs(), model.groups(), QList<ChannelState*>{model.stereo()}})
+        for (const ChannelState* channel : channels)
+            kinds.push_back(channel->kind());
     return kinds;
 }
 
@@ -160,7 +159,7 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     // What each channel's fader was told, and what the model showed, in order.
-    const std::vector<ChannelKind> kinds = allKinds();
+    const std::vector<ChannelKind> kinds = allKinds(*app->consoleModel);
     std::vector<std::vector<int>> sentValues(kinds.size());
     std::vector<std::vector<int>> seenValues(kinds.size());
     std::vector<std::vector<int>> sentSwitches(kinds.size());

@@ -6,7 +6,7 @@
 // Uses the JACK server JACK_DEFAULT_SERVER names when one answers, else starts a private one
 // (dummy driver, 48 kHz, 256 frames a period) and stops it at the end. The peer is looked for
 // beside the build's tests, or where VESKER_JACK_PEER says.
-#include "../Tests/Peers/PlaybackScenario.h"
+#include "JackBenchSupport.h"
 
 #include "PlatformMIDI/JackSystem.h"
 #include "VeskerKit/MIDI/MIDIManager.h"
@@ -52,36 +52,20 @@ public:
             return true;
         const QString name = QString("vesker-bench-%1").arg(QCoreApplication::applicationPid());
         qputenv("JACK_DEFAULT_SERVER", name.toUtf8());
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.setStandardOutputFile(QProcess::nullDevice());
-        process_.start("jackd", {"-n", name, "--no-realtime", "-d", "dummy", "-r", "48000", "-p", "256"});
-        return process_.waitForStarted(5000)
-            && spin([] { return PlatformMIDI::JackSystem::open() != nullptr; }, 10000);
-    }
-    ~Server()
-    {
-        if (process_.state() == QProcess::NotRunning)
-            return;
-        process_.terminate();
-        if (!process_.waitForFinished(10000))
-            process_.kill();
-        process_.waitForFinished(5000);
+        return server_.start(name, 256);
     }
 
 private:
-    QProcess process_;
+    JackBench::DummyServer server_;
 };
 
 class Peer {
 public:
     bool start(const QString& name)
     {
-        QString program = qEnvironmentVariable("VESKER_JACK_PEER");
-        if (program.isEmpty())
-            program = QCoreApplication::applicationDirPath() + "/../Tests/JackPeer";
         name_ = name;
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(program, {name});
+        process_.start(JackBench::peerProgram(), {name});
         return process_.waitForStarted(5000) && waitForLine("ready", 10000);
     }
     ~Peer()

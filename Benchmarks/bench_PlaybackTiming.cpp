@@ -9,63 +9,28 @@
 //
 //   build/Benchmarks/bench_PlaybackTiming [seconds per run, default 20]
 
-#include "../Tests/Peers/PlaybackScenario.h"
+#include "JackBenchSupport.h"
 
 #include "PlatformMIDI/JackSystem.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
 
-namespace {
-
-class Server {
-public:
-    bool start(int period)
-    {
-        name_ = QString("vesker-timing-%1-%2").arg(QCoreApplication::applicationPid()).arg(period);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.setStandardOutputFile(QProcess::nullDevice());
-        process_.start("jackd", {"-n", name_, "--no-realtime", "-d", "dummy", "-r", "48000", "-p", QString::number(period)});
-        if (!process_.waitForStarted(5000))
-            return false;
-        return PlaybackScenario::spin([&] { return PlatformMIDI::JackSystem::open(name_.toStdString()) != nullptr; }, 10000);
-    }
-    QString name() const { return name_; }
-    ~Server()
-    {
-        if (process_.state() == QProcess::NotRunning)
-            return;
-        process_.terminate();
-        if (!process_.waitForFinished(10000))
-            process_.kill();
-        process_.waitForFinished(5000);
-    }
-
-private:
-    QString name_;
-    QProcess process_;
-};
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    QString peer = qEnvironmentVariable("VESKER_JACK_PEER");
-    if (peer.isEmpty())
-        peer = QCoreApplication::applicationDirPath() + "/../Tests/JackPeer";
+    const QString peer = JackBench::peerProgram();
 
     std::printf("%-7s %-18s %6s %9s %9s %9s %9s %s\n", "period", "rate", "moves", "mean ms", "p99 ms", "max ms",
                 "min ms", "bound (1/4 frame + period)");
     int failures = 0;
     for (int period : {256, 1024}) {
-        Server server;
-        if (!server.start(period)) {
+        JackBench::DummyServer server;
+        if (!server.start(QString("vesker-timing-%1-%2").arg(QCoreApplication::applicationPid()).arg(period), period)) {
             std::fprintf(stderr, "jackd could not start a server at %d frames\n", period);
             return 1;
         }

@@ -3,14 +3,10 @@
 // file; saving is measured as throughput. Run by hand: build/Benchmarks/bench_SessionFile [FOLDER]
 // (the file is written to FOLDER and kept there, else to a temporary folder).
 
+#include "../Tests/Support/SessionStores.h"
+
 #include "VeskerAutomation/Automation/PassStore.h"
-#include "VeskerAutomation/ManualSettings/ChannelLabelStore.h"
-#include "VeskerAutomation/ManualSettings/ManualSettingsStore.h"
-#include "VeskerAutomation/ManualSettings/MasterSectionStore.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
-#include "VeskerAutomation/Session/LocatorStore.h"
-#include "VeskerAutomation/Session/SessionController.h"
-#include "VeskerAutomation/Snapshots/SnapshotStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,18 +83,15 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     SavedSettings::useFile(dir.filePath("preferences.ini"));
 
-    SnapshotStore snapshots;
-    PassStore passes;
-    ManualSettingsStore manual;
-    ChannelLabelStore labels;
-    MasterSectionStore master;
-    LocatorStore locators;
-    SessionController controller(&snapshots, &passes, &manual, &labels, &master, &locators);
+    SessionStores stores;
+    PassStore& passes = stores.passes;
+    const std::unique_ptr<SessionController> controllerOwner = stores.makeController();
+    SessionController& controller = *controllerOwner;
     passes.load(generatedPasses(10, 100000));
     for (int c = 1; c <= 32; ++c) {
         const QString id = QStringLiteral("input-%1").arg(c);
-        labels.update({QStringLiteral("Channel %1").arg(c), QStringLiteral("8A8A8A")}, id);
-        manual.box(id);
+        stores.labels.update({QStringLiteral("Channel %1").arg(c), QStringLiteral("8A8A8A")}, id);
+        stores.manual.box(id);
     }
 
     const QString path = (argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).filePath("large.vesker") : dir.filePath("large.vesker"));

@@ -238,7 +238,7 @@ void countSkippedCycles(JackSystem::Client& client, jack_nframes_t frames)
     const jack_nframes_t frameTime = jack_last_frame_time(client.jack);
     if (client.frameTimeSeen && frames != 0) {
         const jack_nframes_t step = frameTime - client.lastFrameTime;
-        // A step of a whole period is the normal case; a period that changed size counts once.
+        // A step of a whole period is the normal case (a change of the period size counts too).
         if (step != frames) {
             const std::uint64_t skipped = step > frames ? (std::uint64_t(step) - frames + frames - 1) / frames : 1;
             client.skippedCycles.fetch_add(skipped, std::memory_order_relaxed);
@@ -977,7 +977,7 @@ void JackSystem::drainInputs()
         EndpointRef source;
     };
     std::vector<Delivery> deliveries;
-    std::vector<std::pair<std::string, std::uint64_t>> losses;
+    std::vector<std::string> losses; // diagnostic lines, written once the lock is let go
     std::lock_guard delivery(deliveryMutex_);
     {
         std::lock_guard lock(stateMutex_);
@@ -1009,18 +1009,16 @@ void JackSystem::drainInputs()
                 deliveries.push_back({&port, source});
             const std::uint64_t lost = slot.lost.load(std::memory_order_relaxed);
             if (lost != port.reportedLost) {
-                losses.emplace_back(port.fullName, lost - port.reportedLost);
+                losses.push_back("JACK input of " + port.fullName + " overflowed: "
+                                 + std::to_string(lost - port.reportedLost) + " MIDI events lost");
                 port.reportedLost = lost;
             }
         }
-    }
-    std::vector<std::pair<std::string, std::uint64_t>> skips;
-    {
-        std::lock_guard lock(stateMutex_);
         for (auto& [handle, client] : clients_) {
             const std::uint64_t skipped = client->skippedCycles.load(std::memory_order_relaxed);
             if (skipped != client->reportedSkipped) {
-                skips.emplace_back(client->name, skipped - client->reportedSkipped);
+                losses.push_back("The JACK server skipped " + std::to_string(skipped - client->reportedSkipped)
+                                 + " cycles of " + client->name + ": MIDI they carried is lost");
                 client->reportedSkipped = skipped;
             }
         }
@@ -1028,11 +1026,8 @@ void JackSystem::drainInputs()
     for (const Delivery& d : deliveries)
         if (d.port->onReceive)
             d.port->onReceive(d.port->received, d.source);
-    for (const auto& [name, count] : losses)
-        logDiagnostic("JACK input of " + name + " overflowed: " + std::to_string(count) + " MIDI events lost");
-    for (const auto& [name, count] : skips)
-        logDiagnostic("The JACK server skipped " + std::to_string(count) + " cycles of " + name
-                      + ": MIDI they carried is lost");
+    for (const std::string& line : losses)
+        logDiagnostic(line);
 }
 
 void JackSystem::applyNotifications()

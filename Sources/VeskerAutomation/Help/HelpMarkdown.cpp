@@ -4,45 +4,42 @@
 
 namespace HelpMarkdown {
 
-Block Block::heading(const QString& text)
-{
-    Block b;
-    b.kind = Kind::heading;
-    b.text = text;
-    return b;
-}
+namespace {
 
-Block Block::paragraph(const QString& text)
+Block textBlock(Block::Kind kind, const QString& text, const QString& marker = {})
 {
     Block b;
-    b.kind = Kind::paragraph;
-    b.text = text;
-    return b;
-}
-
-Block Block::bullet(const QString& text)
-{
-    Block b;
-    b.kind = Kind::bullet;
-    b.text = text;
-    return b;
-}
-
-Block Block::step(const QString& marker, const QString& text)
-{
-    Block b;
-    b.kind = Kind::step;
+    b.kind = kind;
     b.marker = marker;
     b.text = text;
     return b;
 }
 
+} // namespace
+
+Block Block::heading(const QString& text)
+{
+    return textBlock(Kind::heading, text);
+}
+
+Block Block::paragraph(const QString& text)
+{
+    return textBlock(Kind::paragraph, text);
+}
+
+Block Block::bullet(const QString& text)
+{
+    return textBlock(Kind::bullet, text);
+}
+
+Block Block::step(const QString& marker, const QString& text)
+{
+    return textBlock(Kind::step, text, marker);
+}
+
 Block Block::quote(const QString& text)
 {
-    Block b;
-    b.kind = Kind::quote;
-    b.text = text;
-    return b;
+    return textBlock(Kind::quote, text);
 }
 
 Block Block::table(const QStringList& header, const QList<QStringList>& rows)

@@ -1,6 +1,7 @@
 #include "VeskerAutomation/Automation/PassEngineRig.h"
 
 #include "Peers/PlaybackScenario.h"
+#include "Support/MIDIWords.h"
 
 #include "VeskerAutomation/Automation/FrameOffset.h"
 
@@ -779,23 +780,6 @@ void PassEngineTest::offsetsCountAtThePassRate()
     QCOMPARE(engine.automationFaderValues().value(QStringLiteral("input-1")), 11);
 }
 
-namespace {
-
-// The eight quarter-frame data bytes of the cycle that begins at `position`.
-std::array<std::uint8_t, 8> quarterFrameBytes(const TimecodePosition& p)
-{
-    const std::array<std::int64_t, 8> values{
-        p.frames & 0xF,  (p.frames >> 4) & 1, p.seconds & 0xF, (p.seconds >> 4) & 3,
-        p.minutes & 0xF, (p.minutes >> 4) & 3, p.hours & 0xF,
-        ((p.hours >> 4) & 1) | (std::int64_t(p.frameRate.rawValue()) << 1)};
-    std::array<std::uint8_t, 8> bytes{};
-    for (std::size_t piece = 0; piece < 8; ++piece)
-        bytes[piece] = std::uint8_t((piece << 4) | std::size_t(values[piece]));
-    return bytes;
-}
-
-} // namespace
-
 void PassEngineTest::playsEveryFrameOnTime_data()
 {
     QTest::addColumn<int>("rate");
@@ -841,7 +825,7 @@ void PassEngineTest::playsEveryFrameOnTime()
             rig.uptime = quarterTime;
             const std::int64_t cycleStart = timecodeStart + (nextQuarter / 8) * 2;
             const TimecodePosition position(frameRate, TimecodeChase::totalFramesOfReal(frameRate, cycleStart));
-            rig.sendQuarterFrame(quarterFrameBytes(position)[std::size_t(nextQuarter % 8)], quarterTime);
+            rig.sendQuarterFrame(MIDIWords::quarterFrameBytes(position)[std::size_t(nextQuarter % 8)], quarterTime);
             ++nextQuarter;
             continue;
         }

@@ -2,17 +2,13 @@
 // session file is always a whole version, old or new, never a mix, and its ".bak" is a whole
 // version, the one before the last save.
 
+#include "Support/SessionStores.h"
 #include "Support/TestFiles.h"
 
 #include "VeskerAutomation/Automation/PassStore.h"
-#include "VeskerAutomation/ManualSettings/ChannelLabelStore.h"
-#include "VeskerAutomation/ManualSettings/ManualSettingsStore.h"
-#include "VeskerAutomation/ManualSettings/MasterSectionStore.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
-#include "VeskerAutomation/Session/LocatorStore.h"
 #include "VeskerAutomation/Session/SessionController.h"
 #include "VeskerAutomation/Session/SessionDocument.h"
-#include "VeskerAutomation/Snapshots/SnapshotStore.h"
 
 #include <QDir>
 #include <QProcess>
@@ -30,14 +26,9 @@ namespace {
 
 constexpr int eventsPerVersion = 40000; // a few MB, so that a kill lands inside a save
 
-struct Session {
-    SnapshotStore snapshots;
-    PassStore passes;
-    ManualSettingsStore manual;
-    ChannelLabelStore labels;
-    MasterSectionStore master;
-    LocatorStore locators;
-    SessionController controller{&snapshots, &passes, &manual, &labels, &master, &locators};
+struct Session : SessionStores {
+    std::unique_ptr<SessionController> controllerOwner = makeController();
+    SessionController& controller = *controllerOwner;
 
     // Version n: a label naming it, and one pass whose every event holds n.
     void becomeVersion(int n)

@@ -1,16 +1,12 @@
 #include "VeskerAutomation/SessionTestSupport.h"
 
 #include "VeskerAutomation/Automation/PassStore.h"
-#include "VeskerAutomation/ManualSettings/ChannelLabelStore.h"
 #include "VeskerAutomation/ManualSettings/ManualChannelSettingsBox.h"
-#include "VeskerAutomation/ManualSettings/ManualSettingsStore.h"
-#include "VeskerAutomation/ManualSettings/MasterSectionStore.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
-#include "VeskerAutomation/Session/LocatorStore.h"
 #include "VeskerAutomation/Session/SessionController.h"
-#include "VeskerAutomation/Snapshots/SnapshotStore.h"
 
 #include "Support/LogCapture.h"
+#include "Support/SessionStores.h"
 #include "Support/TestFiles.h"
 
 #include <QDir>
@@ -29,19 +25,13 @@
 namespace {
 
 // The six stores and a controller over them, with a clock that only moves when told.
-struct Session {
-    SnapshotStore snapshots;
-    PassStore passes;
-    ManualSettingsStore manual;
-    ChannelLabelStore labels;
-    MasterSectionStore master;
-    LocatorStore locators;
+struct Session : SessionStores {
     QDateTime now = utc("2025-05-05T12:00:00Z");
     std::unique_ptr<SessionController> controller;
 
     Session()
     {
-        controller = std::make_unique<SessionController>(&snapshots, &passes, &manual, &labels, &master, &locators);
+        controller = makeController();
         controller->setClock([this] { return now; });
     }
 

@@ -3,7 +3,6 @@
 #include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -23,12 +22,10 @@ QFont textFont()
 } // namespace
 
 BorderedButton::BorderedButton(Symbol symbol, const QString& text, QWidget* parent)
-    : QAbstractButton(parent), symbol_(symbol)
+    : PaintedButton(parent), symbol_(symbol)
 {
     setText(text);
-    setFocusPolicy(Qt::NoFocus);
     setFont(textFont());
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void BorderedButton::setSymbol(Symbol symbol)
@@ -109,11 +106,4 @@ void BorderedButton::paintEvent(QPaintEvent*)
         const QRectF textRect(frame.right() + gap, 0, width() - frame.right() - gap, height());
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text());
     }
-}
-
-void BorderedButton::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange)
-        update();
-    QAbstractButton::changeEvent(event);
 }

@@ -3,13 +3,13 @@
 #include "VeskerAutomation/Views/Style/Symbols.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"
 
-#include <QAbstractButton>
+#include "VeskerAutomation/Views/Window/PaintedButton.h"
 #include <QSizeF>
 
 // The header's small bordered button: a symbol, optionally followed by a text in the interface
 // font at 11 px, semibold, on a rounded bezel. Never takes focus, so Space and Return stay with
 // the window.
-class BorderedButton : public QAbstractButton {
+class BorderedButton : public PaintedButton {
     Q_OBJECT
 
 public:
@@ -26,11 +26,9 @@ public:
     void setSymbolFrame(const QSizeF& frame, qreal symbolSize);
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     Symbol symbol_;

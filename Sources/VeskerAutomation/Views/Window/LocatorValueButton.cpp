@@ -4,7 +4,6 @@
 #include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -28,11 +27,9 @@ QFont valueFont()
 
 } // namespace
 
-LocatorValueButton::LocatorValueButton(const QString& label, QWidget* parent) : QAbstractButton(parent)
+LocatorValueButton::LocatorValueButton(const QString& label, QWidget* parent) : PaintedButton(parent)
 {
     setText(label);
-    setFocusPolicy(Qt::NoFocus);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void LocatorValueButton::setValue(const std::optional<TimecodePosition>& value)
@@ -75,11 +72,4 @@ void LocatorValueButton::paintEvent(QPaintEvent*)
     painter.setFont(valueFont());
     painter.setPen(value_ ? SystemColors::primary(palette) : secondary);
     painter.drawText(inner.adjusted(labelWidth + gap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, valueText());
-}
-
-void LocatorValueButton::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange)
-        update();
-    QAbstractButton::changeEvent(event);
 }

@@ -2,13 +2,13 @@
 
 #include "VeskerKit/MIDI/TimecodePosition.h"
 
-#include <QAbstractButton>
+#include "VeskerAutomation/Views/Window/PaintedButton.h"
 
 #include <optional>
 
 // A locator's value field: its name and its position (or "--:--:--:--") in a dark well;
 // pressing it locates the transport there.
-class LocatorValueButton final : public QAbstractButton {
+class LocatorValueButton final : public PaintedButton {
     Q_OBJECT
 
 public:
@@ -22,11 +22,9 @@ public:
     QString valueText() const;
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     std::optional<TimecodePosition> value_;

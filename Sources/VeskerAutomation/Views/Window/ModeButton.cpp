@@ -3,16 +3,13 @@
 #include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
-#include <QEvent>
 #include <QPainter>
 
 ModeButton::ModeButton(const QString& text, int width, SystemColors::ColorFunction litFill, QColor litText,
                        QWidget* parent)
-    : QAbstractButton(parent), width_(width), litFill_(litFill), litText_(litText)
+    : PaintedButton(parent), width_(width), litFill_(litFill), litText_(litText)
 {
     setText(text);
-    setFocusPolicy(Qt::NoFocus);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFixedSize(width, plateHeight);
 }
 
@@ -58,11 +55,4 @@ void ModeButton::paintEvent(QPaintEvent*)
     painter.setFont(ViewFonts::ui(9, QFont::ExtraBold));
     painter.setPen(textColor());
     painter.drawText(rect(), Qt::AlignCenter, text());
-}
-
-void ModeButton::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange)
-        update();
-    QAbstractButton::changeEvent(event);
 }

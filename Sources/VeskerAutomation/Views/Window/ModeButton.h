@@ -2,12 +2,12 @@
 
 #include "VeskerAutomation/Views/Style/SystemColors.h"
 
-#include <QAbstractButton>
+#include "VeskerAutomation/Views/Window/PaintedButton.h"
 
 // A lit switch of the automation panel (WRITE, UPDATE, READ, NULL): a text in heavy 9 px type
 // on a small rounded plate, filled with its colour when lit. Its glow is painted by the panel
 // behind it, since a glow reaches past the plate.
-class ModeButton final : public QAbstractButton {
+class ModeButton final : public PaintedButton {
     Q_OBJECT
 
 public:
@@ -23,11 +23,9 @@ public:
     QColor textColor() const;
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     int width_;

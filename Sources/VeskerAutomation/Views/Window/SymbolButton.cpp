@@ -2,16 +2,13 @@
 
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
-#include <QEvent>
 #include <QPainter>
 
 #include <cmath>
 
 SymbolButton::SymbolButton(Symbol symbol, qreal symbolSize, SystemColors::ColorFunction color, QWidget* parent)
-    : QAbstractButton(parent), symbol_(symbol), symbolSize_(symbolSize), color_(color)
+    : PaintedButton(parent), symbol_(symbol), symbolSize_(symbolSize), color_(color)
 {
-    setFocusPolicy(Qt::NoFocus);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 QColor SymbolButton::symbolColor() const
@@ -43,11 +40,4 @@ void SymbolButton::paintEvent(QPaintEvent*)
         painter.setOpacity(0.6);
     const QRectF glyph(QPointF(width() - symbolSize_, height() - symbolSize_) / 2.0, QSizeF(symbolSize_, symbolSize_));
     Symbols::paint(painter, symbol_, glyph, symbolColor());
-}
-
-void SymbolButton::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange)
-        update();
-    QAbstractButton::changeEvent(event);
 }

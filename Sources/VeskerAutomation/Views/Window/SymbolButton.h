@@ -3,10 +3,10 @@
 #include "VeskerAutomation/Views/Style/Symbols.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"
 
-#include <QAbstractButton>
+#include "VeskerAutomation/Views/Window/PaintedButton.h"
 
 // A borderless button that is only its symbol, in one colour. Never takes focus.
-class SymbolButton : public QAbstractButton {
+class SymbolButton : public PaintedButton {
     Q_OBJECT
 
 public:
@@ -17,11 +17,9 @@ public:
     void setSymbol(Symbol symbol, SystemColors::ColorFunction color);
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     Symbol symbol_;
