@@ -12,5 +12,5 @@ if [ -f "$dir/.source-list" ] && [ "$(cat "$dir/.source-list")" != "$sources" ];
 fi
 
 cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+cmake --build "$dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 echo "$sources" > "$dir/.source-list"

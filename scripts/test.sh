@@ -3,6 +3,7 @@
 # Usage: scripts/test.sh            (build/)
 #        scripts/test.sh --sanitize (build-sanitize/, AddressSanitizer + UndefinedBehaviorSanitizer)
 #        scripts/test.sh --pipewire (build/, only the JACK tests, through PipeWire's JACK library)
+#        scripts/test.sh [MODE] -- CTEST_ARGS...  (say, -- -R tst_PassEngine)
 # The MIDI tests run against a private JACK server (dummy driver) that this script starts and
 # stops; its name is in JACK_DEFAULT_SERVER while the tests run. With --pipewire the server is a
 # private PipeWire instance (its own XDG_RUNTIME_DIR), and tests that need a server of their own
@@ -10,6 +11,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+
+mode=${1:-}
+[ "$mode" = "--" ] && mode=""
+extra=()
+for ((i = 1; i <= $#; i++)); do
+  if [ "${!i}" = "--" ]; then extra=("${@:i+1}"); break; fi
+done
+set -- "$mode"
 
 dir=build
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
@@ -44,7 +53,7 @@ if [ "${1:-}" = "--pipewire" ]; then
     [ -S "$runtime/pipewire-0" ] && break
     sleep 0.1
   done
-  pw-jack -p 256 -s 48000 ctest --test-dir "$dir" -R '^tst_Jack' --output-on-failure "${ctest_options[@]}"
+  pw-jack -p 256 -s 48000 ctest --test-dir "$dir" -R '^tst_Jack' --output-on-failure "${ctest_options[@]}" "${extra[@]}"
   exit
 fi
 
@@ -80,4 +89,4 @@ if ! jack_wait -w -s "$JACK_DEFAULT_SERVER" -t 10 >/dev/null 2>&1; then
   cat "$jack_log" >&2
 fi
 
-ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" "${extra[@]}"
