@@ -104,20 +104,40 @@ struct JackSystem::Notification {
     jack_port_id_t port = 0;
 };
 
+// Cycles a client's frame time jumped over, and when its process callback saw the jump.
+struct SkippedCycles {
+    std::uint64_t cycles = 0;
+    std::uint64_t seenNs = 0; // monotonic
+};
+
+std::uint64_t monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::uint64_t(now.tv_sec) * 1'000'000'000 + std::uint64_t(now.tv_nsec);
+}
+
 struct JackSystem::Client {
     JackSystem* system = nullptr;
     ClientRef handle = 0;
-    jack_client_t* jack = nullptr;
+    jack_client_t* jack = nullptr; // null once closed after the server dropped it
+    std::string requestedName;
     std::string name;
     std::array<PortSlot, maxPortsPerClient> slots;
     std::atomic<bool> inProcess{false};
     std::atomic<std::uint64_t> cycles{0}; // process cycles run, to wait for a new connection
-    // Cycles the server did not run this client for (its frame time jumped): what they carried
-    // never reaches the ports. jackd reports such cycles as xruns; PipeWire only skips them.
+    // Cycles the server did not run this client for (its frame time jumped). jackd reports a late
+    // graph as an xrun: its clients' cycles were not left out of them while the others ran, and
+    // no MIDI was lost. PipeWire leaves a client's cycle out without a report, and what its
+    // sources sent then never arrives. The worker tells the two apart by the xrun reports.
     std::atomic<std::uint64_t> skippedCycles{0};
+    std::atomic<std::uint64_t> lostCycles{0};   // written by the worker
+    std::array<SkippedCycles, 64> skips{};      // written by the process thread
+    std::atomic<std::uint32_t> skipsWritten{0};
     jack_nframes_t lastFrameTime = 0; // process thread only
     bool frameTimeSeen = false;       // process thread only
-    std::uint64_t reportedSkipped = 0; // worker only
+    std::uint32_t skipsRead = 0;               // worker only
+    std::deque<SkippedCycles> unjudgedSkips;   // worker only
     std::atomic<bool> shutDown{false}; // set by JACK when the server drops the client
     // Some libraries (PipeWire's) call the plain shutdown callback also for errors the client
     // survives: the worker takes it as a shutdown only once the process cycles have stopped.
@@ -141,6 +161,7 @@ struct JackSystem::Port {
     ClientRef client = 0;
     std::size_t slot = 0;
     bool input = false;
+    std::string shortName;
     std::string fullName;
     ReceiveCallback onReceive;
     // The connections the layer asked for, in order: the worker keeps them made. What arrives is
@@ -160,11 +181,15 @@ struct JackSystem::Port {
     struct Outgoing {
         std::string destination;
         std::vector<std::uint8_t> message;
+        std::chrono::steady_clock::time_point sentAt;
     };
     std::mutex sendMutex;
     std::deque<Outgoing> pending;
     std::string routedTo;    // the destination the port is connected to for sending
     bool routeReady = false; // and the connection carries data
+    // How long the oldest message waited for the connection: those behind it leave that much after
+    // they were sent, so that what the sender paced stays paced.
+    std::chrono::steady_clock::duration heldFor{};
 
     // Worker only: the connection being made.
     std::string connecting;
@@ -232,7 +257,8 @@ struct CycleClock {
     }
 };
 
-// Counts the cycles between this one and the client's last one that the server left out.
+// Counts the cycles between this one and the client's last one that the server left out, and
+// records when for the worker.
 void countSkippedCycles(JackSystem::Client& client, jack_nframes_t frames)
 {
     const jack_nframes_t frameTime = jack_last_frame_time(client.jack);
@@ -242,6 +268,9 @@ void countSkippedCycles(JackSystem::Client& client, jack_nframes_t frames)
         if (step != frames) {
             const std::uint64_t skipped = step > frames ? (std::uint64_t(step) - frames + frames - 1) / frames : 1;
             client.skippedCycles.fetch_add(skipped, std::memory_order_relaxed);
+            const std::uint32_t written = client.skipsWritten.load(std::memory_order_relaxed);
+            client.skips[written % client.skips.size()] = {skipped, monotonicNs()};
+            client.skipsWritten.store(written + 1, std::memory_order_release);
         }
     }
     client.lastFrameTime = frameTime;
@@ -360,6 +389,12 @@ int graphOrderCallback(void* argument)
     return 0;
 }
 
+int xrunCallback(void* argument)
+{
+    static_cast<JackSystem::Client*>(argument)->system->noteXRun(monotonicNs());
+    return 0;
+}
+
 void shutdownCallback(void* argument)
 {
     auto* client = static_cast<JackSystem::Client*>(argument);
@@ -428,6 +463,27 @@ void JackSystem::wake()
     sem_post(&wake_);
 }
 
+bool JackSystem::openJack(Client& client)
+{
+    client.jack = openJackClient(client.requestedName, serverName_);
+    if (!client.jack)
+        return false;
+    client.name = jack_get_client_name(client.jack);
+    jack_set_process_callback(client.jack, processCallback, &client);
+    jack_set_port_registration_callback(client.jack, portRegistrationCallback, &client);
+    jack_set_port_rename_callback(client.jack, portRenameCallback, &client);
+    jack_set_port_connect_callback(client.jack, portConnectCallback, &client);
+    jack_set_graph_order_callback(client.jack, graphOrderCallback, &client);
+    jack_set_xrun_callback(client.jack, xrunCallback, &client);
+    // Some servers' libraries call only one of the two; the handler only records and wakes, so
+    // hearing both is harmless.
+    jack_on_shutdown(client.jack, shutdownCallback, &client);
+    jack_on_info_shutdown(client.jack, infoShutdownCallback, &client);
+    std::lock_guard lock(ownClientsMutex());
+    ownClients().insert(ownKey(serverName_, client.name));
+    return true;
+}
+
 Status JackSystem::createClient(const std::string& name, SetupChangedCallback onSetupChanged, ClientRef* outClient)
 {
     if (outClient)
@@ -435,23 +491,9 @@ Status JackSystem::createClient(const std::string& name, SetupChangedCallback on
     auto client = std::make_unique<Client>();
     client->system = this;
     client->handle = handles_.next();
-    client->jack = openJackClient(name, serverName_);
-    if (!client->jack)
+    client->requestedName = name;
+    if (!openJack(*client))
         return StatusCode::noMIDISystem;
-    client->name = jack_get_client_name(client->jack);
-    jack_set_process_callback(client->jack, processCallback, client.get());
-    jack_set_port_registration_callback(client->jack, portRegistrationCallback, client.get());
-    jack_set_port_rename_callback(client->jack, portRenameCallback, client.get());
-    jack_set_port_connect_callback(client->jack, portConnectCallback, client.get());
-    jack_set_graph_order_callback(client->jack, graphOrderCallback, client.get());
-    // Some servers' libraries call only one of the two; the handler only records and wakes, so
-    // hearing both is harmless.
-    jack_on_shutdown(client->jack, shutdownCallback, client.get());
-    jack_on_info_shutdown(client->jack, infoShutdownCallback, client.get());
-    {
-        std::lock_guard lock(ownClientsMutex());
-        ownClients().insert(ownKey(serverName_, client->name));
-    }
     addSetupCallback(client->handle, std::move(onSetupChanged));
     if (jack_activate(client->jack) != 0) {
         removeSetupCallback(client->handle);
@@ -489,6 +531,7 @@ Status JackSystem::disposeClient(ClientRef clientRef)
     for (PortRef port : ports)
         disposePort(port);
     removeSetupCallback(clientRef);
+    std::lock_guard calls(callMutex_);
     std::unique_ptr<Client> client;
     {
         std::lock_guard lock(stateMutex_);
@@ -500,10 +543,10 @@ Status JackSystem::disposeClient(ClientRef clientRef)
     }
     // Closing also after a shutdown frees what libjack keeps for the client; its threads are gone
     // once this returns, so nothing reaches `client` afterwards.
-    if (!client->shutDown.load())
-        jack_deactivate(client->jack);
-    jack_client_close(client->jack);
-    {
+    if (client->jack) {
+        if (!client->shutDown.load())
+            jack_deactivate(client->jack);
+        jack_client_close(client->jack);
         std::lock_guard lock(ownClientsMutex());
         ownClients().erase(ownKey(serverName_, client->name));
     }
@@ -514,6 +557,21 @@ Status JackSystem::disposeClient(ClientRef clientRef)
     }
     wake();
     return StatusCode::noError;
+}
+
+std::uint64_t JackSystem::lostCycles()
+{
+    std::lock_guard lock(stateMutex_);
+    std::uint64_t total = 0;
+    for (const auto& [handle, client] : clients_)
+        total += client->lostCycles.load(std::memory_order_relaxed);
+    return total;
+}
+
+std::string JackSystem::absenceReason()
+{
+    std::lock_guard lock(stateMutex_);
+    return serverGoneReported_ ? "the JACK server has stopped" : std::string();
 }
 
 std::uint64_t JackSystem::skippedCycles()
@@ -547,6 +605,7 @@ Status JackSystem::createPort(ClientRef clientRef, const std::string& name, bool
 {
     if (outPort)
         *outPort = 0;
+    std::lock_guard calls(callMutex_);
     Client* client = nullptr;
     PortSlot* slot = nullptr;
     {
@@ -583,6 +642,7 @@ Status JackSystem::createPort(ClientRef clientRef, const std::string& name, bool
     port->client = clientRef;
     port->slot = static_cast<std::size_t>(slot - client->slots.data());
     port->input = input;
+    port->shortName = name;
     port->fullName = jack_port_name(jackPort);
     port->onReceive = std::move(onReceive);
     slot->port = jackPort;
@@ -599,6 +659,7 @@ Status JackSystem::createPort(ClientRef clientRef, const std::string& name, bool
 
 Status JackSystem::disposePort(PortRef portRef)
 {
+    std::lock_guard calls(callMutex_);
     std::unique_ptr<Port> port;
     Client* client = nullptr;
     {
@@ -682,6 +743,7 @@ std::vector<EndpointDescription> JackSystem::presentEndpointsLocked(bool wantSou
 
 Status JackSystem::connectSource(PortRef inputPort, EndpointRef source)
 {
+    std::lock_guard calls(callMutex_);
     Client* client = nullptr;
     jack_port_t* jackPort = nullptr;
     std::string sourceName;
@@ -739,6 +801,7 @@ Status JackSystem::connectSource(PortRef inputPort, EndpointRef source)
 
 Status JackSystem::disconnectSource(PortRef inputPort, EndpointRef source)
 {
+    std::lock_guard calls(callMutex_);
     Client* client = nullptr;
     std::string sourceName;
     std::string portName;
@@ -794,10 +857,13 @@ Status JackSystem::send(PortRef outputPort, EndpointRef destination, const Event
     // Nothing here waits for the server: a connection still to be made, or a full ring, leaves
     // the messages queued for the worker.
     bool queued = false;
+    const auto now = std::chrono::steady_clock::now();
     {
         std::lock_guard sending(port->sendMutex);
         jack_ringbuffer_t* ring = client->slots[port->slot].ring;
         jack_port_t* jackPort = client->slots[port->slot].port;
+        if (!jackPort)
+            return StatusCode::systemGone; // the server dropped the client a moment ago
         if (port->routeReady && port->routedTo == destinationName
             && !jack_port_connected_to(jackPort, destinationName.c_str()))
             port->routeReady = false; // the destination went and came back: connect again
@@ -809,7 +875,7 @@ Status JackSystem::send(PortRef outputPort, EndpointRef destination, const Event
                 jack_ringbuffer_write(ring, reinterpret_cast<const char*>(&size), sizeof size);
                 jack_ringbuffer_write(ring, reinterpret_cast<const char*>(message), size);
             } else {
-                port->pending.push_back({destinationName, std::vector<std::uint8_t>(message, message + length)});
+                port->pending.push_back({destinationName, std::vector<std::uint8_t>(message, message + length), now});
                 queued = true;
             }
         });
@@ -897,8 +963,12 @@ bool JackSystem::serviceOutput(Port& port, Client& client)
         port.connecting.clear();
         port.routedTo = wanted;
         port.routeReady = true;
+        port.heldFor = std::chrono::steady_clock::now() - port.pending.front().sentAt;
     }
+    const auto now = std::chrono::steady_clock::now();
     while (!port.pending.empty() && port.pending.front().destination == port.routedTo) {
+        if (port.pending.front().sentAt + port.heldFor > now)
+            return true; // its time comes in a moment
         const std::vector<std::uint8_t>& message = port.pending.front().message;
         const auto size = static_cast<RecordSize>(message.size());
         if (jack_ringbuffer_write_space(ring) < sizeof size + size)
@@ -907,6 +977,8 @@ bool JackSystem::serviceOutput(Port& port, Client& client)
         jack_ringbuffer_write(ring, reinterpret_cast<const char*>(message.data()), size);
         port.pending.pop_front();
     }
+    if (port.pending.empty())
+        port.heldFor = {};
     return !port.pending.empty();
 }
 
@@ -947,8 +1019,11 @@ void JackSystem::workerLoop()
             until = Clock::now() + std::chrono::milliseconds(1);
         else if (waiting)
             until = Clock::now() + std::chrono::milliseconds(50);
-        if (listAgainAt_ && (!until || *listAgainAt_ < *until))
-            until = listAgainAt_;
+        if (skipsUnjudged_ && (!until || Clock::now() + std::chrono::milliseconds(100) < *until))
+            until = Clock::now() + std::chrono::milliseconds(100);
+        for (const auto& at : {listAgainAt_, reopenAt_})
+            if (at && (!until || *at < *until))
+                until = at;
         if (until) {
             // steady_clock is CLOCK_MONOTONIC here.
             const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(until->time_since_epoch()).count();
@@ -967,6 +1042,12 @@ void JackSystem::workerLoop()
             listAgainAt_.reset();
             notifyAll();
         }
+        if (closeDropped_) {
+            closeDropped_ = false;
+            closeDroppedClients();
+        }
+        if (reopenAt_ && Clock::now() >= *reopenAt_)
+            reopenClients();
     }
 }
 
@@ -1014,14 +1095,7 @@ void JackSystem::drainInputs()
                 port.reportedLost = lost;
             }
         }
-        for (auto& [handle, client] : clients_) {
-            const std::uint64_t skipped = client->skippedCycles.load(std::memory_order_relaxed);
-            if (skipped != client->reportedSkipped) {
-                losses.push_back("The JACK server skipped " + std::to_string(skipped - client->reportedSkipped)
-                                 + " cycles of " + client->name + ": MIDI they carried is lost");
-                client->reportedSkipped = skipped;
-            }
-        }
+        judgeSkippedCyclesLocked(losses);
     }
     for (const Delivery& d : deliveries)
         if (d.port->onReceive)
@@ -1046,8 +1120,11 @@ void JackSystem::applyNotifications()
             confirmShutdownLocked(*client);
             if (client->dead || !client->shutDown.load())
                 continue;
-            // Its ports and connections went with it.
+            // Its ports and connections went with it; it is opened again once a server answers.
             client->dead = true;
+            closeDropped_ = true;
+            if (!reopenAt_)
+                reopenAt_ = std::chrono::steady_clock::now() + reopenInterval;
             for (PortSlot& slot : client->slots)
                 slot.active.store(false);
             for (auto& [portHandle, port] : ports_)
@@ -1105,7 +1182,8 @@ void JackSystem::applyNotifications()
             connectionsWaiting_ = reconcileConnectionsLocked();
     }
     if (serverGone)
-        logDiagnostic("The JACK server has stopped: no MIDI until the program is started again with a server running");
+        logDiagnostic("The JACK server has stopped: no MIDI until a server runs again (looking for one every "
+                      + std::to_string(reopenInterval.count()) + " ms)");
     if (setupChanged)
         notifyAll();
 }
@@ -1138,6 +1216,173 @@ void JackSystem::confirmShutdownLocked(Client& client)
     }
     if (std::chrono::steady_clock::now() - client.suspectedSince > std::chrono::milliseconds(250))
         client.shutDown.store(true);
+}
+
+void JackSystem::noteXRun(std::uint64_t atNs)
+{
+    const std::uint32_t index = xrunsWritten_.fetch_add(1, std::memory_order_relaxed);
+    xrunTimes_[index % xrunTimes_.size()].store(atNs, std::memory_order_relaxed);
+}
+
+void JackSystem::judgeSkippedCyclesLocked(std::vector<std::string>& lines)
+{
+    // Every client hears each xrun, in its own thread, soon after the cycle it spoiled.
+    constexpr std::uint64_t reportBeforeNs = 200'000'000;
+    constexpr std::uint64_t reportAfterNs = 500'000'000;
+    const std::uint64_t now = monotonicNs();
+    const auto reported = [&](std::uint64_t seenNs) {
+        for (const std::atomic<std::uint64_t>& time : xrunTimes_) {
+            const std::uint64_t at = time.load(std::memory_order_relaxed);
+            if (at != 0 && at + reportBeforeNs >= seenNs && at <= seenNs + reportAfterNs)
+                return true;
+        }
+        return false;
+    };
+    skipsUnjudged_ = false;
+    for (auto& [handle, client] : clients_) {
+        const std::uint32_t written = client->skipsWritten.load(std::memory_order_acquire);
+        // Keep well behind the process callback's writing: older jumps stay counted, not judged.
+        const auto keep = static_cast<std::uint32_t>(client->skips.size() / 2);
+        if (written - client->skipsRead > keep)
+            client->skipsRead = written - keep;
+        for (; client->skipsRead != written; ++client->skipsRead)
+            client->unjudgedSkips.push_back(client->skips[client->skipsRead % client->skips.size()]);
+        std::uint64_t lost = 0;
+        while (!client->unjudgedSkips.empty()) {
+            const SkippedCycles skip = client->unjudgedSkips.front();
+            if (!reported(skip.seenNs)) {
+                if (now < skip.seenNs + reportAfterNs) {
+                    skipsUnjudged_ = true; // its report may still come
+                    break;
+                }
+                lost += skip.cycles;
+            }
+            client->unjudgedSkips.pop_front();
+        }
+        if (lost != 0) {
+            client->lostCycles.fetch_add(lost, std::memory_order_relaxed);
+            lines.push_back("The JACK server left " + std::to_string(lost) + " cycles of " + client->name
+                            + " out without an xrun: MIDI they carried is lost");
+        }
+    }
+}
+
+void JackSystem::closeDroppedClients()
+{
+    std::lock_guard calls(callMutex_);
+    std::lock_guard delivery(deliveryMutex_);
+    std::vector<Client*> dropped;
+    std::vector<std::pair<Port*, Client*>> ports;
+    {
+        std::lock_guard lock(stateMutex_);
+        for (auto& [handle, client] : clients_)
+            if (client->dead && client->jack)
+                dropped.push_back(client.get());
+        for (auto& [handle, port] : ports_)
+            if (Client* client = clients_.at(port->client).get(); client->dead && client->jack)
+                ports.emplace_back(port.get(), client);
+    }
+    // What waited for the old server goes nowhere. The clients are closed at once: a new server
+    // of the same name clears what the old one left in shared memory, which they still use.
+    for (auto& [port, client] : ports) {
+        std::lock_guard sending(port->sendMutex);
+        port->pending.clear();
+        port->routedTo.clear();
+        port->routeReady = false;
+        port->connecting.clear();
+        port->drainSeen = false;
+        port->heldFor = {};
+        client->slots[port->slot].port = nullptr;
+    }
+    for (Client* client : dropped)
+        closeJack(*client);
+}
+
+void JackSystem::closeJack(Client& client)
+{
+    if (!client.jack)
+        return;
+    jack_client_close(client.jack);
+    client.jack = nullptr;
+    std::lock_guard lock(ownClientsMutex());
+    ownClients().erase(ownKey(serverName_, client.name));
+}
+
+void JackSystem::reopenClients()
+{
+    reopenAt_.reset();
+    std::lock_guard calls(callMutex_);
+    std::lock_guard delivery(deliveryMutex_);
+    std::vector<Client*> dropped;
+    std::vector<std::pair<Port*, Client*>> ports;
+    {
+        std::lock_guard lock(stateMutex_);
+        for (auto& [handle, client] : clients_)
+            if (client->dead && !client->jack)
+                dropped.push_back(client.get());
+        for (auto& [handle, port] : ports_)
+            if (Client* client = clients_.at(port->client).get(); client->dead && !client->jack)
+                ports.emplace_back(port.get(), client);
+    }
+    if (dropped.empty())
+        return;
+    // No server answering is the usual answer here, not an error.
+    jack_set_error_function(quietJackMessage);
+    bool opened = true;
+    for (Client* client : dropped)
+        opened = opened && openJack(*client);
+    for (auto& [port, client] : ports) {
+        if (!opened)
+            break;
+        jack_port_t* jackPort = jack_port_register(client->jack, port->shortName.c_str(), JACK_DEFAULT_MIDI_TYPE,
+                                                   port->input ? JackPortIsInput : JackPortIsOutput, 0);
+        opened = jackPort != nullptr;
+        if (!jackPort)
+            break;
+        PortSlot& slot = client->slots[port->slot];
+        jack_ringbuffer_reset(slot.ring);
+        std::lock_guard sending(port->sendMutex);
+        std::lock_guard lock(stateMutex_);
+        slot.port = jackPort;
+        port->fullName = jack_port_name(jackPort);
+        port->connections.clear();
+        slot.allowedConnections.store(0);
+        slot.active.store(true);
+    }
+    jack_set_error_function(forwardJackError);
+    for (Client* client : dropped) {
+        if (!opened)
+            break;
+        client->frameTimeSeen = false;
+        client->unjudgedSkips.clear();
+        client->skipsRead = client->skipsWritten.load();
+        client->shutdownSuspected.store(false);
+        client->suspicionSeen = false;
+        client->shutDown.store(false);
+        opened = jack_activate(client->jack) == 0;
+    }
+    if (!opened) {
+        for (auto& [port, client] : ports) {
+            std::lock_guard sending(port->sendMutex);
+            client->slots[port->slot].active.store(false);
+            client->slots[port->slot].port = nullptr;
+        }
+        for (Client* client : dropped) {
+            client->shutDown.store(true);
+            closeJack(*client);
+        }
+        reopenAt_ = std::chrono::steady_clock::now() + reopenInterval;
+        return;
+    }
+    {
+        std::lock_guard lock(stateMutex_);
+        for (Client* client : dropped)
+            client->dead = false;
+        serverGoneReported_ = false;
+    }
+    logDiagnostic("A JACK server runs again: the MIDI clients and ports are open again");
+    // The next round learns the ports there are and tells the layers to list and connect again.
+    wake();
 }
 
 void JackSystem::rebuildPortNamesLocked(Client& primary)

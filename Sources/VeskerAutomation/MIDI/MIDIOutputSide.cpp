@@ -48,16 +48,25 @@ void MIDIOutputSide::refreshDestinations()
     if (!connectedDestinationID_)
         return;
     const MIDIDestinationInfo* chosen = listedDestination(*connectedDestinationID_);
-    setStatusText(statusPrefix_ + (chosen ? chosen->name : QStringLiteral("reconnecting…")));
+    if (chosen)
+        connectedDestinationName_ = chosen->name;
+    const QString absence = QString::fromStdString(system_->absenceReason());
+    if (!chosen && !absence.isEmpty())
+        setStatusText(statusPrefix_ + QStringLiteral("no MIDI (") + absence + QLatin1Char(')'));
+    else
+        setStatusText(statusPrefix_ + (chosen ? chosen->name : QStringLiteral("reconnecting…")));
 }
 
 void MIDIOutputSide::selectDestination(std::optional<std::int32_t> uniqueID)
 {
     if (connectedDestinationID_ != uniqueID) {
         connectedDestinationID_ = uniqueID;
+        connectedDestinationName_.reset();
         emit connectedDestinationIDChanged();
     }
     const MIDIDestinationInfo* chosen = uniqueID ? listedDestination(*uniqueID) : nullptr;
+    if (chosen)
+        connectedDestinationName_ = chosen->name;
     setStatusText(chosen ? statusPrefix_ + chosen->name : QStringLiteral("Not connected"));
 }
 

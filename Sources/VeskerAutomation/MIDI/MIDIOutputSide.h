@@ -26,6 +26,8 @@ public:
 
     const std::vector<MIDIDestinationInfo>& availableDestinations() const { return availableDestinations_; }
     std::optional<std::int32_t> connectedDestinationID() const { return connectedDestinationID_; }
+    // The chosen destination's name as last listed, for showing it while it is not.
+    std::optional<QString> connectedDestinationName() const { return connectedDestinationName_; }
     const QString& statusText() const { return statusText_; }
 
     // Lists the destinations again and brings the status text up to date; the choice stays.
@@ -75,6 +77,7 @@ private:
     PlatformMIDI::Status outputPortStatus_ = PlatformMIDI::StatusCode::noError;
     std::vector<MIDIDestinationInfo> availableDestinations_;
     std::optional<std::int32_t> connectedDestinationID_;
+    std::optional<QString> connectedDestinationName_;
     QString statusText_ = QStringLiteral("Not connected");
     PlatformMIDI::EventList sendBuffer_;
 };
