@@ -104,8 +104,11 @@ struct JackSystem::Notification {
     jack_port_id_t port = 0;
 };
 
-// Cycles a client's frame time jumped over, and when its process callback saw the jump.
+// Cycles a client's frame time jumped over: from the first frame left out to the frame it ran
+// next, and when its process callback saw the jump.
 struct SkippedCycles {
+    jack_nframes_t from = 0;
+    jack_nframes_t to = 0;
     std::uint64_t cycles = 0;
     std::uint64_t seenNs = 0; // monotonic
 };
@@ -126,18 +129,27 @@ struct JackSystem::Client {
     std::array<PortSlot, maxPortsPerClient> slots;
     std::atomic<bool> inProcess{false};
     std::atomic<std::uint64_t> cycles{0}; // process cycles run, to wait for a new connection
-    // Cycles the server did not run this client for (its frame time jumped). jackd reports a late
-    // graph as an xrun: its clients' cycles were not left out of them while the others ran, and
-    // no MIDI was lost. PipeWire leaves a client's cycle out without a report, and what its
-    // sources sent then never arrives. The worker tells the two apart by the xrun reports.
+    // Cycles the server did not run this client for (its frame time jumped). A graph that runs
+    // late skips cycles for every client alike, and those carry no MIDI: jackd reports them as
+    // xruns, and PipeWire's show as the same jump in every client. PipeWire also leaves a single
+    // client's cycle out while the others run, without a report: what its sources sent then
+    // never arrives. The worker tells them apart by the xrun reports and the other clients' frames.
     std::atomic<std::uint64_t> skippedCycles{0};
     std::atomic<std::uint64_t> lostCycles{0};   // written by the worker
     std::array<SkippedCycles, 64> skips{};      // written by the process thread
     std::atomic<std::uint32_t> skipsWritten{0};
+    std::atomic<jack_nframes_t> firstFrame{0};  // published by frameSeen
+    std::atomic<jack_nframes_t> lastFrame{0};
+    std::atomic<bool> frameSeen{false};
     jack_nframes_t lastFrameTime = 0; // process thread only
     bool frameTimeSeen = false;       // process thread only
-    std::uint32_t skipsRead = 0;               // worker only
-    std::deque<SkippedCycles> unjudgedSkips;   // worker only
+    // Worker only: the jumps taken from `skips`, judged or still to be.
+    struct Judged {
+        SkippedCycles skip;
+        bool judged = false;
+    };
+    std::uint32_t skipsRead = 0;
+    std::deque<Judged> recentSkips;
     std::atomic<bool> shutDown{false}; // set by JACK when the server drops the client
     // Some libraries (PipeWire's) call the plain shutdown callback also for errors the client
     // survives: the worker takes it as a shutdown only once the process cycles have stopped.
@@ -269,11 +281,16 @@ void countSkippedCycles(JackSystem::Client& client, jack_nframes_t frames)
             const std::uint64_t skipped = step > frames ? (std::uint64_t(step) - frames + frames - 1) / frames : 1;
             client.skippedCycles.fetch_add(skipped, std::memory_order_relaxed);
             const std::uint32_t written = client.skipsWritten.load(std::memory_order_relaxed);
-            client.skips[written % client.skips.size()] = {skipped, monotonicNs()};
+            client.skips[written % client.skips.size()] = {client.lastFrameTime + frames, frameTime, skipped, monotonicNs()};
             client.skipsWritten.store(written + 1, std::memory_order_release);
         }
     }
     client.lastFrameTime = frameTime;
+    client.lastFrame.store(frameTime, std::memory_order_release);
+    if (!client.frameTimeSeen) {
+        client.firstFrame.store(frameTime, std::memory_order_relaxed);
+        client.frameSeen.store(true, std::memory_order_release);
+    }
     client.frameTimeSeen = true;
 }
 
@@ -1238,7 +1255,20 @@ void JackSystem::judgeSkippedCyclesLocked(std::vector<std::string>& lines)
         }
         return false;
     };
-    skipsUnjudged_ = false;
+    const auto before = [](jack_nframes_t a, jack_nframes_t b) { return static_cast<std::int32_t>(a - b) < 0; };
+    // Where each client's cycles had got to, read before its jumps so that none up to there is missed.
+    struct Progress {
+        Client* client;
+        jack_nframes_t first;
+        jack_nframes_t last;
+        bool running;
+    };
+    std::vector<Progress> progress;
+    for (auto& [handle, client] : clients_) {
+        const bool running = !client->dead && client->frameSeen.load(std::memory_order_acquire);
+        progress.push_back({client.get(), client->firstFrame.load(std::memory_order_relaxed),
+                            client->lastFrame.load(std::memory_order_acquire), running});
+    }
     for (auto& [handle, client] : clients_) {
         const std::uint32_t written = client->skipsWritten.load(std::memory_order_acquire);
         // Keep well behind the process callback's writing: older jumps stay counted, not judged.
@@ -1246,23 +1276,51 @@ void JackSystem::judgeSkippedCyclesLocked(std::vector<std::string>& lines)
         if (written - client->skipsRead > keep)
             client->skipsRead = written - keep;
         for (; client->skipsRead != written; ++client->skipsRead)
-            client->unjudgedSkips.push_back(client->skips[client->skipsRead % client->skips.size()]);
+            client->recentSkips.push_back({client->skips[client->skipsRead % client->skips.size()], false});
+        while (!client->recentSkips.empty()
+               && (client->recentSkips.size() > 256
+                   || (client->recentSkips.front().judged && now > client->recentSkips.front().skip.seenNs + 2'000'000'000)))
+            client->recentSkips.pop_front();
+    }
+    skipsUnjudged_ = false;
+    for (auto& [handle, client] : clients_) {
         std::uint64_t lost = 0;
-        while (!client->unjudgedSkips.empty()) {
-            const SkippedCycles skip = client->unjudgedSkips.front();
-            if (!reported(skip.seenNs)) {
-                if (now < skip.seenNs + reportAfterNs) {
-                    skipsUnjudged_ = true; // its report may still come
-                    break;
+        for (Client::Judged& entry : client->recentSkips) {
+            if (entry.judged)
+                continue;
+            const SkippedCycles& skip = entry.skip;
+            // Another client that ran through these frames shows that the graph ran without
+            // this one; with no other client to compare, only the missing report tells.
+            bool compared = false;
+            bool othersRan = false;
+            bool waiting = false;
+            for (const Progress& other : progress) {
+                if (other.client == client.get() || !other.running || before(skip.from, other.first))
+                    continue;
+                if (before(other.last, skip.to)) {
+                    waiting = true; // not past these frames yet: its own jump may still come
+                    continue;
                 }
-                lost += skip.cycles;
+                compared = true;
+                const bool skippedToo = std::any_of(
+                    other.client->recentSkips.begin(), other.client->recentSkips.end(), [&](const Client::Judged& theirs) {
+                        return !before(skip.from, theirs.skip.from) && !before(theirs.skip.to, skip.to);
+                    });
+                othersRan = othersRan || !skippedToo;
             }
-            client->unjudgedSkips.pop_front();
+            const bool young = now < skip.seenNs + reportAfterNs;
+            if (!reported(skip.seenNs) && young && (waiting || !othersRan)) {
+                skipsUnjudged_ = true; // its report, or another client's jump, may still come
+                continue;
+            }
+            entry.judged = true;
+            if (!reported(skip.seenNs) && (othersRan || !compared))
+                lost += skip.cycles;
         }
         if (lost != 0) {
             client->lostCycles.fetch_add(lost, std::memory_order_relaxed);
             lines.push_back("The JACK server left " + std::to_string(lost) + " cycles of " + client->name
-                            + " out without an xrun: MIDI they carried is lost");
+                            + " out: MIDI they carried is lost");
         }
     }
 }
@@ -1354,7 +1412,8 @@ void JackSystem::reopenClients()
         if (!opened)
             break;
         client->frameTimeSeen = false;
-        client->unjudgedSkips.clear();
+        client->frameSeen.store(false);
+        client->recentSkips.clear();
         client->skipsRead = client->skipsWritten.load();
         client->shutdownSuspected.store(false);
         client->suspicionSeen = false;

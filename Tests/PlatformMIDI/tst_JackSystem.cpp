@@ -419,15 +419,18 @@ private slots:
         QVERIFY2(early == 0, qPrintable(QString("%1 messages arrived early; %2").arg(early).arg(first)));
     }
 
-    // A cycle the server ran late for everyone (jackd reports it as an xrun) carried no MIDI: it
-    // is counted, but no loss is claimed, and nothing is lost indeed.
-    void aCycleTheServerRanLateForEveryoneLosesNothing()
+    // Cycles the whole graph skips while one client holds it up carry no MIDI: they are counted,
+    // but no loss is claimed, and nothing is lost indeed (jackd reports them as xruns).
+    void aCycleTheWholeGraphSkipsLosesNothing()
     {
         REQUIRE_JACK_SYSTEM(system);
+        // A client that holds up PipeWire's graph makes only the clients that follow it late.
         if (JackTestSupport::onPipeWire())
-            QSKIP("PipeWire does not run its graph late for one slow client");
+            QSKIP("no cycle that PipeWire's whole graph skips can be made on purpose");
         LayerClient layer;
+        LayerClient other;
         QVERIFY(layer.open(*system, "VeskerAutomation"));
+        QVERIFY(other.open(*system, "VeskerAutomation Output"));
         Peer peer(uniqueName("late"));
         QVERIFY(peer.start());
         const std::optional<EndpointRef> source = findByName(*system, system->sources(), peer.outName());
