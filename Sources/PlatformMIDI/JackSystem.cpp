@@ -28,6 +28,7 @@ constexpr std::size_t outputRingBytes = 1 << 16;
 constexpr std::size_t cycleByteBudget = 16 * 1024;
 constexpr std::size_t eventOverheadBytes = 24;
 constexpr auto connectionShowLimit = std::chrono::milliseconds(250);
+constexpr auto closeDelay = std::chrono::milliseconds(100); // from a client's shutdown to closing it
 using RecordSize = std::uint32_t;                 // each ring record: its size, then the bytes
 using RecordStamp = std::uint64_t;                // input records: the size, the arrival time, the bytes
 
@@ -578,11 +579,7 @@ Status JackSystem::disposeClient(ClientRef clientRef)
 
 std::uint64_t JackSystem::lostCycles()
 {
-    std::lock_guard lock(stateMutex_);
-    std::uint64_t total = 0;
-    for (const auto& [handle, client] : clients_)
-        total += client->lostCycles.load(std::memory_order_relaxed);
-    return total;
+    return sumOverClients(&Client::lostCycles);
 }
 
 std::string JackSystem::absenceReason()
@@ -593,10 +590,15 @@ std::string JackSystem::absenceReason()
 
 std::uint64_t JackSystem::skippedCycles()
 {
+    return sumOverClients(&Client::skippedCycles);
+}
+
+std::uint64_t JackSystem::sumOverClients(std::atomic<std::uint64_t> Client::*count)
+{
     std::lock_guard lock(stateMutex_);
     std::uint64_t total = 0;
     for (const auto& [handle, client] : clients_)
-        total += client->skippedCycles.load(std::memory_order_relaxed);
+        total += ((*client).*count).load(std::memory_order_relaxed);
     return total;
 }
 
@@ -1038,7 +1040,7 @@ void JackSystem::workerLoop()
             until = Clock::now() + std::chrono::milliseconds(50);
         if (skipsUnjudged_ && (!until || Clock::now() + std::chrono::milliseconds(100) < *until))
             until = Clock::now() + std::chrono::milliseconds(100);
-        for (const auto& at : {listAgainAt_, reopenAt_})
+        for (const auto& at : {listAgainAt_, closeDroppedAt_, reopenAt_})
             if (at && (!until || *at < *until))
                 until = at;
         if (until) {
@@ -1059,8 +1061,8 @@ void JackSystem::workerLoop()
             listAgainAt_.reset();
             notifyAll();
         }
-        if (closeDropped_) {
-            closeDropped_ = false;
+        if (closeDroppedAt_ && Clock::now() >= *closeDroppedAt_) {
+            closeDroppedAt_.reset();
             closeDroppedClients();
         }
         if (reopenAt_ && Clock::now() >= *reopenAt_)
@@ -1139,7 +1141,8 @@ void JackSystem::applyNotifications()
                 continue;
             // Its ports and connections went with it; it is opened again once a server answers.
             client->dead = true;
-            closeDropped_ = true;
+            if (!closeDroppedAt_)
+                closeDroppedAt_ = std::chrono::steady_clock::now() + closeDelay;
             if (!reopenAt_)
                 reopenAt_ = std::chrono::steady_clock::now() + reopenInterval;
             for (PortSlot& slot : client->slots)
@@ -1158,11 +1161,13 @@ void JackSystem::applyNotifications()
                 rebuildPortNamesLocked(*primary);
             setupChanged = true;
         }
+        // Every client was dropped: the server is gone, and with it every endpoint. Said once they
+        // are closed, so that no one starts a new server under clients that still use the old one.
+        const bool allClosed = std::all_of(clients_.begin(), clients_.end(), [](const auto& c) { return !c.second->jack; });
         if (!primary && !clients_.empty()) {
-            // Every client was dropped: the server is gone, and with it every endpoint.
             forgetConnectionsLocked(endpoints_.retireAll());
-            serverGone = !serverGoneReported_;
-            serverGoneReported_ = true;
+            serverGone = allClosed && !serverGoneReported_;
+            serverGoneReported_ = serverGoneReported_ || allClosed;
         }
         for (const Notification& notification : batch) {
             if (notification.kind == Notification::Kind::connectionChanged) {
@@ -1201,7 +1206,7 @@ void JackSystem::applyNotifications()
     if (serverGone)
         logDiagnostic("The JACK server has stopped: no MIDI until a server runs again (looking for one every "
                       + std::to_string(reopenInterval.count()) + " ms)");
-    if (setupChanged)
+    if (setupChanged || serverGone)
         notifyAll();
 }
 
@@ -1289,18 +1294,23 @@ void JackSystem::judgeSkippedCyclesLocked(std::vector<std::string>& lines)
             if (entry.judged)
                 continue;
             const SkippedCycles& skip = entry.skip;
+            const bool isReported = reported(skip.seenNs);
+            if (!isReported && now < skip.seenNs + reportAfterNs) {
+                skipsUnjudged_ = true; // its report, or another client's jump, may still come
+                continue;
+            }
+            entry.judged = true;
+            if (isReported)
+                continue;
             // Another client that ran through these frames shows that the graph ran without
             // this one; with no other client to compare, only the missing report tells.
             bool compared = false;
             bool othersRan = false;
-            bool waiting = false;
             for (const Progress& other : progress) {
-                if (other.client == client.get() || !other.running || before(skip.from, other.first))
+                // One not past these frames yet tells nothing: its own jump may still come.
+                if (other.client == client.get() || !other.running || before(skip.from, other.first)
+                    || before(other.last, skip.to))
                     continue;
-                if (before(other.last, skip.to)) {
-                    waiting = true; // not past these frames yet: its own jump may still come
-                    continue;
-                }
                 compared = true;
                 const bool skippedToo = std::any_of(
                     other.client->recentSkips.begin(), other.client->recentSkips.end(), [&](const Client::Judged& theirs) {
@@ -1308,13 +1318,7 @@ void JackSystem::judgeSkippedCyclesLocked(std::vector<std::string>& lines)
                     });
                 othersRan = othersRan || !skippedToo;
             }
-            const bool young = now < skip.seenNs + reportAfterNs;
-            if (!reported(skip.seenNs) && young && (waiting || !othersRan)) {
-                skipsUnjudged_ = true; // its report, or another client's jump, may still come
-                continue;
-            }
-            entry.judged = true;
-            if (!reported(skip.seenNs) && (othersRan || !compared))
+            if (othersRan || !compared)
                 lost += skip.cycles;
         }
         if (lost != 0) {
@@ -1340,8 +1344,9 @@ void JackSystem::closeDroppedClients()
             if (Client* client = clients_.at(port->client).get(); client->dead && client->jack)
                 ports.emplace_back(port.get(), client);
     }
-    // What waited for the old server goes nowhere. The clients are closed at once: a new server
-    // of the same name clears what the old one left in shared memory, which they still use.
+    // What waited for the old server goes nowhere. The clients are closed soon: a new server of
+    // the same name clears what the old one left in shared memory, which they still use. Not at
+    // once: libjack's own thread may still be handling the shutdown, and closing under it hangs.
     for (auto& [port, client] : ports) {
         std::lock_guard sending(port->sendMutex);
         port->pending.clear();
@@ -1354,6 +1359,7 @@ void JackSystem::closeDroppedClients()
     }
     for (Client* client : dropped)
         closeJack(*client);
+    wake(); // the next round says that the server has gone
 }
 
 void JackSystem::closeJack(Client& client)
@@ -1375,9 +1381,14 @@ void JackSystem::reopenClients()
     std::vector<std::pair<Port*, Client*>> ports;
     {
         std::lock_guard lock(stateMutex_);
-        for (auto& [handle, client] : clients_)
-            if (client->dead && !client->jack)
+        for (auto& [handle, client] : clients_) {
+            if (client->dead && client->jack) {
+                reopenAt_ = std::chrono::steady_clock::now() + reopenInterval; // not closed yet
+                return;
+            }
+            if (client->dead)
                 dropped.push_back(client.get());
+        }
         for (auto& [handle, port] : ports_)
             if (Client* client = clients_.at(port->client).get(); client->dead && !client->jack)
                 ports.emplace_back(port.get(), client);

@@ -91,6 +91,7 @@ private:
     void reopenClients();
     // Moves the skipped cycles the process callbacks recorded into the clients' counts.
     void judgeSkippedCyclesLocked(std::vector<std::string>& lines);
+    std::uint64_t sumOverClients(std::atomic<std::uint64_t> Client::*count);
 
     const std::string serverName_;
     // Held by the calls that use a client's JACK handle outside the state lock, and by the worker
@@ -119,7 +120,7 @@ private:
     std::optional<std::chrono::steady_clock::time_point> listAgainAt_;
     std::optional<std::chrono::steady_clock::time_point> reopenAt_; // worker only
     bool skipsUnjudged_ = false;                                     // worker only
-    bool closeDropped_ = false;                                      // worker only
+    std::optional<std::chrono::steady_clock::time_point> closeDroppedAt_; // worker only
     std::array<std::atomic<std::uint64_t>, 32> xrunTimes_{};         // monotonic ns of the last reports
     std::atomic<std::uint32_t> xrunsWritten_{0};
 
