@@ -1,5 +1,11 @@
 #include "VeskerAutomation/Views/Window/WindowTestSupport.h"
+#include "VeskerAutomation/Views/Controls/ControlTestSupport.h"
 
+#include "VeskerAutomation/ManualSettings/ChannelLabelStore.h"
+#include "VeskerAutomation/Views/Strips/ChannelScribbleBar.h"
+#include "VeskerAutomation/Views/Strips/ScribbleFocusCoordinator.h"
+#include "VeskerAutomation/Views/Strips/ScribbleStrip.h"
+#include "VeskerAutomation/Views/Window/ChannelAreaView.h"
 #include "VeskerAutomation/Views/Window/ContentView.h"
 #include "VeskerAutomation/Views/Window/KeyboardArrowHandler.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
@@ -142,6 +148,50 @@ private slots:
         QTest::keyClick(&menu, Qt::Key_Space);
         QVERIFY(rig.calls.isEmpty());
         menu.close();
+    }
+
+    void returnThatEndsANameLeavesTheTransportAlone_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("return") << int(Qt::Key_Return) << 0;
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+
+    // The name's field ends editing on Return and hides, so the focus has left it while the
+    // key is still on its way up: the key stays the field's all the same.
+    void returnThatEndsANameLeavesTheTransportAlone()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        PlatformMIDI::EndpointRef recorder = 0;
+        WindowRig rig([&](VirtualSystem& midi) {
+            recorder = midi.addDestination(33, "Recorder");
+            SavedSettings::setUniqueID(SavedSettings::Key::transportDestinationID, 33);
+        });
+        QVERIFY(rig.showWindow());
+        QVERIFY(rig.app->transportManager->connectedDestinationID());
+        auto* bar = qobject_cast<ChannelScribbleBar*>(rig.window->content()->channelArea()->inputScribbleBars().at(0));
+        ScribbleStrip* strip = bar->scribbleStrip();
+        ControlInput::click(strip, QPointF(1, 1));
+        QVERIFY(strip->isEditing());
+        QTRY_VERIFY(strip->textField()->hasFocus());
+        rig.midi->clearSent();
+
+        for (char c : std::string("Kick"))
+            QTest::keyClick(rig.window->windowHandle(), c);
+        QTest::keyClick(rig.window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!strip->isEditing());
+        QVERIFY(!strip->textField()->isVisible());
+        QCOMPARE(rig.window->content()->scribbleFocus().editingID(), std::nullopt);
+        QCOMPARE(rig.app->channelLabelStore->labelsByChannelID().value(QStringLiteral("input-1")).name,
+                 QStringLiteral("Kick"));
+        WindowRig::settle();
+        QVERIFY(rig.midi->sentWordsTo(recorder).empty());
+
+        // The next Return, typed into no field, is the window's again.
+        QTest::keyClick(rig.window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!rig.midi->sentWordsTo(recorder).empty());
     }
 
     void spaceAndReturnDriveTheTransport()
