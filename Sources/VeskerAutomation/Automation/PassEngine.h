@@ -190,7 +190,8 @@ private:
     // The starting state to assert: the pass's own, else the default snapshot's channels.
     std::optional<QList<ChannelSnapshot>> baselineState(const Source* source) const;
     BaselineTable baselineTable(const Source* source) const;
-    void applyBaselineToConsole();
+    // Asserts the starting state on the model; with `send`, also on the console.
+    void applyBaselineToConsole(bool send = true);
     std::array<std::optional<std::int64_t>, channelCount> automationFaderSlots() const;
     std::optional<std::int64_t> currentOffset(const Source& source) const;
     std::vector<int> visibleSlots() const;
