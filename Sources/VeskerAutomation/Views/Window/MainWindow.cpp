@@ -111,17 +111,30 @@ void MainWindow::showHelp()
 
 void MainWindow::newSession()
 {
+    const UnsavedWorkAnswer answer = askAboutUnsavedWork();
+    if (answer == UnsavedWorkAnswer::cancel)
+        return;
     app_.sessionController->newSession();
+    if (answer == UnsavedWorkAnswer::dontSave)
+        app_.passEngine->setRecordingPass(std::nullopt);
 }
 
 void MainWindow::openSession()
 {
+    const UnsavedWorkAnswer answer = askAboutUnsavedWork();
+    if (answer == UnsavedWorkAnswer::cancel)
+        return;
     const QString path = panels_->openSessionPath(this);
     if (path.isEmpty())
         return;
     QString error;
-    if (!app_.sessionController->open(path, &error))
+    if (!app_.sessionController->open(path, &error)) {
         alert(SessionController::openFailedTitle, error);
+        return;
+    }
+    // The take belonged to the session just given up.
+    if (answer == UnsavedWorkAnswer::dontSave)
+        app_.passEngine->setRecordingPass(std::nullopt);
 }
 
 bool MainWindow::saveSession()
@@ -164,8 +177,13 @@ bool MainWindow::hasUnsavedWork() const
 
 bool MainWindow::confirmClose()
 {
+    return askAboutUnsavedWork() != UnsavedWorkAnswer::cancel;
+}
+
+MainWindow::UnsavedWorkAnswer MainWindow::askAboutUnsavedWork()
+{
     if (!hasUnsavedWork())
-        return true;
+        return UnsavedWorkAnswer::nothingLost;
     const auto& take = app_.passEngine->recordingPass();
     const bool takeWaits = take && !take->events.isEmpty();
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Save changes?"),
@@ -184,12 +202,12 @@ bool MainWindow::confirmClose()
     box.setWindowModality(Qt::WindowModal);
     box.exec();
     if (box.clickedButton() == discard)
-        return true;
+        return UnsavedWorkAnswer::dontSave;
     if (box.clickedButton() != save)
-        return false;
+        return UnsavedWorkAnswer::cancel;
     if (takeWaits)
         app_.passEngine->finishRecording(content_->defaultPassName(), *app_.passStore);
-    return saveSession();
+    return saveSession() ? UnsavedWorkAnswer::nothingLost : UnsavedWorkAnswer::cancel;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
