@@ -8,10 +8,34 @@
 #include "VeskerAutomation/Views/Window/SettingsView.h"
 #include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+
+#include <algorithm>
+
+QFont MainWindow::titleBarFont()
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return font;
+}
+
+void MainWindow::fitMessageBox(QMessageBox& box)
+{
+    // Qt sizes a box to its text and leaves 50 points beside its window title, so a title bar
+    // with its buttons cuts the title short ("Couldn't ...n session").
+    const int title = QFontMetrics(titleBarFont()).horizontalAdvance(box.windowTitle());
+    const int width = std::max(messageBoxMinimumWidth, title + titleBarControlsWidth);
+    // Rebuilt whenever the box changes its parts: the room goes in last.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
 
 MainWindow::MainWindow(VeskerAutomationApp& app, std::unique_ptr<FilePanels> panels, QWidget* parent)
     : QMainWindow(parent), app_(app), panels_(panels ? std::move(panels) : std::make_unique<DialogFilePanels>())
@@ -166,6 +190,7 @@ void MainWindow::alert(const QString& title, const QString& description)
     box.setInformativeText(description);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setWindowModality(Qt::WindowModal);
+    fitMessageBox(box);
     box.exec();
 }
 
@@ -200,6 +225,7 @@ MainWindow::UnsavedWorkAnswer MainWindow::askAboutUnsavedWork()
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.setWindowModality(Qt::WindowModal);
+    fitMessageBox(box);
     box.exec();
     if (box.clickedButton() == discard)
         return UnsavedWorkAnswer::dontSave;

@@ -231,24 +231,51 @@ private slots:
         QVERIFY(rig.app->midiOutputManager->pendingMessageCount() > 0);
     }
 
+    void aFailedOpenShowsAnAlertAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a JSON array") << "broken.vesker" << QByteArray("[1, 2]")
+                                      << "The data isn't a session: its top level is not a JSON object.";
+        QTest::newRow("a picture") << "picture.png"
+                                   << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c489")
+                                   << "The data isn't a session: it isn't JSON text, or it is damaged.";
+        QTest::newRow("another program's JSON")
+            << "settings.json" << QByteArray(R"({"hello": "world", "snapshots": 5})")
+            << "The data isn't a session: none of a session file's keys could be read from it.";
+    }
+
     void aFailedOpenShowsAnAlertAndChangesNothing()
     {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, reason);
         WindowRig rig;
         QVERIFY(rig.showWindow());
-        QFile broken(rig.path("broken.vesker"));
+        QFile broken(rig.path(name));
         QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("[1, 2]");
+        broken.write(contents);
         broken.close();
         rig.app->channelLabelStore->update(ChannelLabel{"Kick", "E0553F"}, "input-1");
-        rig.panels->openAnswers << rig.path("broken.vesker");
+        rig.panels->openAnswers << rig.path(name);
         MessageBoxAnswerer dontSave(QStringLiteral("Don't Save"));
         MessageBoxAnswerer ok(QStringLiteral("OK"));
+        int roomBesideTitle = 0;
+        ok.onShown = [&](QMessageBox& box) {
+            roomBesideTitle = box.width() - QFontMetrics(MainWindow::titleBarFont()).horizontalAdvance(box.windowTitle());
+            if (QTest::currentDataTag() == QByteArrayLiteral("a picture"))
+                renderScreenshots(&box, QStringLiteral("open-failed-alert"));
+        };
         rig.window->openSessionAction()->trigger();
         QCOMPARE(dontSave.answered, 1);
         QCOMPARE(ok.answered, 1);
         QCOMPARE(ok.text, QStringLiteral("Couldn't open session"));
-        QVERIFY(ok.informativeText.contains(QStringLiteral("broken.vesker")));
+        QCOMPARE(ok.informativeText, QStringLiteral("The file \u201C%1\u201D couldn't be opened. %2").arg(name, reason));
+        // A title bar shows the whole title: its icon and buttons have room beside it.
+        QVERIFY2(roomBesideTitle >= MainWindow::titleBarControlsWidth, qPrintable(QString::number(roomBesideTitle)));
         QCOMPARE(rig.app->channelLabelStore->labelsByChannelID().size(), 1);
+        QVERIFY(!rig.app->sessionController->fileURL());
         QVERIFY(rig.window->isWindowModified());
 
         // The panel cancelled: nothing happens.
