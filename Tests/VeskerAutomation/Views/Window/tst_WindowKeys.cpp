@@ -48,6 +48,21 @@ struct KeyRig {
     QStringList calls;
 };
 
+// The whole application with a recorder chosen as the transport destination.
+struct TransportRig : WindowRig {
+    TransportRig()
+        : WindowRig([](VirtualSystem& midi) {
+              midi.addDestination(33, "Recorder");
+              SavedSettings::setUniqueID(SavedSettings::Key::transportDestinationID, 33);
+          })
+    {
+        for (PlatformMIDI::EndpointRef endpoint : midi->destinations())
+            recorder = endpoint;
+    }
+
+    PlatformMIDI::EndpointRef recorder = 0;
+};
+
 } // namespace
 
 class TestWindowKeys : public QObject {
@@ -164,11 +179,8 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        PlatformMIDI::EndpointRef recorder = 0;
-        WindowRig rig([&](VirtualSystem& midi) {
-            recorder = midi.addDestination(33, "Recorder");
-            SavedSettings::setUniqueID(SavedSettings::Key::transportDestinationID, 33);
-        });
+        TransportRig rig;
+        const PlatformMIDI::EndpointRef& recorder = rig.recorder;
         QVERIFY(rig.showWindow());
         QVERIFY(rig.app->transportManager->connectedDestinationID());
         auto* bar = qobject_cast<ChannelScribbleBar*>(rig.window->content()->channelArea()->inputScribbleBars().at(0));
@@ -196,11 +208,8 @@ private slots:
 
     void spaceAndReturnDriveTheTransport()
     {
-        PlatformMIDI::EndpointRef recorder = 0;
-        WindowRig rig([&](VirtualSystem& midi) {
-            recorder = midi.addDestination(33, "Recorder");
-            SavedSettings::setUniqueID(SavedSettings::Key::transportDestinationID, 33);
-        });
+        TransportRig rig;
+        const PlatformMIDI::EndpointRef& recorder = rig.recorder;
         QVERIFY(rig.showWindow());
         QVERIFY(rig.app->transportManager->connectedDestinationID());
         rig.midi->clearSent();
