@@ -86,6 +86,8 @@ private slots:
     void savingASnapshot();
     void proposedNamesCountTheMinute();
     void snapshotRows();
+    void rowTimesHaveNoSecondsInAnyLocale_data();
+    void rowTimesHaveNoSecondsInAnyLocale();
     void recallTwiceWhilePacedKeepsOneMessagePerController();
     void passRows();
     void zeroConsole_data();
@@ -226,7 +228,7 @@ void HeaderMenusTest::snapshotRows()
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows[0]->nameText(), QStringLiteral("Chorus")); // newest first
     SnapshotRowView* row = rows[1];
-    QCOMPARE(row->timeText(), QLocale().toString(verse.createdAt.toLocalTime().time(), QLocale::ShortFormat));
+    QCOMPARE(row->timeText(), SnapshotRowView::timeOfDay(verse.createdAt, QLocale()));
     QCOMPARE(row->recallButton()->toolTip(), QStringLiteral("Recall"));
     QCOMPARE(row->recallButton()->symbol(), Symbol::arrowDownCircleFill);
     QCOMPARE(row->starButton()->toolTip(),
@@ -270,6 +272,37 @@ void HeaderMenusTest::snapshotRows()
     QCOMPARE(rig.app->snapshotStore->snapshots().size(), 1);
     QCOMPARE(rig.snapshots.rows().size(), 1);
     QCOMPARE(rig.app->loadedItem->name(), QStringLiteral("Verse"));
+}
+
+void HeaderMenusTest::rowTimesHaveNoSecondsInAnyLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("expected");
+    const QTime time(14, 40);
+    QTest::newRow("C") << QLocale::c() << QStringLiteral("14:40");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                           << QLocale(QLocale::English, QLocale::UnitedStates).toString(time, QLocale::ShortFormat);
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("14:40");
+    QTest::newRow("fi_FI") << QLocale(QLocale::Finnish, QLocale::Finland) << QStringLiteral("14.40");
+}
+
+void HeaderMenusTest::rowTimesHaveNoSecondsInAnyLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, expected);
+    struct Restore {
+        QLocale before;
+        ~Restore() { QLocale::setDefault(before); }
+    } restore;
+    QLocale::setDefault(locale);
+    MenusRig rig;
+    const QDateTime at(QDate::currentDate(), QTime(14, 40, 10), Qt::LocalTime);
+    rig.app->snapshotStore->save(SnapshotRecall::capture(*rig.app->consoleModel, *rig.app->manualSettingsStore,
+                                                         DefaultItemName::make({}, at, locale), at));
+    rig.snapshots.showPopover();
+    const QList<SnapshotRowView*> rows = rig.snapshots.rows();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0]->timeText(), expected);
 }
 
 void HeaderMenusTest::recallTwiceWhilePacedKeepsOneMessagePerController()
