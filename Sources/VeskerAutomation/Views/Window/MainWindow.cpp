@@ -1,5 +1,6 @@
 #include "VeskerAutomation/Views/Window/MainWindow.h"
 
+#include "VeskerAutomation/Persistence/SavedSettings.h"
 #include "VeskerAutomation/Views/Window/AppAppearance.h"
 #include "VeskerAutomation/Views/Window/ConsoleViewFactory.h"
 #include "VeskerAutomation/Views/Window/ContentView.h"
@@ -9,6 +10,7 @@
 #include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -116,7 +118,10 @@ void MainWindow::newSession()
 
 void MainWindow::openSession()
 {
-    const QString path = panels_->openSessionPath(this);
+    // Where the open session lies, else where the last one opened lay.
+    const std::optional<QUrl>& open = app_.sessionController->fileURL();
+    const std::optional<QString> last = open ? open->toLocalFile() : SavedSettings::lastSessionPath();
+    const QString path = panels_->openSessionPath(this, last ? QFileInfo(*last).absolutePath() : QString());
     if (path.isEmpty())
         return;
     QString error;
