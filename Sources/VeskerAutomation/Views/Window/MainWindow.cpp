@@ -5,6 +5,7 @@
 #include "VeskerAutomation/Views/Window/ConsoleViewFactory.h"
 #include "VeskerAutomation/Views/Window/ContentView.h"
 #include "VeskerAutomation/Views/Window/DialogFilePanels.h"
+#include "VeskerAutomation/Views/Window/DialogFrame.h"
 #include "VeskerAutomation/Views/Window/KeyboardArrowHandler.h"
 #include "VeskerAutomation/Views/Window/SettingsView.h"
 #include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
@@ -155,6 +156,7 @@ bool MainWindow::saveSessionAs()
 void MainWindow::alert(const QString& title, const QString& description)
 {
     QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, this);
+    DialogFrame::fix(&box);
     box.setInformativeText(description);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setWindowModality(Qt::WindowModal);
@@ -177,6 +179,7 @@ bool MainWindow::confirmClose()
                     QStringLiteral("Do you want to save the changes to \u201C%1\u201D?")
                         .arg(app_.sessionController->displayName()),
                     QMessageBox::NoButton, this);
+    DialogFrame::fix(&box);
     box.setInformativeText(takeWaits ? QStringLiteral("The last take has not been saved as a pass yet. Save keeps it "
                                                       "as a pass with the proposed name. Your changes are lost if "
                                                       "you don't save them.")

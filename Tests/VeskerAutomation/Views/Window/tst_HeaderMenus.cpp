@@ -71,6 +71,15 @@ struct MenusRig : HeaderRig {
     ChannelState& input(int number) { return *app->consoleModel->inputs()[number - 1]; }
 };
 
+// A small dialog that the window manager may not maximise: no such button asked for, and a
+// size that cannot change.
+bool offersNoMaximise(const QWidget* dialog)
+{
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    return (flags & Qt::CustomizeWindowHint) && !(flags & Qt::WindowMaximizeButtonHint)
+           && dialog->minimumSize() == dialog->maximumSize();
+}
+
 int faderCC(int input)
 {
     return int(MIDIChannelMapping::faderCC(ChannelKind::input(input)));
@@ -154,6 +163,8 @@ void HeaderMenusTest::savingASnapshot()
     QCOMPARE(dialog->name(), DefaultItemName::make({}));
     QCOMPARE(dialog->otherButton()->text(), QStringLiteral("Cancel"));
     QVERIFY(!rig.snapshots.popover()->isVisible());
+    QVERIFY(offersNoMaximise(dialog));
+    QVERIFY(dialog->width() >= 280);
 
     dialog->nameField()->setText(QStringLiteral("Verse"));
     QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
@@ -412,6 +423,18 @@ void HeaderMenusTest::zeroConsole()
     QCOMPARE(dialog->parentWidget(), rig.mainWindow.get());
     QCOMPARE(dialog->text(), ZeroConsoleMenu::dialogTitle(tier));
     QCOMPARE(dialog->informativeText(), ZeroConsoleMenu::dialogMessage(tier));
+    QVERIFY(offersNoMaximise(dialog));
+    // Each level's message stands alone and names all that its level resets.
+    const QString message = dialog->informativeText();
+    QVERIFY2(!message.contains(QStringLiteral("above")), qPrintable(message));
+    QVERIFY(message.startsWith(QStringLiteral("Resets every channel's manual controls (trims, EQ, aux, routing, pan, "
+                                              "solo, bypass), automated fader/mute/EQ display, and scribble strips "
+                                              "back to defaults")));
+    QCOMPARE(message.contains(QStringLiteral("the Master Section (Aux Master, Control Room, Meter Select, Studio, "
+                                             "Talk Back, Oscillator) and the 4 Effects Returns")),
+             resetsMaster);
+    QCOMPARE(message.contains(QStringLiteral("Local only -- nothing is sent over MIDI.")), !sends);
+    QCOMPARE(message.contains(QStringLiteral("ALSO sends fader/mute/EQ resets out over MIDI")), sends);
     QCOMPARE(rig.zero.zeroItButton()->text(), QStringLiteral("Zero It"));
     QCOMPARE(rig.zero.cancelButton()->text(), QStringLiteral("Cancel"));
 
