@@ -83,6 +83,8 @@ void MainWindow::buildMenus()
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     manualAction_ = command(help, QStringLiteral("Vesker Automation Manual"), "Ctrl+?", &MainWindow::showHelp);
+    // F1 as well, the help key of desktop programs here.
+    manualAction_->setShortcuts({QKeySequence(QStringLiteral("Ctrl+?")), QKeySequence(QStringLiteral("F1"))});
 }
 
 void MainWindow::showEvent(QShowEvent* event)
