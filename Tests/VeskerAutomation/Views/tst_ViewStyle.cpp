@@ -3,6 +3,7 @@
 #include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/StripSectionLabel.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <QTest>
+
+#include <cmath>
 #include <QWidget>
 
 namespace {
@@ -61,6 +64,38 @@ qreal inkWidthOf(Draw&& draw)
 }
 
 const QRectF line(10, 0, 1500, 60);
+
+// Colour arithmetic of the contrast test: a colour laid over another, as the painter blends it,
+// and the contrast ratio of two opaque colours by their relative luminance.
+QColor over(const QColor& top, const QColor& bottom)
+{
+    const qreal a = top.alphaF();
+    return QColor::fromRgbF(float(top.redF() * a + bottom.redF() * (1 - a)),
+                            float(top.greenF() * a + bottom.greenF() * (1 - a)),
+                            float(top.blueF() * a + bottom.blueF() * (1 - a)));
+}
+
+qreal luminance(const QColor& color)
+{
+    const auto linear = [](qreal c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+qreal contrast(const QColor& a, const QColor& b)
+{
+    const qreal la = luminance(a);
+    const qreal lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// Layers from the top down, laid over one another; the last is opaque.
+QColor flatten(const QList<QColor>& layers)
+{
+    QColor result = layers.constLast();
+    for (qsizetype i = layers.size() - 2; i >= 0; --i)
+        result = over(layers[i], result);
+    return result;
+}
 
 } // namespace
 
@@ -144,6 +179,64 @@ private slots:
         });
         const qreal ratio = inkWidth(image) / reference;
         QVERIFY2(qAbs(ratio - 0.5) < 0.5 * 0.03, qPrintable(QString::number(ratio)));
+    }
+
+    void textsReadAtFourAndAHalfToOne_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("text");
+        for (bool dark : {true, false}) {
+            const char* theme = dark ? "dark: " : "light: ";
+            for (const char* text :
+                 {"strip captions and knob values", "master panel captions", "fader scale", "dB readout",
+                  "locator label", "locator value", "header caption", "mode plate off", "automation status",
+                  "popover title", "snapshot row name", "snapshot row time", "bordered button", "placeholder",
+                  "timecode counter"})
+                QTest::newRow(qPrintable(theme + QString::fromLatin1(text))) << dark << QString::fromLatin1(text);
+        }
+    }
+
+    void textsReadAtFourAndAHalfToOne()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, text);
+        const Palette& p = dark ? Palette::dark() : Palette::light();
+        ViewPalette::apply(p);
+        QWidget control;
+        const QColor controlText = ControlStyle::secondaryText(&control);
+        const QColor scale = SystemColors::withOpacity(controlText, 0.85);
+        const QColor secondary = SystemColors::secondary(p);
+        const QColor primary = SystemColors::primary(p);
+        const QColor window = p.appBackground;
+        const QColor well = QColor::fromRgbF(0, 0, 0, 0.35f);
+        const QColor strip = flatten({p.channelStripBackground, p.inputPanelBackground, window});
+        const QColor buttonFill = dark ? QColor::fromRgbF(1, 1, 1, 0.13f) : QColor(Qt::white);
+        const QPalette widgets = applicationPalette(p);
+        const QMap<QString, std::pair<QColor, QColor>> pairs{
+            {"strip captions and knob values", {controlText, strip}},
+            {"master panel captions", {controlText, p.masterPanelBackground}},
+            {"fader scale", {scale, flatten({p.faderBankBackground, window})}},
+            {"dB readout", {controlText, flatten({p.faderBankBackground, window})}},
+            {"locator label", {secondary, flatten({well, window})}},
+            {"locator value", {primary, flatten({well, window})}},
+            {"header caption", {secondary, window}},
+            {"mode plate off", {secondary, flatten({QColor::fromRgbF(0, 0, 0, 0.3f), window})}},
+            {"automation status", {secondary, window}},
+            {"popover title", {secondary, p.panelBackground}},
+            {"snapshot row name", {primary, flatten({p.stripBackground, p.panelBackground})}},
+            {"snapshot row time", {secondary, flatten({p.stripBackground, p.panelBackground})}},
+            {"bordered button", {primary, flatten({buttonFill, window})}},
+            {"placeholder",
+             {widgets.color(QPalette::PlaceholderText),
+              flatten({widgets.color(QPalette::Base), widgets.color(QPalette::Window)})}},
+            // Always drawn dark, on white at 0.05.
+            {"timecode counter", {SystemColors::secondary(Palette::dark()), QColor::fromRgbF(0.05f, 0.05f, 0.05f)}},
+        };
+        QVERIFY(pairs.contains(text));
+        const auto [ink, background] = pairs.value(text);
+        const qreal ratio = contrast(over(ink, background), background);
+        ViewPalette::apply(Palette::dark());
+        QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio, 'f', 2)));
     }
 
     void screenshotsForBothPalettesAndRatios()

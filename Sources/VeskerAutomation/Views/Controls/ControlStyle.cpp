@@ -21,8 +21,13 @@ QColor yellow() { return SystemColors::yellow(Palette::dark()); }
 
 QColor secondaryText(const QWidget* widget)
 {
+    // The light palette's strips and master panel are a mid grey (7C7875) on which only black
+    // reads at 4.5:1; on the dark palette the text is dimmed no further than the scale labels,
+    // drawn at 85 % of it, allow.
     QColor color = widget->palette().color(QPalette::WindowText);
-    color.setAlphaF(0.55f);
+    if (color.lightnessF() < 0.5)
+        return Qt::black;
+    color.setAlphaF(0.68f);
     return color;
 }
 
