@@ -619,6 +619,11 @@ void HeaderMenusTest::screenshots()
 
     rig.passes.askForPassName();
     QCOMPARE(renderScreenshots(rig.passes.savePassDialog(), QStringLiteral("save-pass-dialog")).size(), 4);
+
+    rig.zero.menu()->actions()[2]->trigger();
+    QVERIFY(rig.zero.confirmation());
+    QCOMPARE(renderScreenshots(rig.zero.confirmation(), QStringLiteral("zero-console-confirmation")).size(), 4);
+    QTest::mouseClick(rig.zero.cancelButton(), Qt::LeftButton);
 }
 
 QTEST_MAIN(HeaderMenusTest)
