@@ -12,7 +12,7 @@ using Make = QFont (*)(qreal, QFont::Weight);
 
 Exact exact(Make make, qreal pixelSize, QFont::Weight weight)
 {
-    // The smallest whole multiple of the size, so that hinting works at a real size.
+    // The smallest multiple of the size that is a whole number of pixels, which QFont holds.
     for (int factor = 1; factor <= 4; ++factor) {
         const qreal scaled = pixelSize * factor;
         if (std::abs(scaled - std::round(scaled)) < 1e-6)
