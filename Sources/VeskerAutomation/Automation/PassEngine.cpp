@@ -36,14 +36,6 @@ QDateTime now()
     return QDateTime::currentDateTimeUtc();
 }
 
-// Session files keep whole seconds.
-QDateTime creationTime()
-{
-    QDateTime time = QDateTime::currentDateTimeUtc();
-    time.setTime(QTime(time.time().hour(), time.time().minute(), time.time().second()));
-    return time;
-}
-
 // Stable: events at one offset keep their recorded order.
 void sortByFrameOffset(QList<TimedEvent>& events)
 {
@@ -637,7 +629,7 @@ void PassEngine::startWriteTake(const TimecodePosition& position)
 {
     AutomationPass pass;
     pass.id = QUuid::createUuid();
-    pass.createdAt = creationTime();
+    pass.createdAt = now();
     pass.frameRate = position.frameRate;
     pass.startTimecode = position;
     QList<ChannelSnapshot> state;
@@ -717,7 +709,7 @@ void PassEngine::startUpdateTake(const TimecodePosition& position)
     const AutomationPass& selected = *selectedPass_;
     AutomationPass pass;
     pass.id = QUuid::createUuid();
-    pass.createdAt = creationTime();
+    pass.createdAt = now();
     pass.frameRate = selected.frameRate;
     pass.startTimecode = selected.startTimecode;
     pass.events = selected.events;

@@ -6,6 +6,7 @@
 #include "VeskerAutomation/Snapshots/DefaultItemName.h"
 #include "VeskerAutomation/Snapshots/SnapshotRecall.h"
 #include "VeskerAutomation/Views/Strips/ScribbleFocusCoordinator.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 #include "VeskerAutomation/Views/Window/AutomationModeView.h"
 #include "VeskerAutomation/Views/Window/ChannelAreaView.h"
@@ -39,9 +40,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        QColor ink = palette().color(QPalette::WindowText);
-        ink.setAlphaF(0.55);
-        painter.setPen(ink);
+        painter.setPen(SystemColors::secondary());
         painter.setFont(font_);
         painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text_);
     }

@@ -1,41 +1,21 @@
 #include "VeskerAutomation/Views/Window/MainWindow.h"
 
+#include "VeskerAutomation/Persistence/SavedSettings.h"
 #include "VeskerAutomation/Views/Window/AppAppearance.h"
 #include "VeskerAutomation/Views/Window/ConsoleViewFactory.h"
 #include "VeskerAutomation/Views/Window/ContentView.h"
 #include "VeskerAutomation/Views/Window/DialogFilePanels.h"
+#include "VeskerAutomation/Views/Window/DialogFrame.h"
 #include "VeskerAutomation/Views/Window/KeyboardArrowHandler.h"
 #include "VeskerAutomation/Views/Window/SettingsView.h"
 #include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QGridLayout>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSpacerItem>
 
-#include <algorithm>
-
-QFont MainWindow::titleBarFont()
-{
-    QFont font = QApplication::font("QMdiSubWindowTitleBar");
-    font.setBold(true);
-    return font;
-}
-
-void MainWindow::fitMessageBox(QMessageBox& box)
-{
-    // Qt sizes a box to its text and leaves 50 points beside its window title, so a title bar
-    // with its buttons cuts the title short ("Couldn't ...n session").
-    const int title = QFontMetrics(titleBarFont()).horizontalAdvance(box.windowTitle());
-    const int width = std::max(messageBoxMinimumWidth, title + titleBarControlsWidth);
-    // Rebuilt whenever the box changes its parts: the room goes in last.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
-                      grid->columnCount());
-}
 
 MainWindow::MainWindow(VeskerAutomationApp& app, std::unique_ptr<FilePanels> panels, QWidget* parent)
     : QMainWindow(parent), app_(app), panels_(panels ? std::move(panels) : std::make_unique<DialogFilePanels>())
@@ -104,6 +84,8 @@ void MainWindow::buildMenus()
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     manualAction_ = command(help, QStringLiteral("Vesker Automation Manual"), "Ctrl+?", &MainWindow::showHelp);
+    // F1 as well, the help key of desktop programs here.
+    manualAction_->setShortcuts({QKeySequence(QStringLiteral("Ctrl+?")), QKeySequence(QStringLiteral("F1"))});
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -148,7 +130,10 @@ void MainWindow::openSession()
     const UnsavedWorkAnswer answer = askAboutUnsavedWork();
     if (answer == UnsavedWorkAnswer::cancel)
         return;
-    const QString path = panels_->openSessionPath(this);
+    // Where the open session lies, else where the last one opened lay.
+    const std::optional<QUrl>& open = app_.sessionController->fileURL();
+    const std::optional<QString> last = open ? open->toLocalFile() : SavedSettings::lastSessionPath();
+    const QString path = panels_->openSessionPath(this, last ? QFileInfo(*last).absolutePath() : QString());
     if (path.isEmpty())
         return;
     QString error;
@@ -187,10 +172,11 @@ bool MainWindow::saveSessionAs()
 void MainWindow::alert(const QString& title, const QString& description)
 {
     QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, this);
+    DialogFrame::fix(&box);
     box.setInformativeText(description);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setWindowModality(Qt::WindowModal);
-    fitMessageBox(box);
+    DialogFrame::fitTitle(box);
     box.exec();
 }
 
@@ -215,6 +201,7 @@ MainWindow::UnsavedWorkAnswer MainWindow::askAboutUnsavedWork()
                     QStringLiteral("Do you want to save the changes to \u201C%1\u201D?")
                         .arg(app_.sessionController->displayName()),
                     QMessageBox::NoButton, this);
+    DialogFrame::fix(&box);
     box.setInformativeText(takeWaits ? QStringLiteral("The last take has not been saved as a pass yet. Save keeps it "
                                                       "as a pass with the proposed name. Your changes are lost if "
                                                       "you don't save them.")
@@ -225,7 +212,7 @@ MainWindow::UnsavedWorkAnswer MainWindow::askAboutUnsavedWork()
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.setWindowModality(Qt::WindowModal);
-    fitMessageBox(box);
+    DialogFrame::fitTitle(box);
     box.exec();
     if (box.clickedButton() == discard)
         return UnsavedWorkAnswer::dontSave;

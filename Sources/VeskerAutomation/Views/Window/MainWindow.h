@@ -12,8 +12,6 @@ class ContentView;
 #include <QDialog>
 class KeyboardArrowHandler;
 class QAction;
-class QFont;
-class QMessageBox;
 class VeskerAutomationApp;
 
 // The application's one window: the content, the menus with their shortcuts, the title with its
@@ -70,14 +68,6 @@ public:
 
     // The title text that shows `text` as it is, "[*]" included.
     static QString escapedTitle(const QString& text);
-
-    // The window's message boxes are at least this wide, and wide enough for their whole title
-    // in a bold title bar font with this much room for a title bar's icon and buttons.
-    static constexpr int messageBoxMinimumWidth = 360;
-    static constexpr int titleBarControlsWidth = 160;
-    static QFont titleBarFont();
-    // To be called when the box has all its parts, just before it is shown.
-    static void fitMessageBox(QMessageBox& box);
 
 protected:
     void showEvent(QShowEvent* event) override;

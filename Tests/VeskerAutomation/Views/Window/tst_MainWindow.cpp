@@ -10,12 +10,16 @@
 #include "VeskerAutomation/Views/Window/AppAppearance.h"
 #include "VeskerAutomation/Views/Window/ChannelAreaView.h"
 #include "VeskerAutomation/Views/Window/ContentView.h"
+#include "VeskerAutomation/Views/Window/DialogFrame.h"
 #include "VeskerAutomation/Snapshots/DefaultItemName.h"
+#include "VeskerAutomation/Views/Window/DialogFilePanels.h"
 #include "VeskerAutomation/Views/Window/SettingsView.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -263,7 +267,7 @@ private slots:
         MessageBoxAnswerer ok(QStringLiteral("OK"));
         int roomBesideTitle = 0;
         ok.onShown = [&](QMessageBox& box) {
-            roomBesideTitle = box.width() - QFontMetrics(MainWindow::titleBarFont()).horizontalAdvance(box.windowTitle());
+            roomBesideTitle = box.width() - QFontMetrics(DialogFrame::titleBarFont()).horizontalAdvance(box.windowTitle());
             if (QTest::currentDataTag() == QByteArrayLiteral("a picture"))
                 renderScreenshots(&box, QStringLiteral("open-failed-alert"));
         };
@@ -273,7 +277,7 @@ private slots:
         QCOMPARE(ok.text, QStringLiteral("Couldn't open session"));
         QCOMPARE(ok.informativeText, QStringLiteral("The file \u201C%1\u201D couldn't be opened. %2").arg(name, reason));
         // A title bar shows the whole title: its icon and buttons have room beside it.
-        QVERIFY2(roomBesideTitle >= MainWindow::titleBarControlsWidth, qPrintable(QString::number(roomBesideTitle)));
+        QVERIFY2(roomBesideTitle >= DialogFrame::titleBarControlsWidth, qPrintable(QString::number(roomBesideTitle)));
         QCOMPARE(rig.app->channelLabelStore->labelsByChannelID().size(), 1);
         QVERIFY(!rig.app->sessionController->fileURL());
         QVERIFY(rig.window->isWindowModified());
@@ -393,6 +397,57 @@ private slots:
             QTRY_COMPARE(dontSave.answered, 1);
             QTRY_VERIFY(!w.isVisible());
         }
+    }
+
+    void theOpenPanelStartsInTheLastSessionsFolder()
+    {
+        QString sessions;
+        WindowRig rig([&](VirtualSystem&) {});
+        sessions = rig.path(QStringLiteral("sessions"));
+        QVERIFY(QDir().mkpath(sessions));
+        const QString first = sessions + QStringLiteral("/first.vesker");
+        QVERIFY(rig.app->sessionController->saveAs(first));
+        rig.app->sessionController->newSession();
+        SavedSettings::setLastSessionPath(first);
+        QVERIFY(rig.showWindow());
+
+        // A new launch: nothing open, the saved path counts.
+        QTest::keySequence(rig.window->windowHandle(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QTRY_COMPARE(rig.panels->openFolders, QStringList{sessions});
+
+        // With a session open, its own folder.
+        const QString other = rig.path(QStringLiteral("other"));
+        QVERIFY(QDir().mkpath(other));
+        QVERIFY(rig.app->sessionController->saveAs(other + QStringLiteral("/second.vesker")));
+        QTest::keySequence(rig.window->windowHandle(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QTRY_COMPARE(rig.panels->openFolders, (QStringList{sessions, other}));
+    }
+
+    void theOpenDialogShowsTheFolderItIsGiven_data()
+    {
+        QTest::addColumn<bool>("given");
+        QTest::newRow("a folder") << true;
+        QTest::newRow("none") << false;
+    }
+
+    void theOpenDialogShowsTheFolderItIsGiven()
+    {
+        QFETCH(bool, given);
+        QTemporaryDir dir;
+        QWidget window;
+        window.show();
+        QString shown;
+        QTimer::singleShot(0, &window, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog && dialog->isVisible()) {
+                    shown = dialog->directory().absolutePath();
+                    dialog->reject();
+                }
+            }
+        });
+        DialogFilePanels panels;
+        QCOMPARE(panels.openSessionPath(&window, given ? dir.path() : QString()), QString());
+        QCOMPARE(shown, given ? QDir(dir.path()).absolutePath() : QDir::home().absolutePath());
     }
 
     void theSettingsButtonOpensTheSheet()
