@@ -10,12 +10,17 @@
 #include "VeskerAutomation/Views/Window/ChannelAreaView.h"
 #include "VeskerAutomation/Views/Window/ContentView.h"
 #include "VeskerAutomation/Snapshots/DefaultItemName.h"
+#include "VeskerAutomation/Views/Window/PassesMenu.h"
+#include "VeskerAutomation/Views/Window/PopoverPanel.h"
 #include "VeskerAutomation/Views/Window/SettingsView.h"
+#include "VeskerAutomation/Views/Window/SnapshotsMenu.h"
+#include "VeskerAutomation/Views/Window/ZeroConsoleMenu.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -55,6 +60,14 @@ void writeSessionWithDefault(WindowRig& rig, const QString& path, const Snapshot
 QString shownTitle(const MainWindow& window)
 {
     return window.windowHandle() ? window.windowHandle()->title() : QString();
+}
+
+// A click as the platform delivers it, at the centre of a widget of the main window.
+void clickInWindow(MainWindow& window, QWidget* widget)
+{
+    const QPoint at = widget->mapTo(&window, widget->rect().center());
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at);
 }
 
 QStringList savedKeys()
@@ -357,6 +370,48 @@ private slots:
         if (command == "quit") {
             QTRY_COMPARE(dontSave.answered, 1);
             QTRY_VERIFY(!w.isVisible());
+        }
+    }
+
+    void aClickOnAnotherHeaderButtonClosesTheOpenListAndActs_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("clicked");
+        QTest::newRow("passes, then snapshots") << "passes" << "snapshots";
+        QTest::newRow("snapshots, then passes") << "snapshots" << "passes";
+        QTest::newRow("passes, then settings") << "passes" << "settings";
+        QTest::newRow("zero console, then passes") << "zero" << "passes";
+        QTest::newRow("snapshots, then zero console") << "snapshots" << "zero";
+        QTest::newRow("passes, then passes") << "passes" << "passes";
+    }
+
+    void aClickOnAnotherHeaderButtonClosesTheOpenListAndActs()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, clicked);
+        WindowRig rig;
+        QVERIFY(rig.showWindow());
+        ContentView& content = *rig.window->content();
+        auto* snapshots = static_cast<SnapshotsMenu*>(content.snapshotsMenu());
+        auto* passes = static_cast<PassesMenu*>(content.passesMenu());
+        auto* zero = static_cast<ZeroConsoleMenu*>(content.resetMenu());
+        const QMap<QString, QWidget*> buttons{{"snapshots", snapshots}, {"passes", passes}, {"zero", zero},
+                                              {"settings", content.settingsButton()}};
+        const QMap<QString, QWidget*> lists{{"snapshots", snapshots->popover()}, {"passes", passes->popover()},
+                                            {"zero", zero->menu()}};
+
+        clickInWindow(*rig.window, buttons.value(open));
+        QTRY_VERIFY(lists.value(open)->isVisible());
+        clickInWindow(*rig.window, buttons.value(clicked));
+        QTRY_VERIFY(!lists.value(open)->isVisible());
+        if (clicked == "settings")
+            QTRY_VERIFY(rig.window->settingsSheet() && rig.window->settingsSheet()->isVisible());
+        else if (clicked != open)
+            QTRY_VERIFY(lists.value(clicked)->isVisible());
+        // The list's own button only closes it.
+        if (clicked == open) {
+            QTest::qWait(50);
+            QVERIFY(!lists.value(open)->isVisible());
         }
     }
 
