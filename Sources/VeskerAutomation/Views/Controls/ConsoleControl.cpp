@@ -162,9 +162,8 @@ void ConsoleControl::cancelGesture()
 
 bool ConsoleControl::event(QEvent* event)
 {
-    // The window no longer the active one (a dialog over it) or the grab taken elsewhere: the
-    // release goes to someone else.
-    if (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::UngrabMouse)
+    // The window no longer the active one (a dialog over it): the release goes elsewhere.
+    if (event->type() == QEvent::WindowDeactivate)
         cancelGesture();
     return QWidget::event(event);
 }

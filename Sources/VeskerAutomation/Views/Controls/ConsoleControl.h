@@ -21,10 +21,11 @@ class QWheelEvent;
 //   clicks taken, a click is reported only once the double-click interval has passed without a
 //   second press; a second press released in time is a double click instead (never both).
 //   hasPendingClick() is true while a click waits so; pendingClickChanged() tells of it.
-// - A gesture whose release never arrives still ends: when the control loses the mouse grab,
-//   is hidden or disabled, or its window stops being the active one (a window-modal dialog
-//   opening mid-drag). A drag so cut off ends with dragEnded(); a press so cut off is no click.
-//   The next press always starts a new gesture.
+// - A gesture whose release never arrives still ends: when the control is hidden or disabled,
+//   or its window stops being the active one (a window-modal dialog opening mid-drag). A drag
+//   so cut off ends with dragEnded(); a press so cut off is no click. The next press always
+//   starts a new gesture, so a grab taken elsewhere (a popup, which tells widgets nothing)
+//   ends the old one at the latest then.
 // - The wheel's delta is read by wheelDelta().
 class ConsoleControl : public QWidget {
     Q_OBJECT
