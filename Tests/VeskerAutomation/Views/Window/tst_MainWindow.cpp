@@ -597,6 +597,20 @@ private slots:
         QCOMPARE(renderScreenshots(rig.window.get(), name).size(), 4);
     }
 
+    // The sync warning going away, or a menu's count growing, arranges the header again.
+    void theHeaderFollowsItsItemsWidths()
+    {
+        WindowRig rig;
+        QVERIFY(rig.showWindow());
+        HeaderView* header = rig.window->content()->header();
+        const int oneRow = header->widthNeeded(HeaderView::Arrangement::oneRow);
+        rig.window->resize(oneRow - 20, 700);
+        QTRY_COMPARE(header->arrangement(), HeaderView::Arrangement::stacked);
+        rig.app->midiOutputManager->resetChannels(*rig.app->consoleModel, false);
+        QVERIFY(header->widthNeeded(HeaderView::Arrangement::oneRow) < oneRow - 20);
+        QTRY_COMPARE(header->arrangement(), HeaderView::Arrangement::oneRow);
+    }
+
     void screenshots()
     {
         WindowRig rig;
