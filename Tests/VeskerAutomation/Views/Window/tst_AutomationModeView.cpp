@@ -61,6 +61,18 @@ const QString writeHelp = QStringLiteral("Record a new pass -- captures fader/sw
 const QString recordingHelp = QStringLiteral("A take is being recorded -- stop timecode to end it first");
 const QString unsavedHelp = QStringLiteral("Save or discard the last take first");
 
+// The panel shown on the engine of a header rig.
+struct ShownPanel {
+    HeaderRig rig;
+    PassEngine& engine = *rig.app->passEngine;
+    AutomationModeView view{engine};
+    ModeButton* write = view.modeButton(AutomationMode::write);
+    ModeButton* update = view.modeButton(AutomationMode::update);
+    ModeButton* read = view.modeButton(AutomationMode::read);
+
+    ShownPanel() { view.show(); }
+};
+
 } // namespace
 
 class AutomationModeViewTest : public QObject {
@@ -185,13 +197,8 @@ void AutomationModeViewTest::showsTheEngine()
 
 void AutomationModeViewTest::buttonsDriveTheEngine()
 {
-    HeaderRig rig;
-    PassEngine& engine = *rig.app->passEngine;
-    AutomationModeView view(engine);
-    view.show();
-    ModeButton* write = view.modeButton(AutomationMode::write);
-    ModeButton* read = view.modeButton(AutomationMode::read);
-    ModeButton* update = view.modeButton(AutomationMode::update);
+    ShownPanel panel;
+    auto& [rig, engine, view, write, update, read] = panel;
 
     QTest::mouseClick(write, Qt::LeftButton);
     QCOMPARE(engine.mode(), AutomationMode::write);
@@ -227,12 +234,8 @@ void AutomationModeViewTest::buttonsDriveTheEngine()
 
 void AutomationModeViewTest::whatTheEngineRefusesIsShownUnavailable()
 {
-    HeaderRig rig;
-    PassEngine& engine = *rig.app->passEngine;
-    AutomationModeView view(engine);
-    view.show();
-    ModeButton* write = view.modeButton(AutomationMode::write);
-    ModeButton* update = view.modeButton(AutomationMode::update);
+    ShownPanel panel;
+    auto& [rig, engine, view, write, update, read] = panel;
     engine.select(somePass());
     QTest::mouseClick(write, Qt::LeftButton);
     rig.showPosition(TimecodePosition(MTCFrameRate::fps25, 1, 0, 0, 5));
