@@ -105,6 +105,20 @@ void PassEngine::setMode(AutomationMode mode)
     refreshNullTargets();
 }
 
+PassEngine::ModeRefusal PassEngine::modeButtonRefusal(AutomationMode mode) const
+{
+    if (mode == mode_)
+        return ModeRefusal::none;
+    if (mode.needsPass() && !selectedPass_)
+        return ModeRefusal::needsPass;
+    // Starting another take now would replace the one not yet saved or discarded.
+    if (mode.records() && take_)
+        return ModeRefusal::takeRecording;
+    if (mode.records() && hasUnsavedTake())
+        return ModeRefusal::takeUnsaved;
+    return ModeRefusal::none;
+}
+
 bool PassEngine::clickModeButton(AutomationMode mode)
 {
     if (mode == AutomationMode::off)
@@ -113,10 +127,7 @@ bool PassEngine::clickModeButton(AutomationMode mode)
         setMode(AutomationMode::off);
         return true;
     }
-    if (mode.needsPass() && !selectedPass_)
-        return false;
-    // Starting another take now would replace the one not yet saved or discarded.
-    if (mode.records() && (take_ || hasUnsavedTake()))
+    if (modeButtonRefusal(mode) != ModeRefusal::none)
         return false;
     setMode(mode);
     return true;

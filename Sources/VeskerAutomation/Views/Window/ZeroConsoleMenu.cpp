@@ -1,6 +1,7 @@
 #include "VeskerAutomation/Views/Window/ZeroConsoleMenu.h"
 
 #include "VeskerAutomation/Views/Window/DialogFrame.h"
+#include "VeskerAutomation/Views/Window/PopupPassThrough.h"
 #include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include <QMenu>
@@ -22,6 +23,7 @@ ZeroConsoleMenu::ZeroConsoleMenu(VeskerAutomationApp& app, QWidget* mainWindow, 
     setObjectName(QStringLiteral("zeroConsoleMenu"));
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("zeroConsoleItems"));
+    PopupPassThrough::install(menu_);
     for (ResetTier tier : tiers) {
         QAction* item = menu_->addAction(itemText(tier));
         connect(item, &QAction::triggered, this, [this, tier] { choose(tier); });
