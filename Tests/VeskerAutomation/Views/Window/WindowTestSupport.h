@@ -7,6 +7,7 @@
 #include "PlatformMIDI/VirtualSystem.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -57,6 +58,8 @@ public:
     int answered = 0;
     QString text;
     QString informativeText;
+    // Runs with the box as it is shown, before the button is clicked.
+    std::function<void(QMessageBox&)> onShown;
 
 private:
     void poll();
