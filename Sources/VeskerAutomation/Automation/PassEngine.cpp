@@ -36,14 +36,6 @@ QDateTime now()
     return QDateTime::currentDateTimeUtc();
 }
 
-// Session files keep whole seconds.
-QDateTime creationTime()
-{
-    QDateTime time = QDateTime::currentDateTimeUtc();
-    time.setTime(QTime(time.time().hour(), time.time().minute(), time.time().second()));
-    return time;
-}
-
 // Stable: events at one offset keep their recorded order.
 void sortByFrameOffset(QList<TimedEvent>& events)
 {
@@ -113,6 +105,20 @@ void PassEngine::setMode(AutomationMode mode)
     refreshNullTargets();
 }
 
+PassEngine::ModeRefusal PassEngine::modeButtonRefusal(AutomationMode mode) const
+{
+    if (mode == mode_)
+        return ModeRefusal::none;
+    if (mode.needsPass() && !selectedPass_)
+        return ModeRefusal::needsPass;
+    // Starting another take now would replace the one not yet saved or discarded.
+    if (mode.records() && take_)
+        return ModeRefusal::takeRecording;
+    if (mode.records() && hasUnsavedTake())
+        return ModeRefusal::takeUnsaved;
+    return ModeRefusal::none;
+}
+
 bool PassEngine::clickModeButton(AutomationMode mode)
 {
     if (mode == AutomationMode::off)
@@ -121,10 +127,7 @@ bool PassEngine::clickModeButton(AutomationMode mode)
         setMode(AutomationMode::off);
         return true;
     }
-    if (mode.needsPass() && !selectedPass_)
-        return false;
-    // Starting another take now would replace the one not yet saved or discarded.
-    if (mode.records() && (take_ || hasUnsavedTake()))
+    if (modeButtonRefusal(mode) != ModeRefusal::none)
         return false;
     setMode(mode);
     return true;
@@ -328,7 +331,7 @@ PassEngine::BaselineTable PassEngine::baselineTable(const Source* source) const
     return table;
 }
 
-void PassEngine::applyBaselineToConsole()
+void PassEngine::applyBaselineToConsole(bool send)
 {
     const std::optional<QList<ChannelSnapshot>> baseline =
         baselineState(selectedSource_ ? &*selectedSource_ : nullptr);
@@ -355,12 +358,15 @@ void PassEngine::applyBaselineToConsole()
             channel->setFaderValue(entry.faderValue);
             knownFaders_[index] = entry.faderValue;
         }
+        if (!send)
+            continue;
         toSend.push_back({entry.kind, entry.faderValue, entry.monMuted, entry.auxMuted, entry.eqOn, entry.chanMuted});
         lastValues_[trackIndex(*slot, Track::fader)] = entry.faderValue;
         lastValues_[trackIndex(*slot, Track::switches)] =
             switchByteOf(entry.monMuted, entry.auxMuted, entry.eqOn, entry.chanMuted);
     }
-    midiOutputManager_.sendChannels(toSend);
+    if (send)
+        midiOutputManager_.sendChannels(toSend);
 }
 
 std::optional<std::int64_t> PassEngine::currentOffset(const Source& source) const
@@ -569,7 +575,10 @@ void PassEngine::playbackStep(const Source& source, std::int64_t offset)
     }
     baselineSentThisRun_ = false;
     if (!hasAssertedInitialState_) {
-        applyBaselineToConsole();
+        // The starting state is asserted on the model only: the console hears what the chase
+        // below finds at this position, so no value the position has passed goes out first.
+        applyBaselineToConsole(false);
+        lastValues_.fill(std::nullopt);
         setHasAssertedInitialState(true);
         chase = true;
     }
@@ -631,7 +640,7 @@ void PassEngine::startWriteTake(const TimecodePosition& position)
 {
     AutomationPass pass;
     pass.id = QUuid::createUuid();
-    pass.createdAt = creationTime();
+    pass.createdAt = now();
     pass.frameRate = position.frameRate;
     pass.startTimecode = position;
     QList<ChannelSnapshot> state;
@@ -711,7 +720,7 @@ void PassEngine::startUpdateTake(const TimecodePosition& position)
     const AutomationPass& selected = *selectedPass_;
     AutomationPass pass;
     pass.id = QUuid::createUuid();
-    pass.createdAt = creationTime();
+    pass.createdAt = now();
     pass.frameRate = selected.frameRate;
     pass.startTimecode = selected.startTimecode;
     pass.events = selected.events;

@@ -49,7 +49,7 @@ void MIDIOutputSide::refreshDestinations()
         return;
     const MIDIDestinationInfo* chosen = listedDestination(*connectedDestinationID_);
     if (chosen)
-        connectedDestinationName_ = chosen->name;
+        setConnectedDestinationName(chosen->name);
     const QString absence = QString::fromStdString(system_->absenceReason());
     if (!chosen && !absence.isEmpty())
         setStatusText(statusPrefix_ + QStringLiteral("no MIDI (") + absence + QLatin1Char(')'));
@@ -59,14 +59,16 @@ void MIDIOutputSide::refreshDestinations()
 
 void MIDIOutputSide::selectDestination(std::optional<std::int32_t> uniqueID)
 {
-    if (connectedDestinationID_ != uniqueID) {
+    const bool changed = connectedDestinationID_ != uniqueID;
+    if (changed) {
         connectedDestinationID_ = uniqueID;
-        connectedDestinationName_.reset();
         emit connectedDestinationIDChanged();
     }
     const MIDIDestinationInfo* chosen = uniqueID ? listedDestination(*uniqueID) : nullptr;
     if (chosen)
-        connectedDestinationName_ = chosen->name;
+        setConnectedDestinationName(chosen->name);
+    else if (changed)
+        setConnectedDestinationName(std::nullopt);
     setStatusText(chosen ? statusPrefix_ + chosen->name : QStringLiteral("Not connected"));
 }
 
@@ -95,6 +97,14 @@ void MIDIOutputSide::setStatusText(const QString& text)
         return;
     statusText_ = text;
     emit statusTextChanged();
+}
+
+void MIDIOutputSide::setConnectedDestinationName(std::optional<QString> name)
+{
+    if (connectedDestinationName_ == name)
+        return;
+    connectedDestinationName_ = std::move(name);
+    emit connectedDestinationNameChanged();
 }
 
 const MIDIDestinationInfo* MIDIOutputSide::listedDestination(std::int32_t uniqueID) const

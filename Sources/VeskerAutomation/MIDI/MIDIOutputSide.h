@@ -26,8 +26,9 @@ public:
 
     const std::vector<MIDIDestinationInfo>& availableDestinations() const { return availableDestinations_; }
     std::optional<std::int32_t> connectedDestinationID() const { return connectedDestinationID_; }
-    // The chosen destination's name as last listed, for showing it while it is not.
-    std::optional<QString> connectedDestinationName() const { return connectedDestinationName_; }
+    // The chosen destination's name as last listed; kept while it is away, absent when it was
+    // never seen.
+    const std::optional<QString>& connectedDestinationName() const { return connectedDestinationName_; }
     const QString& statusText() const { return statusText_; }
 
     // Lists the destinations again and brings the status text up to date; the choice stays.
@@ -42,6 +43,7 @@ public:
 signals:
     void availableDestinationsChanged();
     void connectedDestinationIDChanged();
+    void connectedDestinationNameChanged();
     void statusTextChanged();
 
 protected:
@@ -63,6 +65,7 @@ protected:
 
 private:
     void setStatusText(const QString& text);
+    void setConnectedDestinationName(std::optional<QString> name);
     const MIDIDestinationInfo* listedDestination(std::int32_t uniqueID) const;
 
     std::shared_ptr<PlatformMIDI::System> system_;

@@ -1,6 +1,7 @@
 // READ playback against MIDI Time Code from another process on the JACK server: every move of a
 // pass reaches the console output once, in order, and within a quarter frame plus one period of
-// the moment its frame begins on the timecode source's own clock.
+// the moment its frame begins on the timecode source's own clock. A roll that starts inside the
+// pass first sends the values of the frame it starts at, on every channel.
 
 #include "Peers/JackTestSupport.h"
 #include "Peers/PlaybackScenario.h"
@@ -24,17 +25,26 @@ void JackPlaybackTest::everyFrameOnTime_data()
 {
     QTest::addColumn<int>("rate");
     QTest::addColumn<qint64>("timecodeStart");
-    QTest::newRow("25 fps") << int(MTCFrameRate::fps25) << qint64(90'000);
+    QTest::addColumn<qint64>("lead"); // frames from the start of timecode to the pass's start
+    QTest::addColumn<qint64>("frames");
+    const qint64 leadIn = PlaybackScenario::leadIn;
+    QTest::newRow("25 fps") << int(MTCFrameRate::fps25) << qint64(90'000) << leadIn << qint64(60);
     // Across a minute whose first two frame numbers are dropped.
     QTest::newRow("29.97 fps drop-frame")
-        << int(MTCFrameRate::fps30Drop) << qint64(TimecodeChase::realFrame(MTCFrameRate::fps30Drop, 1770));
-    QTest::newRow("30 fps") << int(MTCFrameRate::fps30) << qint64(108'000);
+        << int(MTCFrameRate::fps30Drop) << qint64(TimecodeChase::realFrame(MTCFrameRate::fps30Drop, 1770)) << leadIn
+        << qint64(60);
+    QTest::newRow("30 fps") << int(MTCFrameRate::fps30) << qint64(108'000) << leadIn << qint64(60);
+    // A pass from 00:00:00:00, rolled from 00:00:04:00 after it was selected.
+    QTest::newRow("25 fps, rolling from inside the pass")
+        << int(MTCFrameRate::fps25) << qint64(100) << qint64(-100) << qint64(160);
 }
 
 void JackPlaybackTest::everyFrameOnTime()
 {
     QFETCH(int, rate);
     QFETCH(qint64, timecodeStart);
+    QFETCH(qint64, lead);
+    QFETCH(qint64, frames);
     REQUIRE_JACK_SYSTEM(system);
 
     // The period of the server the test runs on.
@@ -46,9 +56,12 @@ void JackPlaybackTest::everyFrameOnTime()
 
     const auto frameRate = MTCFrameRate(static_cast<MTCFrameRate::Value>(rate));
     const PlaybackScenario::Result result =
-        PlaybackScenario::run(system, VESKER_JACK_PEER, frameRate, timecodeStart, 60, period);
+        PlaybackScenario::run(system, VESKER_JACK_PEER, frameRate, timecodeStart, frames, period, lead);
     QVERIFY2(result.failure.isEmpty(), qPrintable(result.failure));
-    QCOMPARE(result.errorsMs.size(), std::size_t(60 + 12 + 9));
+    if (lead >= 0)
+        QCOMPARE(result.errorsMs.size(), std::size_t(60 + 12 + 9));
+    else // the moves after the frame the roll started at, which the run found
+        QVERIFY(result.errorsMs.size() >= std::size_t(frames + lead - 25));
 
     const double bound = result.quarterFrameMs + result.periodMs;
     const auto [low, high] = std::minmax_element(result.errorsMs.begin(), result.errorsMs.end());

@@ -1,17 +1,21 @@
 #include "VeskerAutomation/Views/Window/MainWindow.h"
 
+#include "VeskerAutomation/Persistence/SavedSettings.h"
 #include "VeskerAutomation/Views/Window/AppAppearance.h"
 #include "VeskerAutomation/Views/Window/ConsoleViewFactory.h"
 #include "VeskerAutomation/Views/Window/ContentView.h"
 #include "VeskerAutomation/Views/Window/DialogFilePanels.h"
+#include "VeskerAutomation/Views/Window/DialogFrame.h"
 #include "VeskerAutomation/Views/Window/KeyboardArrowHandler.h"
 #include "VeskerAutomation/Views/Window/SettingsView.h"
 #include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+
 
 MainWindow::MainWindow(VeskerAutomationApp& app, std::unique_ptr<FilePanels> panels, QWidget* parent)
     : QMainWindow(parent), app_(app), panels_(panels ? std::move(panels) : std::make_unique<DialogFilePanels>())
@@ -80,6 +84,8 @@ void MainWindow::buildMenus()
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     manualAction_ = command(help, QStringLiteral("Vesker Automation Manual"), "Ctrl+?", &MainWindow::showHelp);
+    // F1 as well, the help key of desktop programs here.
+    manualAction_->setShortcuts({QKeySequence(QStringLiteral("Ctrl+?")), QKeySequence(QStringLiteral("F1"))});
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -111,17 +117,33 @@ void MainWindow::showHelp()
 
 void MainWindow::newSession()
 {
+    const UnsavedWorkAnswer answer = askAboutUnsavedWork();
+    if (answer == UnsavedWorkAnswer::cancel)
+        return;
     app_.sessionController->newSession();
+    if (answer == UnsavedWorkAnswer::dontSave)
+        app_.passEngine->setRecordingPass(std::nullopt);
 }
 
 void MainWindow::openSession()
 {
-    const QString path = panels_->openSessionPath(this);
+    const UnsavedWorkAnswer answer = askAboutUnsavedWork();
+    if (answer == UnsavedWorkAnswer::cancel)
+        return;
+    // Where the open session lies, else where the last one opened lay.
+    const std::optional<QUrl>& open = app_.sessionController->fileURL();
+    const std::optional<QString> last = open ? open->toLocalFile() : SavedSettings::lastSessionPath();
+    const QString path = panels_->openSessionPath(this, last ? QFileInfo(*last).absolutePath() : QString());
     if (path.isEmpty())
         return;
     QString error;
-    if (!app_.sessionController->open(path, &error))
+    if (!app_.sessionController->open(path, &error)) {
         alert(SessionController::openFailedTitle, error);
+        return;
+    }
+    // The take belonged to the session just given up.
+    if (answer == UnsavedWorkAnswer::dontSave)
+        app_.passEngine->setRecordingPass(std::nullopt);
 }
 
 bool MainWindow::saveSession()
@@ -150,9 +172,11 @@ bool MainWindow::saveSessionAs()
 void MainWindow::alert(const QString& title, const QString& description)
 {
     QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, this);
+    DialogFrame::fix(&box);
     box.setInformativeText(description);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setWindowModality(Qt::WindowModal);
+    DialogFrame::fitTitle(box);
     box.exec();
 }
 
@@ -164,14 +188,20 @@ bool MainWindow::hasUnsavedWork() const
 
 bool MainWindow::confirmClose()
 {
+    return askAboutUnsavedWork() != UnsavedWorkAnswer::cancel;
+}
+
+MainWindow::UnsavedWorkAnswer MainWindow::askAboutUnsavedWork()
+{
     if (!hasUnsavedWork())
-        return true;
+        return UnsavedWorkAnswer::nothingLost;
     const auto& take = app_.passEngine->recordingPass();
     const bool takeWaits = take && !take->events.isEmpty();
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Save changes?"),
                     QStringLiteral("Do you want to save the changes to \u201C%1\u201D?")
                         .arg(app_.sessionController->displayName()),
                     QMessageBox::NoButton, this);
+    DialogFrame::fix(&box);
     box.setInformativeText(takeWaits ? QStringLiteral("The last take has not been saved as a pass yet. Save keeps it "
                                                       "as a pass with the proposed name. Your changes are lost if "
                                                       "you don't save them.")
@@ -182,14 +212,15 @@ bool MainWindow::confirmClose()
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.setWindowModality(Qt::WindowModal);
+    DialogFrame::fitTitle(box);
     box.exec();
     if (box.clickedButton() == discard)
-        return true;
+        return UnsavedWorkAnswer::dontSave;
     if (box.clickedButton() != save)
-        return false;
+        return UnsavedWorkAnswer::cancel;
     if (takeWaits)
         app_.passEngine->finishRecording(content_->defaultPassName(), *app_.passStore);
-    return saveSession();
+    return saveSession() ? UnsavedWorkAnswer::nothingLost : UnsavedWorkAnswer::cancel;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -12,9 +12,10 @@
 #include <QMessageBox>
 #include <QTest>
 
-QString ScriptedFilePanels::openSessionPath(QWidget*)
+QString ScriptedFilePanels::openSessionPath(QWidget*, const QString& folder)
 {
     ++openCalls;
+    openFolders << folder;
     return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
 }
 
@@ -75,6 +76,8 @@ void MessageBoxAnswerer::poll()
             informativeText = box->informativeText();
             ++answered;
             timer_.stop();
+            if (onShown)
+                onShown(*box);
             button->click();
             return;
         }

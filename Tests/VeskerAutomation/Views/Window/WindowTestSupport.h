@@ -7,6 +7,7 @@
 #include "PlatformMIDI/VirtualSystem.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -22,9 +23,10 @@ public:
     QStringList openAnswers;
     QStringList saveAnswers;
     int openCalls = 0;
+    QStringList openFolders;
     QStringList proposedNames;
 
-    QString openSessionPath(QWidget*) override;
+    QString openSessionPath(QWidget*, const QString& folder) override;
     QString saveSessionPath(QWidget*, const QString& proposedName) override;
 };
 
@@ -56,6 +58,8 @@ public:
     int answered = 0;
     QString text;
     QString informativeText;
+    // Runs with the box as it is shown, before the button is clicked.
+    std::function<void(QMessageBox&)> onShown;
 
 private:
     void poll();

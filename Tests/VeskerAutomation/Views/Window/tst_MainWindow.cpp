@@ -4,18 +4,32 @@
 
 #include "VeskerAutomation/ManualSettings/ManualChannelSettingsBox.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
+#include "VeskerAutomation/Session/SessionDocument.h"
 #include "VeskerAutomation/Snapshots/SnapshotRecall.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 #include "VeskerAutomation/Views/Window/AppAppearance.h"
 #include "VeskerAutomation/Views/Window/ChannelAreaView.h"
 #include "VeskerAutomation/Views/Window/ContentView.h"
+#include "VeskerAutomation/Views/Window/DialogFrame.h"
 #include "VeskerAutomation/Snapshots/DefaultItemName.h"
+#include "VeskerAutomation/Views/Window/DialogFilePanels.h"
+#include "VeskerAutomation/Views/Window/BorderedButton.h"
+#include "VeskerAutomation/Views/Window/HeaderView.h"
+#include "VeskerAutomation/Views/Window/PassesMenu.h"
+#include "VeskerAutomation/Views/Window/TransportPanelView.h"
+#include "VeskerAutomation/Views/Window/TimecodeCounterView.h"
+#include "VeskerAutomation/Views/Window/PopoverPanel.h"
 #include "VeskerAutomation/Views/Window/SettingsView.h"
+#include "VeskerAutomation/Views/Window/SnapshotsMenu.h"
+#include "VeskerAutomation/Views/Window/ZeroConsoleMenu.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -55,6 +69,14 @@ void writeSessionWithDefault(WindowRig& rig, const QString& path, const Snapshot
 QString shownTitle(const MainWindow& window)
 {
     return window.windowHandle() ? window.windowHandle()->title() : QString();
+}
+
+// A click as the platform delivers it, at the centre of a widget of the main window.
+void clickInWindow(MainWindow& window, QWidget* widget)
+{
+    const QPoint at = widget->mapTo(&window, widget->rect().center());
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at);
 }
 
 QStringList savedKeys()
@@ -193,7 +215,9 @@ private slots:
         QCOMPARE(shownTitle(*rig.window), QStringLiteral("Song  \u2014  Snapshot: Verse*"));
         rig.app->loadedItem->set(LoadedItem::Type::pass, QStringLiteral("Take 2"));
         QCOMPARE(shownTitle(*rig.window), QStringLiteral("Song  \u2014  Pass: Take 2*"));
+        MessageBoxAnswerer dontSave(QStringLiteral("Don't Save"));
         rig.window->newSessionAction()->trigger();
+        QCOMPARE(dontSave.answered, 1);
         QVERIFY(!rig.window->isWindowModified());
         QCOMPARE(shownTitle(*rig.window), QStringLiteral("Untitled  \u2014  Pass: Take 2"));
     }
@@ -228,27 +252,59 @@ private slots:
         QVERIFY(rig.app->midiOutputManager->pendingMessageCount() > 0);
     }
 
+    void aFailedOpenShowsAnAlertAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a JSON array") << "broken.vesker" << QByteArray("[1, 2]")
+                                      << "The data isn't a session: its top level is not a JSON object.";
+        QTest::newRow("a picture") << "picture.png"
+                                   << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c489")
+                                   << "The data isn't a session: it isn't JSON text, or it is damaged.";
+        QTest::newRow("another program's JSON")
+            << "settings.json" << QByteArray(R"({"hello": "world", "snapshots": 5})")
+            << "The data isn't a session: none of a session file's keys could be read from it.";
+    }
+
     void aFailedOpenShowsAnAlertAndChangesNothing()
     {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, reason);
         WindowRig rig;
         QVERIFY(rig.showWindow());
-        QFile broken(rig.path("broken.vesker"));
+        QFile broken(rig.path(name));
         QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("[1, 2]");
+        broken.write(contents);
         broken.close();
         rig.app->channelLabelStore->update(ChannelLabel{"Kick", "E0553F"}, "input-1");
-        rig.panels->openAnswers << rig.path("broken.vesker");
+        rig.panels->openAnswers << rig.path(name);
+        MessageBoxAnswerer dontSave(QStringLiteral("Don't Save"));
         MessageBoxAnswerer ok(QStringLiteral("OK"));
+        int roomBesideTitle = 0;
+        ok.onShown = [&](QMessageBox& box) {
+            roomBesideTitle = box.width() - QFontMetrics(DialogFrame::titleBarFont()).horizontalAdvance(box.windowTitle());
+            if (QTest::currentDataTag() == QByteArrayLiteral("a picture"))
+                renderScreenshots(&box, QStringLiteral("open-failed-alert"));
+        };
         rig.window->openSessionAction()->trigger();
+        QCOMPARE(dontSave.answered, 1);
         QCOMPARE(ok.answered, 1);
         QCOMPARE(ok.text, QStringLiteral("Couldn't open session"));
-        QVERIFY(ok.informativeText.contains(QStringLiteral("broken.vesker")));
+        QCOMPARE(ok.informativeText, QStringLiteral("The file \u201C%1\u201D couldn't be opened. %2").arg(name, reason));
+        // A title bar shows the whole title: its icon and buttons have room beside it.
+        QVERIFY2(roomBesideTitle >= DialogFrame::titleBarControlsWidth, qPrintable(QString::number(roomBesideTitle)));
         QCOMPARE(rig.app->channelLabelStore->labelsByChannelID().size(), 1);
+        QVERIFY(!rig.app->sessionController->fileURL());
         QVERIFY(rig.window->isWindowModified());
 
-        // Cancelled: nothing happens.
+        // The panel cancelled: nothing happens.
+        MessageBoxAnswerer again(QStringLiteral("Don't Save"));
         rig.window->openSessionAction()->trigger();
+        QCOMPARE(again.answered, 1);
         QCOMPARE(rig.panels->openCalls, 2);
+        QCOMPARE(rig.app->channelLabelStore->labelsByChannelID().size(), 1);
     }
 
     void saveAsProposesTheNameAndAddsTheExtension()
@@ -360,6 +416,99 @@ private slots:
         }
     }
 
+    void theOpenPanelStartsInTheLastSessionsFolder()
+    {
+        QString sessions;
+        WindowRig rig([&](VirtualSystem&) {});
+        sessions = rig.path(QStringLiteral("sessions"));
+        QVERIFY(QDir().mkpath(sessions));
+        const QString first = sessions + QStringLiteral("/first.vesker");
+        QVERIFY(rig.app->sessionController->saveAs(first));
+        rig.app->sessionController->newSession();
+        SavedSettings::setLastSessionPath(first);
+        QVERIFY(rig.showWindow());
+
+        // A new launch: nothing open, the saved path counts.
+        QTest::keySequence(rig.window->windowHandle(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QTRY_COMPARE(rig.panels->openFolders, QStringList{sessions});
+
+        // With a session open, its own folder.
+        const QString other = rig.path(QStringLiteral("other"));
+        QVERIFY(QDir().mkpath(other));
+        QVERIFY(rig.app->sessionController->saveAs(other + QStringLiteral("/second.vesker")));
+        QTest::keySequence(rig.window->windowHandle(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QTRY_COMPARE(rig.panels->openFolders, (QStringList{sessions, other}));
+    }
+
+    void theOpenDialogShowsTheFolderItIsGiven_data()
+    {
+        QTest::addColumn<bool>("given");
+        QTest::newRow("a folder") << true;
+        QTest::newRow("none") << false;
+    }
+
+    void theOpenDialogShowsTheFolderItIsGiven()
+    {
+        QFETCH(bool, given);
+        QTemporaryDir dir;
+        QWidget window;
+        window.show();
+        QString shown;
+        QTimer::singleShot(0, &window, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog && dialog->isVisible()) {
+                    shown = dialog->directory().absolutePath();
+                    dialog->reject();
+                }
+            }
+        });
+        DialogFilePanels panels;
+        QCOMPARE(panels.openSessionPath(&window, given ? dir.path() : QString()), QString());
+        QCOMPARE(shown, given ? QDir(dir.path()).absolutePath() : QDir::home().absolutePath());
+    }
+
+    void aClickOnAnotherHeaderButtonClosesTheOpenListAndActs_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("clicked");
+        QTest::newRow("passes, then snapshots") << "passes" << "snapshots";
+        QTest::newRow("snapshots, then passes") << "snapshots" << "passes";
+        QTest::newRow("passes, then settings") << "passes" << "settings";
+        QTest::newRow("zero console, then passes") << "zero" << "passes";
+        QTest::newRow("snapshots, then zero console") << "snapshots" << "zero";
+        QTest::newRow("passes, then passes") << "passes" << "passes";
+    }
+
+    void aClickOnAnotherHeaderButtonClosesTheOpenListAndActs()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, clicked);
+        WindowRig rig;
+        QVERIFY(rig.showWindow());
+        ContentView& content = *rig.window->content();
+        auto* snapshots = static_cast<SnapshotsMenu*>(content.snapshotsMenu());
+        auto* passes = static_cast<PassesMenu*>(content.passesMenu());
+        auto* zero = static_cast<ZeroConsoleMenu*>(content.resetMenu());
+        const QMap<QString, QWidget*> buttons{{"snapshots", snapshots}, {"passes", passes}, {"zero", zero},
+                                              {"settings", content.settingsButton()}};
+        const QMap<QString, QWidget*> lists{{"snapshots", snapshots->popover()}, {"passes", passes->popover()},
+                                            {"zero", zero->menu()}};
+
+        clickInWindow(*rig.window, buttons.value(open));
+        QTRY_VERIFY(lists.value(open)->isVisible());
+        clickInWindow(*rig.window, buttons.value(clicked));
+        QTRY_VERIFY(!lists.value(open)->isVisible());
+        if (clicked == "settings")
+            QTRY_VERIFY(rig.window->settingsSheet() && rig.window->settingsSheet()->isVisible());
+        else if (clicked != open)
+            QTRY_VERIFY(lists.value(clicked)->isVisible());
+        // The list's own button only closes it.
+        if (clicked == open) {
+            QTest::qWait(50);
+            QVERIFY(!lists.value(open)->isVisible());
+        }
+    }
+
     void theSettingsButtonOpensTheSheet()
     {
         WindowRig rig;
@@ -372,33 +521,46 @@ private slots:
         QTRY_VERIFY(!rig.window->settingsSheet());
     }
 
-    void closingAsksFirstWhileWorkIsUnsaved_data()
+    // Closing the window, New Session and Open Session all ask the same question first.
+    void unsavedWorkIsAskedAboutFirst_data()
     {
+        QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("edited");
         QTest::addColumn<bool>("takeWaits");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("saveTo");
         QTest::addColumn<bool>("asked");
-        QTest::addColumn<bool>("closes");
-        QTest::newRow("nothing to lose") << false << false << "" << "" << false << true;
-        QTest::newRow("cancel") << true << false << "Cancel" << "" << true << false;
-        QTest::newRow("don't save") << true << false << "Don't Save" << "" << true << true;
-        QTest::newRow("save") << true << false << "Save" << "saved" << true << true;
-        QTest::newRow("save, panel cancelled") << true << false << "Save" << "" << true << false;
-        QTest::newRow("a take waits") << false << true << "Cancel" << "" << true << false;
-        QTest::newRow("a take waits, save") << false << true << "Save" << "saved" << true << true;
+        QTest::addColumn<bool>("acts");
+        for (const QString command : {"close", "new", "open"}) {
+            const auto row = [&](const char* name) { return &QTest::newRow(qPrintable(command + ", " + name)); };
+            *row("nothing to lose") << command << false << false << "" << "" << false << true;
+            *row("cancel") << command << true << false << "Cancel" << "" << true << false;
+            *row("don't save") << command << true << false << "Don't Save" << "" << true << true;
+            *row("save") << command << true << false << "Save" << "saved" << true << true;
+            *row("save, panel cancelled") << command << true << false << "Save" << "" << true << false;
+            *row("a take waits") << command << false << true << "Cancel" << "" << true << false;
+            *row("a take waits, don't save") << command << false << true << "Don't Save" << "" << true << true;
+            *row("a take waits, save") << command << false << true << "Save" << "saved" << true << true;
+        }
     }
 
-    void closingAsksFirstWhileWorkIsUnsaved()
+    void unsavedWorkIsAskedAboutFirst()
     {
+        QFETCH(QString, command);
         QFETCH(bool, edited);
         QFETCH(bool, takeWaits);
         QFETCH(QString, answer);
         QFETCH(QString, saveTo);
         QFETCH(bool, asked);
-        QFETCH(bool, closes);
+        QFETCH(bool, acts);
         WindowRig rig;
         QVERIFY(rig.showWindow());
+        const QString other = rig.path("other.vesker");
+        QFile otherFile(other);
+        QVERIFY(otherFile.open(QIODevice::WriteOnly));
+        otherFile.write(R"({"formatVersion": 1, "channelLabels": {"input-2": {"name": "Bass", "colorHex": "4EA8CB"}}})");
+        otherFile.close();
+        rig.panels->openAnswers << other;
         if (edited)
             rig.app->channelLabelStore->update(ChannelLabel{"Kick", "E0553F"}, "input-1");
         if (takeWaits) {
@@ -410,22 +572,53 @@ private slots:
         if (!saveTo.isEmpty())
             rig.panels->saveAnswers << rig.path(saveTo);
         MessageBoxAnswerer answerer(answer.isEmpty() ? QStringLiteral("-") : answer);
-        const bool closed = rig.window->close();
+        if (command == "close")
+            QCOMPARE(rig.window->close(), acts);
+        else if (command == "new")
+            rig.window->newSessionAction()->trigger();
+        else
+            rig.window->openSessionAction()->trigger();
         QCOMPARE(answerer.answered, asked ? 1 : 0);
-        QCOMPARE(closed, closes);
-        QCOMPARE(rig.window->isVisible(), !closes);
         if (asked)
             QVERIFY(answerer.text.contains(QStringLiteral("Untitled")));
+        // Open asks before its panel, which does not come when the question ends in a cancel.
+        if (command == "open")
+            QCOMPARE(rig.panels->openCalls, acts ? 1 : 0);
         if (!saveTo.isEmpty()) {
             QVERIFY(QFile::exists(rig.path(saveTo + ".vesker")));
             QVERIFY(!rig.app->sessionController->hasUnsavedChanges());
         }
         if (takeWaits && answer == "Save") {
-            QCOMPARE(rig.app->passStore->passes().size(), 1);
-            QCOMPARE(rig.app->passStore->passes().constFirst().name, rig.window->content()->defaultPassName().left(
-                                                                      rig.app->passStore->passes().constFirst().name.size()));
+            const QList<AutomationPass> saved = SessionDocument::decode([&] {
+                QFile file(rig.path(saveTo + ".vesker"));
+                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            }()).document->passes;
+            QCOMPARE(saved.size(), 1);
+            QCOMPARE(saved.constFirst().name, rig.window->content()->defaultPassName().left(saved.constFirst().name.size()));
             QVERIFY(!rig.app->passEngine->recordingPass());
         }
+        const auto labels = rig.app->channelLabelStore->labelsByChannelID();
+        const auto& file = rig.app->sessionController->fileURL();
+        if (!acts) {
+            // Everything stays as it was.
+            QVERIFY(rig.window->isVisible());
+            QCOMPARE(labels.value("input-1").name, edited ? QStringLiteral("Kick") : QString());
+            QCOMPARE(rig.app->sessionController->hasUnsavedChanges(), edited);
+            QCOMPARE(rig.app->passEngine->recordingPass().has_value(), takeWaits);
+            QVERIFY(!file);
+            return;
+        }
+        if (command == "close") {
+            QVERIFY(!rig.window->isVisible());
+            return;
+        }
+        QVERIFY(rig.window->isVisible());
+        QVERIFY(!labels.contains("input-1"));
+        QCOMPARE(labels.contains("input-2"), command == "open");
+        QCOMPARE(file.has_value(), command == "open");
+        QVERIFY(!rig.app->sessionController->hasUnsavedChanges());
+        // A take that was not saved is given up with the session it belonged to.
+        QVERIFY(!rig.app->passEngine->recordingPass());
     }
 
     void defaultNamesCountTheItemsOfTheSameBase_data()
@@ -474,6 +667,82 @@ private slots:
         QCOMPARE(ViewPalette::current(), Palette::light());
         rig.app->themeStore->setTheme(AppTheme::dark);
         QCOMPARE(ViewPalette::current(), Palette::dark());
+    }
+
+    // The first frame on a 1366 x 768 screen is 1206 x 608; 900 x 500 is the minimum.
+    void theHeaderKeepsTheCounterAndTransportWholeAtEveryWidth_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("arrangement");
+        QTest::newRow("900") << QSize(900, 500) << int(HeaderView::Arrangement::twoRowsSymbols);
+        QTest::newRow("1206") << QSize(1206, 608) << int(HeaderView::Arrangement::stacked);
+        QTest::newRow("1366") << QSize(1366, 700) << int(HeaderView::Arrangement::stacked);
+        QTest::newRow("1920") << QSize(1920, 1000) << int(HeaderView::Arrangement::oneRow);
+    }
+
+    void theHeaderKeepsTheCounterAndTransportWholeAtEveryWidth()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, arrangement);
+        WindowRig rig;
+        QVERIFY(rig.showWindow());
+        rig.window->resize(size);
+        QTRY_COMPARE(rig.window->size(), size);
+        QApplication::processEvents();
+        ContentView& content = *rig.window->content();
+        HeaderView* header = content.header();
+        QCOMPARE(int(header->arrangement()), arrangement);
+
+        // Whole: at the size asked for and inside the window.
+        const QRect window = rig.window->rect();
+        const auto whole = [&](QWidget* widget) {
+            const QRect inWindow(widget->mapTo(rig.window.get(), QPoint(0, 0)), widget->size());
+            return widget->isVisible() && widget->size() == widget->sizeHint() && window.contains(inWindow);
+        };
+        auto* transport = static_cast<TransportPanelView*>(content.transportPanel());
+        QCOMPARE(transport->counter()->width(), 232);
+        QVERIFY(whole(transport));
+        QVERIFY(whole(transport->counter()));
+        for (QWidget* button :
+             std::initializer_list<QWidget*>{transport->goToStartButton(), transport->rewindButton(),
+                                             transport->fastForwardButton(), transport->goToEndButton(),
+                                             transport->stopButton(), transport->playButton(), transport->recordButton()})
+            QVERIFY2(whole(button), qPrintable(button->objectName()));
+
+        // Everything else is still there to click, and nothing overlaps.
+        QList<QWidget*> items{transport, content.automationModeView(), content.resetMenu(), content.snapshotsMenu(),
+                              content.passesMenu(), content.settingsButton()};
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            QVERIFY2(whole(items[i]), items[i]->metaObject()->className());
+            const QRect a(items[i]->mapTo(header, QPoint(0, 0)), items[i]->size());
+            QVERIFY(header->rect().contains(a));
+            for (qsizetype j = i + 1; j < items.size(); ++j)
+                QVERIFY(!a.intersects(QRect(items[j]->mapTo(header, QPoint(0, 0)), items[j]->size())));
+        }
+        for (QWidget* menu : {content.resetMenu(), content.snapshotsMenu(), content.passesMenu()}) {
+            auto* button = static_cast<BorderedButton*>(menu);
+            QCOMPARE(button->isSymbolOnly(), header->arrangement() == HeaderView::Arrangement::twoRowsSymbols);
+            QCOMPARE(button->helpText().isEmpty(), !button->isSymbolOnly());
+        }
+        for (const QString& name : {QStringLiteral("startCaptureButton"), QStringLiteral("endClearButton")})
+            QVERIFY(whole(transport->findChild<QWidget*>(name)));
+
+        const QString name = QStringLiteral("main-window-%1").arg(size.width());
+        QCOMPARE(renderScreenshots(rig.window.get(), name).size(), 4);
+    }
+
+    // The sync warning going away, or a menu's count growing, arranges the header again.
+    void theHeaderFollowsItsItemsWidths()
+    {
+        WindowRig rig;
+        QVERIFY(rig.showWindow());
+        HeaderView* header = rig.window->content()->header();
+        const int oneRow = header->widthNeeded(HeaderView::Arrangement::oneRow);
+        rig.window->resize(oneRow - 20, 700);
+        QTRY_COMPARE(header->arrangement(), HeaderView::Arrangement::stacked);
+        rig.app->midiOutputManager->resetChannels(*rig.app->consoleModel, false);
+        QVERIFY(header->widthNeeded(HeaderView::Arrangement::oneRow) < oneRow - 20);
+        QTRY_COMPARE(header->arrangement(), HeaderView::Arrangement::oneRow);
     }
 
     void screenshots()
