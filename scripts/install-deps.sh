@@ -13,6 +13,7 @@ packages=(
   libbenchmark-dev
   fonts-inter fonts-dejavu-core
   xvfb xauth x11-utils
+  dpkg-dev file desktop-file-utils
 )
 
 missing=()

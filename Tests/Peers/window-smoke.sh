@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program as a user would: on a virtual X server (xcb platform) with the JACK
 # server named in JACK_DEFAULT_SERVER. Its window must appear titled "Untitled", its four JACK
-# clients must list their ports, and it must exit cleanly when its window is closed.
-# Usage: window-smoke.sh PROGRAM CLOSE_WINDOW_HELPER SCREENSHOT_DIR
+# clients must list their ports, its window class must name its desktop entry, and it must exit
+# cleanly when its window is closed.
+# Usage: window-smoke.sh PROGRAM CLOSE_WINDOW_HELPER SCREENSHOT_DIR DESKTOP_ENTRY_NAME
 # Skips (exit 77) when something it needs is missing, except under CI=true, where that fails.
 set -u
 if [ "${1:-}" != "--inside" ]; then
@@ -10,7 +11,7 @@ if [ "${1:-}" != "--inside" ]; then
     if [ "${CI:-}" = "true" ]; then echo "window-smoke: $1" >&2; exit 1; fi
     echo "window-smoke: skipped: $1"; exit 77
   }
-  for tool in xvfb-run xwininfo jack_lsp; do
+  for tool in xvfb-run xwininfo xprop jack_lsp; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
   done
   [ -n "${JACK_DEFAULT_SERVER:-}" ] || skip "JACK_DEFAULT_SERVER names no JACK server"
@@ -18,7 +19,7 @@ if [ "${1:-}" != "--inside" ]; then
   exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" --inside "$@"
 fi
 shift
-program=$1 closer=$2 shots=$3
+program=$1 closer=$2 shots=$3 entry=$4
 fail() { echo "window-smoke: $1" >&2; [ -f "$log" ] && sed 's/^/  program: /' "$log" >&2; exit 1; }
 
 # Preferences of its own, never the user's.
@@ -35,6 +36,11 @@ for _ in $(seq 1 200); do
 done
 xwininfo -root -tree | grep -q '"Untitled"' || fail "no window titled \"Untitled\" appeared"
 grep -q "JACK" "$log" || fail "the program did not say that it uses JACK"
+
+# The desktop groups the window with the entry whose StartupWMClass is the window's class.
+window=$(xwininfo -root -tree | awk '/"Untitled"/ { print $1; exit }')
+class=$(xprop -id "$window" WM_CLASS)
+[ "$class" = "WM_CLASS(STRING) = \"$entry\", \"$entry\"" ] || fail "the window's class is not $entry: $class"
 
 ports=$(jack_lsp -s "$JACK_DEFAULT_SERVER")
 for port in "VeskerAutomation:VeskerAutomation Input" \
