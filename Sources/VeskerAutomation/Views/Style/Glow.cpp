@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // One box-blur pass over the rows (horizontal) or columns of a premultiplied image: each channel
@@ -46,6 +50,27 @@ void boxBlur(QImage& image, int radius, bool horizontal)
             continue;
         from = std::max(0, from - radius);
         to = std::min(length - 1, to + radius);
+#if defined(__SSE2__)
+        // The four channels side by side; the reciprocal fits 32 bits, as the window is 3 or more.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i multiplier = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(reciprocal)));
+        const __m128i oddLanes = _mm_set_epi32(-1, 0, -1, 0);
+        const auto channels = [zero](std::uint32_t p) {
+            return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p)), zero), zero);
+        };
+        __m128i sum = zero;
+        for (std::uint32_t i = 0; i + 1 < window; ++i)
+            sum = _mm_add_epi32(sum, channels(line[std::size_t(from) + i]));
+        for (int i = from; i <= to; ++i) {
+            sum = _mm_add_epi32(sum, channels(line[std::size_t(i) + window - 1]));
+            const __m128i even = _mm_srli_epi64(_mm_mul_epu32(sum, multiplier), 32);
+            const __m128i odd = _mm_and_si128(_mm_mul_epu32(_mm_srli_epi64(sum, 32), multiplier), oddLanes);
+            const __m128i quotients = _mm_or_si128(even, odd);
+            first[i * step] = static_cast<std::uint32_t>(
+                _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(quotients, zero), zero)));
+            sum = _mm_sub_epi32(sum, channels(line[std::size_t(i)]));
+        }
+#else
         std::uint32_t sum[4] = {0, 0, 0, 0};
         const auto add = [&sum](std::uint32_t p) {
             sum[0] += p & 0xFF;
@@ -67,6 +92,7 @@ void boxBlur(QImage& image, int radius, bool horizontal)
             sum[2] -= (leaving >> 16) & 0xFF;
             sum[3] -= leaving >> 24;
         }
+#endif
     }
 }
 
