@@ -14,6 +14,7 @@
 // The peer is looked for beside the build's tests, or where VESKER_JACK_PEER says.
 #include "BenchmarkRunner.h"
 #include "JackBenchSupport.h"
+#include "OffscreenScreen.h"
 
 #include "PlatformMIDI/JackSystem.h"
 #include "VeskerAutomation/Automation/AutomationPass.h"
@@ -22,8 +23,7 @@
 #include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -35,6 +35,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -173,13 +174,7 @@ int main(int argc, char** argv)
     }
     argc = kept;
 
-    const QString screens = QDir::temp().filePath(QStringLiteral("vesker-idle-screens.json"));
-    {
-        QFile file(screens);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(R"({"screens":[{"name":"main","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96,"dpr":1}]})");
-    }
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screens.toLocal8Bit());
+    useOffscreenScreen(QStringLiteral("vesker-idle-screens.json"));
     QApplication application(argc, argv);
 
     JackBench::DummyServer server;

@@ -7,6 +7,7 @@
 //   window's own background, so that a loaded machine still gives a ratio.
 // Both report the main thread's CPU time per repaint (cpu_ms) beside the wall time.
 #include "BenchmarkRunner.h"
+#include "OffscreenScreen.h"
 
 #include "PlatformMIDI/System.h"
 #include "PlatformMIDI/VirtualSystem.h"
@@ -15,9 +16,7 @@
 #include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -32,16 +31,6 @@
 namespace {
 
 QString programPath;
-
-void useOffscreenScreen()
-{
-    const QString path = QDir::temp().filePath(QStringLiteral("vesker-bench-screens.json"));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(R"({"screens":[{"name":"main","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96,"dpr":1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + path.toLocal8Bit());
-}
 
 // Counts the window's paints: the first one ends the child process.
 class PaintWatcher : public QObject {
@@ -152,7 +141,7 @@ BENCHMARK(FullRepaintBaseline)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    useOffscreenScreen();
+    useOffscreenScreen(QStringLiteral("vesker-bench-screens.json"));
     QApplication qtApplication(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--first-frame") == 0)
         return firstFrameChild();
