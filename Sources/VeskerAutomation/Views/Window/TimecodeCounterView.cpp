@@ -57,6 +57,7 @@ TimecodeCounterView::TimecodeCounterView(MTCClock& clock, QWidget* parent) : QWi
             setToolTip(absence.isEmpty() ? QString()
                                          : QStringLiteral("No MIDI: ") + absence
                                                + QStringLiteral(". The program connects again when it is back."));
+            statusLayer_.invalidate();
             update();
         });
     }
@@ -97,8 +98,8 @@ void TimecodeCounterView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-// The box and the status row change only with the lock state and the rate; the time below them
-// changes with every frame.
+// The box and the status row change only with the lock state, the rate and the MIDI system's
+// presence; the time below them changes with every frame.
 void TimecodeCounterView::paintStatus(QPainter& painter) const
 {
     // Always the dark scheme, whatever the window's theme.

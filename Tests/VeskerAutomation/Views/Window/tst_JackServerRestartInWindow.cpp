@@ -89,6 +89,7 @@ private slots:
         QVERIFY(console->command("wait-connected", "connected") && recorder->command("wait-connected", "connected"));
         QVERIFY(flowsBothWays(*console, *recorder));
         QCOMPARE(counter->statusText(), QStringLiteral("NO TIMECODE"));
+        const QImage shownBefore = renderWidget(counter);
         // Something of the session that must survive.
         app->consoleModel->channelState(ChannelKind::input(3))->setFaderValue(77);
 
@@ -101,6 +102,7 @@ private slots:
         QCOMPARE(app->midiOutputManager->statusText(), QStringLiteral("Output: no MIDI (the JACK server has stopped)"));
         QCOMPARE(app->transportManager->statusText(), QStringLiteral("Transport: no MIDI (the JACK server has stopped)"));
         QVERIFY(counter->toolTip().startsWith(QStringLiteral("No MIDI: the JACK server has stopped")));
+        QVERIFY(renderWidget(counter) != shownBefore); // what it shows, not only what it would say
         QVERIFY(!renderScreenshots(counter, QStringLiteral("timecode-counter-no-midi-system")).isEmpty());
         console.reset();
         recorder.reset();
@@ -117,6 +119,7 @@ private slots:
         qInfo("MIDI both ways %lld ms after the server was back", (long long)sinceBack.elapsed());
         QCOMPARE(counter->statusText(), QStringLiteral("NO TIMECODE"));
         QCOMPARE(counter->toolTip(), QString());
+        QVERIFY(renderWidget(counter) == shownBefore);
         QCOMPARE(app->consoleModel->channelState(ChannelKind::input(3))->faderValue(), std::int64_t(77));
         // The choices themselves never changed.
         QCOMPARE(SavedSettings::uniqueID(SavedSettings::Key::consoleSourceID), idOf(consoleName, "out"));
