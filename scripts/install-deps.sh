@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks to build, test and run Vesker Automation.
+# Installs what a fresh Debian 12 machine lacks to build, test and run Vesker Automation, and
+# the packages named as arguments.
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,8 @@ packages=(
   fonts-inter fonts-dejavu-core
   xvfb xauth x11-utils
 )
+# Callers add what only they need (the ALSA test machine).
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
