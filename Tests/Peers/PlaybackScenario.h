@@ -1,8 +1,9 @@
 #pragma once
 
-// Playback against real timecode over JACK, shared by the test and the benchmark: one JackPeer
-// sends MIDI Time Code at the exact times of a rate on its JACK frame clock, the program plays a
-// pass in READ, and a second JackPeer records what the console output sends with JACK frame times.
+// Playback against real timecode over JACK or ALSA, shared by the tests and the benchmark: one
+// peer (JackPeer, AlsaPeer) sends MIDI Time Code at the exact times of a rate on its clock (JACK
+// frames, monotonic microseconds), the program plays a pass in READ, and a second peer records
+// what the console output sends with times on the same clock.
 // The pass moves input 1 every frame, input 2 every 5 frames and input 3's mute every 7 frames.
 
 #include "PlatformMIDI/System.h"
@@ -20,9 +21,11 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QStringList>
+#include <QString>
 #include <QTimer>
 
 #include <algorithm>
+#include <numeric>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -176,7 +179,7 @@ struct Result {
     double quarterFrameMs = 0;
 };
 
-// One run over the JACK system at `rate`: `frames` frames of moves.
+// One run over the system at `rate`: `frames` frames of moves.
 inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QString& peerProgram,
                   MTCFrameRate rate, std::int64_t timecodeStart, std::int64_t frames, double periodFrames)
 {
@@ -295,6 +298,39 @@ inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QSt
         result.errorsMs.push_back((received[i].frame - due) / sampleRate * 1000.0);
     }
     return result;
+}
+
+// Prints the figures of a run and says what is wrong with it: empty when each of `moves` came
+// once, in order, within a quarter frame plus a period of when it was due. A system without
+// real-time scheduling on a shared machine now and then wakes a process late: a few moves (at
+// most one in fifty) may miss that bound, by less than a frame more.
+inline QString judge(const Result& result, std::size_t moves)
+{
+    if (!result.failure.isEmpty())
+        return result.failure;
+    if (result.errorsMs.size() != moves)
+        return QString("%1 moves timed, %2 expected").arg(result.errorsMs.size()).arg(moves);
+    const double bound = result.quarterFrameMs + result.periodMs;
+    const auto [low, high] = std::minmax_element(result.errorsMs.begin(), result.errorsMs.end());
+    const double mean = std::accumulate(result.errorsMs.begin(), result.errorsMs.end(), 0.0) / double(result.errorsMs.size());
+    if (qEnvironmentVariableIsSet("VESKER_PRINT_ERRORS")) {
+        QString all;
+        for (double e : result.errorsMs)
+            all += QString::number(e, 'f', 1) + " ";
+        qInfo("%s", qPrintable(all));
+    }
+    qInfo("error: mean %.2f ms, from %.2f to %.2f ms (bound +-%.2f ms)", mean, *low, *high, bound);
+    const double frameMs = 4 * result.quarterFrameMs;
+    std::size_t outside = 0;
+    for (double error : result.errorsMs) {
+        if (error < -bound - frameMs || error > bound + frameMs)
+            return QString("error %1 ms, bound %2 ms").arg(error).arg(bound);
+        if (error < -bound || error > bound)
+            ++outside;
+    }
+    if (outside * 50 > result.errorsMs.size())
+        return QString("%1 of %2 moves outside %3 ms").arg(outside).arg(result.errorsMs.size()).arg(bound);
+    return {};
 }
 
 } // namespace PlaybackScenario

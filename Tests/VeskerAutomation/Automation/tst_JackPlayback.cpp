@@ -9,8 +9,6 @@
 
 #include <QTest>
 
-#include <algorithm>
-#include <numeric>
 
 class JackPlaybackTest : public QObject {
     Q_OBJECT
@@ -47,32 +45,8 @@ void JackPlaybackTest::everyFrameOnTime()
     const auto frameRate = MTCFrameRate(static_cast<MTCFrameRate::Value>(rate));
     const PlaybackScenario::Result result =
         PlaybackScenario::run(system, VESKER_JACK_PEER, frameRate, timecodeStart, 60, period);
-    QVERIFY2(result.failure.isEmpty(), qPrintable(result.failure));
-    QCOMPARE(result.errorsMs.size(), std::size_t(60 + 12 + 9));
-
-    const double bound = result.quarterFrameMs + result.periodMs;
-    const auto [low, high] = std::minmax_element(result.errorsMs.begin(), result.errorsMs.end());
-    const double mean = std::accumulate(result.errorsMs.begin(), result.errorsMs.end(), 0.0) / double(result.errorsMs.size());
-    if (qEnvironmentVariableIsSet("VESKER_PRINT_ERRORS")) {
-        QString all;
-        for (double e : result.errorsMs)
-            all += QString::number(e, 'f', 1) + " ";
-        qInfo("%s", qPrintable(all));
-    }
-    qInfo("error: mean %.2f ms, from %.2f to %.2f ms (bound +-%.2f ms)", mean, *low, *high, bound);
-    // The server here runs without real-time scheduling on a shared machine, where a process now
-    // and then wakes late: a few moves (at most one in fifty) may miss the bound, by less than a
-    // frame more. All others are within it.
-    const double frameMs = 4 * result.quarterFrameMs;
-    std::size_t outside = 0;
-    for (double error : result.errorsMs) {
-        QVERIFY2(error >= -bound - frameMs && error <= bound + frameMs,
-                 qPrintable(QString("error %1 ms, bound %2 ms").arg(error).arg(bound)));
-        if (error < -bound || error > bound)
-            ++outside;
-    }
-    QVERIFY2(outside * 50 <= result.errorsMs.size(),
-             qPrintable(QString("%1 of %2 moves outside %3 ms").arg(outside).arg(result.errorsMs.size()).arg(bound)));
+    const QString failure = PlaybackScenario::judge(result, 60 + 12 + 9);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 QTEST_GUILESS_MAIN(JackPlaybackTest)
