@@ -1,0 +1,47 @@
+// READ playback against MIDI Time Code from another process on the ALSA sequencer: every move of
+// a pass reaches the console output once, in order, and within a quarter frame plus what the
+// sequencer's scheduling adds of the moment its frame begins on the timecode source's clock.
+// The timecode peer schedules its quarter frames on a sequencer queue of its own; the recording
+// peer notes when it reads each message. Times are microseconds of the monotonic clock.
+
+#include "Peers/AlsaTestSupport.h"
+#include "Peers/PlaybackScenario.h"
+
+#include <QTest>
+
+class AlsaPlaybackTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyFrameOnTime_data();
+    void everyFrameOnTime();
+};
+
+void AlsaPlaybackTest::everyFrameOnTime_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<qint64>("timecodeStart");
+    QTest::newRow("25 fps") << int(MTCFrameRate::fps25) << qint64(90'000);
+    // Across a minute whose first two frame numbers are dropped.
+    QTest::newRow("29.97 fps drop-frame")
+        << int(MTCFrameRate::fps30Drop) << qint64(TimecodeChase::realFrame(MTCFrameRate::fps30Drop, 1770));
+    QTest::newRow("30 fps") << int(MTCFrameRate::fps30) << qint64(108'000);
+}
+
+void AlsaPlaybackTest::everyFrameOnTime()
+{
+    QFETCH(int, rate);
+    QFETCH(qint64, timecodeStart);
+    REQUIRE_ALSA_SEQUENCER(system);
+    // What the sequencer's scheduling adds, measured in the virtual machine of
+    // scripts/test.sh --alsa: a queue's timer and the threads woken by its events.
+    const double schedulingMicroseconds = 2'000;
+    const auto frameRate = MTCFrameRate(static_cast<MTCFrameRate::Value>(rate));
+    const PlaybackScenario::Result result =
+        PlaybackScenario::run(system, VESKER_ALSA_PEER, frameRate, timecodeStart, 60, schedulingMicroseconds);
+    const QString failure = PlaybackScenario::judge(result, 60 + 12 + 9);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+QTEST_GUILESS_MAIN(AlsaPlaybackTest)
+#include "tst_AlsaPlayback.moc"
