@@ -6,6 +6,7 @@
 # Usage: scripts/alsa-vm.sh DIR COMMAND [ARGS...]
 #   DIR holds the kernel and the initramfs (made on the first run, kept); the command runs in
 #   the current folder with the current environment's PATH, HOME, CI, VERBOSE and VESKER_*.
+#   The machine's writes are thrown away, except in the folder VESKER_VM_KEEP names.
 # No KVM: a KVM guest hangs at boot on these machines; qemu's TCG needs nothing from the host.
 set -euo pipefail
 
@@ -58,6 +59,11 @@ mkdir -p /upper/data /upper/work
 mount -t overlay -o lowerdir=/lower,upperdir=/upper/data,workdir=/upper/work overlay /root
 mkdir -p /root/vesker-job
 mount -t 9p -o $options job /root/vesker-job
+if [ -f /root/vesker-job/keep ]; then
+  keep=$(cat /root/vesker-job/keep)
+  mkdir -p "/root$keep"
+  mount -t 9p -o $options keep "/root$keep"
+fi
 mount -t proc proc /root/proc
 mount -t sysfs sys /root/sys
 mount -t devtmpfs dev /root/dev
@@ -79,6 +85,8 @@ job=$(mktemp -d "$dir/job.XXXXXX")
 trap 'rm -rf "$job"' EXIT
 {
   echo "export PATH=$(printf %q "$PATH") HOME=$(printf %q "${HOME:-/root}") LANG=C.UTF-8"
+  # Timing tests allow for the emulation.
+  echo "export VESKER_EMULATED_MACHINE=1"
   for variable in CI VERBOSE $(compgen -v VESKER_); do
     [ -n "${!variable:-}" ] && echo "export $variable=$(printf %q "${!variable}")"
   done
@@ -86,6 +94,16 @@ trap 'rm -rf "$job"' EXIT
   printf '%q ' "$@"
   echo
 } >"$job/command"
+
+# What the command writes into VESKER_VM_KEEP (a folder) stays; everything else it writes goes
+# with the machine.
+keep=()
+if [ -n "${VESKER_VM_KEEP:-}" ]; then
+  mkdir -p "$VESKER_VM_KEEP"
+  keep_dir=$(cd "$VESKER_VM_KEEP" && pwd)
+  echo "$keep_dir" >"$job/keep"
+  keep=(-virtfs "local,path=$keep_dir,mount_tag=keep,security_model=none,multidevs=remap")
+fi
 
 # Half the host's cores at most: the machine is shared.
 cpus=$(( $(nproc) / 2 ))
@@ -97,7 +115,7 @@ timeout "${VESKER_VM_TIMEOUT:-1200}" qemu-system-x86_64 -accel tcg,thread=multi 
   -nographic -no-reboot -monitor none -serial "file:$console" \
   -kernel "$kernel" -initrd "$initrd" -append "console=ttyS0 panic=-1 quiet" \
   -virtfs local,path=/,mount_tag=hostroot,security_model=none,readonly=on,multidevs=remap \
-  -virtfs "local,path=$job,mount_tag=job,security_model=none,multidevs=remap" </dev/null || status=$?
+  -virtfs "local,path=$job,mount_tag=job,security_model=none,multidevs=remap" "${keep[@]}" </dev/null || status=$?
 
 [ -f "$job/output" ] && cat "$job/output"
 if [ ! -f "$job/status" ]; then

@@ -37,10 +37,14 @@ fi
 bash scripts/build.sh "$dir" "${options[@]}"
 
 if [ "${1:-}" = "--alsa" ]; then
-  # Under VESKER_TEST_ALSA a test that finds no sequencer fails instead of skipping.
+  # Under VESKER_TEST_ALSA a test that finds no sequencer fails instead of skipping. The emulated
+  # machine is slow: the stress tests run shorter there (their long figures come from JACK).
   export VESKER_TEST_ALSA=1
+  export VESKER_STRESS_SECONDS=${VESKER_STRESS_SECONDS:-15}
   ctest_options=()
   [ -n "${VERBOSE:-}" ] && ctest_options+=(-V)
+  # The screenshots come back.
+  export VESKER_VM_KEEP=$dir/screenshots
   exec bash scripts/alsa-vm.sh "$dir/alsa-vm" \
     ctest --test-dir "$dir" -L '^alsa$' --output-on-failure "${ctest_options[@]}" "${extra[@]}"
 fi

@@ -35,6 +35,13 @@ public:
     explicit Peer(const QString& clientName) : JackTestSupport::Peer(clientName, {}, VESKER_ALSA_PEER) {}
 };
 
+// scripts/alsa-vm.sh runs the tests in a machine that qemu emulates instruction by instruction
+// on a shared host: its threads wake late more often, and by more, than on hardware.
+inline bool onEmulatedMachine()
+{
+    return qEnvironmentVariableIsSet("VESKER_EMULATED_MACHINE");
+}
+
 inline QString uniqueName(const char* what)
 {
     return JackNames::unique(what);

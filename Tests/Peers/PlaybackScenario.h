@@ -303,8 +303,8 @@ inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QSt
 // Prints the figures of a run and says what is wrong with it: empty when each of `moves` came
 // once, in order, within a quarter frame plus a period of when it was due. A system without
 // real-time scheduling on a shared machine now and then wakes a process late: a few moves (at
-// most one in fifty) may miss that bound, by less than a frame more.
-inline QString judge(const Result& result, std::size_t moves)
+// most one in `oneIn`) may miss that bound, by less than a frame more.
+inline QString judge(const Result& result, std::size_t moves, std::size_t oneIn = 50)
 {
     if (!result.failure.isEmpty())
         return result.failure;
@@ -328,7 +328,7 @@ inline QString judge(const Result& result, std::size_t moves)
         if (error < -bound || error > bound)
             ++outside;
     }
-    if (outside * 50 > result.errorsMs.size())
+    if (outside * oneIn > result.errorsMs.size())
         return QString("%1 of %2 moves outside %3 ms").arg(outside).arg(result.errorsMs.size()).arg(bound);
     return {};
 }

@@ -33,13 +33,15 @@ void AlsaPlaybackTest::everyFrameOnTime()
     QFETCH(int, rate);
     QFETCH(qint64, timecodeStart);
     REQUIRE_ALSA_SEQUENCER(system);
-    // What the sequencer's scheduling adds, measured in the virtual machine of
-    // scripts/test.sh --alsa: a queue's timer and the threads woken by its events.
-    const double schedulingMicroseconds = 2'000;
+    // What the sequencer's scheduling adds (a queue's timer, the threads its events wake, the
+    // output's pacing), measured in the machine of scripts/test.sh --alsa: moves come 2.3 ms
+    // after their frame in the median, 5.7 ms at the 90th percentile.
+    const double schedulingMicroseconds = 5'000;
     const auto frameRate = MTCFrameRate(static_cast<MTCFrameRate::Value>(rate));
     const PlaybackScenario::Result result =
         PlaybackScenario::run(system, VESKER_ALSA_PEER, frameRate, timecodeStart, 60, schedulingMicroseconds);
-    const QString failure = PlaybackScenario::judge(result, 60 + 12 + 9);
+    const QString failure =
+        PlaybackScenario::judge(result, 60 + 12 + 9, AlsaTestSupport::onEmulatedMachine() ? 20 : 50);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
