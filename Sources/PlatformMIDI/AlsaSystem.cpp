@@ -148,6 +148,9 @@ Status AlsaSystem::createClient(const std::string& name, SetupChangedCallback on
     if (opened < 0)
         return StatusCode::noMIDISystem;
     snd_seq_set_client_name(client->seq, name.c_str());
+    // The kernel drops what arrives while the client's input pool is full (200 events unless
+    // asked, 20 ms of a flood at ten times a DIN cable's rate): the most it allows.
+    snd_seq_set_client_pool_input(client->seq, 2000);
     client->id = snd_seq_client_id(client->seq);
     // Hidden: others can neither subscribe to it nor see it as a MIDI port.
     client->announcePort = snd_seq_create_simple_port(client->seq, "Announcements",

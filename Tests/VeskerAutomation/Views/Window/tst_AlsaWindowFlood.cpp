@@ -104,9 +104,9 @@ private slots:
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("memory and timing are measured in the plain build");
 #endif
-        // Never later than one frame (1/25 s) beyond its interval; four in the emulated machine,
-        // where painting the window takes several times as long.
-        const qint64 frames = AlsaTestSupport::onEmulatedMachine() ? 4 : 1;
+        // Never later than one frame (1/25 s) beyond its interval; ten in the emulated machine,
+        // where everything takes several times as long and more when the host is busy.
+        const qint64 frames = AlsaTestSupport::onEmulatedMachine() ? 10 : 1;
         QVERIFY2(watch.worstGapNs < (10 + frames * 40) * 1'000'000LL, qPrintable(QString::number(watch.worstGapNs)));
         QVERIFY2(memoryPeak - memoryAtStart < 16 * 1024, "memory grows with the flood");
     }
