@@ -42,6 +42,11 @@ inline bool onEmulatedMachine()
     return qEnvironmentVariableIsSet("VESKER_EMULATED_MACHINE");
 }
 
+inline std::unique_ptr<JackTestSupport::Peer> makePeer(const QString& clientName)
+{
+    return std::make_unique<JackTestSupport::Peer>(clientName, QString(), VESKER_ALSA_PEER);
+}
+
 inline QString uniqueName(const char* what)
 {
     return JackNames::unique(what);

@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -298,6 +299,18 @@ inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QSt
         result.errorsMs.push_back((received[i].frame - due) / sampleRate * 1000.0);
     }
     return result;
+}
+
+// The rates the tests play at (columns "rate" and "timecodeStart"): 25 fps, 29.97 fps
+// drop-frame across a minute whose first two frame numbers are dropped, and 30 fps.
+inline void addRates()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<qint64>("timecodeStart");
+    QTest::newRow("25 fps") << int(MTCFrameRate::fps25) << qint64(90'000);
+    QTest::newRow("29.97 fps drop-frame")
+        << int(MTCFrameRate::fps30Drop) << qint64(TimecodeChase::realFrame(MTCFrameRate::fps30Drop, 1770));
+    QTest::newRow("30 fps") << int(MTCFrameRate::fps30) << qint64(108'000);
 }
 
 // Prints the figures of a run and says what is wrong with it: empty when each of `moves` came

@@ -1,6 +1,7 @@
 #include "PlatformMIDI/AlsaSystem.h"
 #include "PlatformMIDI/EndpointIdentity.h"
 #include "Peers/AlsaTestSupport.h"
+#include "Peers/SendScenarios.h"
 
 #include <alsa/asoundlib.h>
 
@@ -13,6 +14,7 @@ using namespace PlatformMIDI;
 using AlsaTestSupport::Peer;
 using AlsaTestSupport::uniqueName;
 using BackendTestSupport::Inbox;
+using BackendTestSupport::LayerClient;
 using BackendTestSupport::waitUntil;
 
 namespace {
@@ -100,23 +102,6 @@ struct RawClient {
                     return std::make_pair(snd_seq_port_info_get_client(portInfo), snd_seq_port_info_get_port(portInfo));
         }
         return std::nullopt;
-    }
-};
-
-// Client, one input port and one output port of the layer, with a count of setup changes.
-struct LayerClient {
-    ClientRef client = 0;
-    PortRef input = 0;
-    PortRef output = 0;
-    std::shared_ptr<std::atomic<int>> setupChanges = std::make_shared<std::atomic<int>>(0);
-    Inbox inbox;
-
-    bool open(System& system, const std::string& name, System::ReceiveCallback onReceive = {})
-    {
-        auto counter = setupChanges;
-        return system.createClient(name, [counter] { ++*counter; }, &client) == StatusCode::noError
-            && system.createInputPort(client, name + " Input", onReceive ? onReceive : inbox.callback(), &input) == StatusCode::noError
-            && system.createOutputPort(client, name + " Output Port", &output) == StatusCode::noError;
     }
 };
 
@@ -256,21 +241,8 @@ private slots:
         REQUIRE_ALSA_SEQUENCER(system);
         LayerClient layer;
         QVERIFY(layer.open(*system, "VeskerAutomation Output"));
-        // A Control Change, an MMC Locate (SysEx) and a quarter frame.
-        EventList events;
-        events.appendWord(0x20B00740);
-        const std::uint32_t locate[] = {0x30167F7F, 0x06440601, 0x30340102, 0x03040000};
-        events.appendMessage(locate, 2);
-        events.appendMessage(locate + 2, 2);
-        events.appendWord(0x10F12300);
-
         Peer peer(uniqueName("recorder"));
-        QVERIFY(peer.start());
-        std::optional<EndpointRef> destination;
-        QVERIFY(waitUntil([&] { return (destination = findByName(*system, system->destinations(), peer.inName())).has_value(); }));
-        QCOMPARE(system->send(layer.output, *destination, events), StatusCode::noError);
-        QVERIFY(waitUntil([&] { return peer.lines("in ").size() >= 3; }));
-        QCOMPARE(peer.lines("in "), (QStringList{"in B0 07 40", "in F0 7F 7F 06 44 06 01 01 02 03 04 F7", "in F1 23"}));
+        SendScenarios::bytesReachAPeerUnchanged(*system, layer.output, peer);
     }
 
     // Far more than a client's pools hold by default (500 events out, 200 in): nothing lost,
@@ -281,18 +253,7 @@ private slots:
         LayerClient layer;
         QVERIFY(layer.open(*system, "VeskerAutomation Output"));
         Peer peer(uniqueName("large"));
-        QVERIFY(peer.start());
-        std::optional<EndpointRef> destination;
-        QVERIFY(waitUntil([&] { return (destination = findByName(*system, system->destinations(), peer.inName())).has_value(); }));
-        EventList events;
-        QStringList expected;
-        for (int i = 0; i < 1500; ++i) {
-            events.appendWord(0x20B00000u | (std::uint32_t(i / 128 % 128) << 8) | std::uint32_t(i % 128));
-            expected << QString::asprintf("in B0 %02X %02X", i / 128 % 128, i % 128);
-        }
-        QCOMPARE(system->send(layer.output, *destination, events), StatusCode::noError);
-        QVERIFY(waitUntil([&] { return peer.lines("in ").size() >= expected.size(); }, 20000));
-        QCOMPARE(peer.lines("in "), expected);
+        SendScenarios::aLargeSendArrivesWholeAndInOrder(*system, layer.output, peer, 1500, 20000);
     }
 
     // Received events carry the moment they reached the sequencer, not the moment the program

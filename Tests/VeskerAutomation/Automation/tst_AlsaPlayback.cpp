@@ -2,7 +2,8 @@
 // a pass reaches the console output once, in order, and within a quarter frame plus what the
 // sequencer's scheduling adds of the moment its frame begins on the timecode source's clock.
 // The timecode peer schedules its quarter frames on a sequencer queue of its own; the recording
-// peer notes when it reads each message. Times are microseconds of the monotonic clock.
+// peer has what reaches it stamped by the sequencer. Times are microseconds of the monotonic
+// clock.
 
 #include "Peers/AlsaTestSupport.h"
 #include "Peers/PlaybackScenario.h"
@@ -19,13 +20,7 @@ private slots:
 
 void AlsaPlaybackTest::everyFrameOnTime_data()
 {
-    QTest::addColumn<int>("rate");
-    QTest::addColumn<qint64>("timecodeStart");
-    QTest::newRow("25 fps") << int(MTCFrameRate::fps25) << qint64(90'000);
-    // Across a minute whose first two frame numbers are dropped.
-    QTest::newRow("29.97 fps drop-frame")
-        << int(MTCFrameRate::fps30Drop) << qint64(TimecodeChase::realFrame(MTCFrameRate::fps30Drop, 1770));
-    QTest::newRow("30 fps") << int(MTCFrameRate::fps30) << qint64(108'000);
+    PlaybackScenario::addRates();
 }
 
 void AlsaPlaybackTest::everyFrameOnTime()

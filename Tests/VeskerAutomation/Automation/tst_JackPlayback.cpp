@@ -20,13 +20,7 @@ private slots:
 
 void JackPlaybackTest::everyFrameOnTime_data()
 {
-    QTest::addColumn<int>("rate");
-    QTest::addColumn<qint64>("timecodeStart");
-    QTest::newRow("25 fps") << int(MTCFrameRate::fps25) << qint64(90'000);
-    // Across a minute whose first two frame numbers are dropped.
-    QTest::newRow("29.97 fps drop-frame")
-        << int(MTCFrameRate::fps30Drop) << qint64(TimecodeChase::realFrame(MTCFrameRate::fps30Drop, 1770));
-    QTest::newRow("30 fps") << int(MTCFrameRate::fps30) << qint64(108'000);
+    PlaybackScenario::addRates();
 }
 
 void JackPlaybackTest::everyFrameOnTime()

@@ -5,7 +5,6 @@
 #include "VeskerAutomation/Views/Window/WindowTestSupport.h"
 
 #include "Peers/AlsaTestSupport.h"
-#include "VeskerAutomation/Persistence/SavedSettings.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
 #include "VeskerAutomation/Views/Controls/ControlTestSupport.h"
 #include "VeskerAutomation/Views/Controls/FaderTrackView.h"
@@ -14,37 +13,14 @@
 #include "VeskerAutomation/Views/Window/ChannelAreaView.h"
 #include "VeskerAutomation/Views/Window/ContentView.h"
 #include "VeskerAutomation/Views/Window/EndpointPicker.h"
+#include "VeskerAutomation/Views/Window/FloodTestSupport.h"
 #include "VeskerAutomation/Views/Window/SettingsView.h"
 #include "VeskerAutomation/Views/Window/VerticalOnlyScrollView.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using AlsaTestSupport::virtualPortName;
 using BackendTestSupport::waitUntil;
-
-namespace {
-
-QStringList titles(const QComboBox* picker)
-{
-    QStringList all;
-    for (int i = 0; i < picker->count(); ++i)
-        all << picker->itemText(i);
-    return all;
-}
-
-// Picks the entry with that title as the user does.
-bool pick(QComboBox* picker, const QString& title)
-{
-    const int index = picker->findText(title);
-    if (index < 0)
-        return false;
-    picker->setCurrentIndex(index);
-    emit picker->activated(index);
-    return true;
-}
-
-} // namespace
 
 class TestAlsaWindow : public QObject {
     Q_OBJECT
@@ -53,20 +29,16 @@ private slots:
     void theConsoleThroughKernelPorts()
     {
         REQUIRE_ALSA_SEQUENCER(system);
-        QTemporaryDir dir;
-        SavedSettings::useFile(dir.filePath(QStringLiteral("preferences.ini")));
-        PlatformMIDI::setCurrentSystem(system);
-        auto app = std::make_unique<VeskerAutomationApp>();
-        auto window = std::make_unique<MainWindow>(*app);
-        VeskerAutomationApp::showFirstWindow(*window);
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        FloodTestSupport::RealSystemApp rig(system);
+        QVERIFY(rig.shown());
+        VeskerAutomationApp* app = rig.app.get();
 
         {
             SettingsView sheet(*app);
             sheet.show();
             for (EndpointPicker* picker : {sheet.sourcePicker(), sheet.destinationPicker(), sheet.timecodeSourcePicker(),
                                            sheet.transportDestinationPicker()}) {
-                const QStringList listed = titles(picker);
+                const QStringList listed = pickerTitles(picker);
                 for (int device = 0; device < 4; ++device)
                     QVERIFY2(listed.contains(virtualPortName(device)), qPrintable(listed.join(", ")));
                 QVERIFY2(listed.contains("Midi Through Port-0"), qPrintable(listed.join(", ")));
@@ -74,11 +46,13 @@ private slots:
                 for (const QString& entry : listed)
                     QVERIFY2(!entry.startsWith("VeskerAutomation"), qPrintable(entry));
             }
-            QVERIFY(pick(sheet.sourcePicker(), virtualPortName(0)));
-            QVERIFY(pick(sheet.destinationPicker(), virtualPortName(1)));
+            pickAsTheUser(sheet.sourcePicker(), virtualPortName(0));
+            pickAsTheUser(sheet.destinationPicker(), virtualPortName(1));
+            if (QTest::currentTestFailed())
+                return;
         }
 
-        ChannelAreaView* area = window->content()->channelArea();
+        ChannelAreaView* area = rig.window->content()->channelArea();
         auto* strip = qobject_cast<ChannelStripFader*>(area->inputFaders().at(8));
         QVERIFY(strip);
         QVERIFY(AlsaTestSupport::amidiSend(0, "B0 08 46"));
@@ -94,10 +68,6 @@ private slots:
         QTest::qWait(200);
         // Input 2's switches (controller 65): EQ on.
         QCOMPARE(dump.stop(), QString("B0 41 3B"));
-
-        window.reset();
-        app.reset();
-        PlatformMIDI::setCurrentSystem(nullptr);
     }
 };
 
