@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds into a folder. Usage: scripts/build.sh BUILD_DIR [cmake options...]
+# VESKER_BUILD_TARGET=NAME builds that target (and what it needs) instead of everything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$1; shift
@@ -12,5 +13,5 @@ if [ -f "$dir/.source-list" ] && [ "$(cat "$dir/.source-list")" != "$sources" ];
 fi
 
 cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-cmake --build "$dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+cmake --build "$dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" ${VESKER_BUILD_TARGET:+--target "$VESKER_BUILD_TARGET"}
 echo "$sources" > "$dir/.source-list"

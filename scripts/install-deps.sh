@@ -14,6 +14,7 @@ packages=(
   libbenchmark-dev
   fonts-inter fonts-dejavu-core
   xvfb xauth x11-utils
+  dpkg-dev file desktop-file-utils
 )
 # Callers add what only they need (the ALSA test machine).
 packages+=("$@")

@@ -9,8 +9,10 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vesker Automation"));
-    QApplication::setDesktopFileName(QStringLiteral("VeskerAutomation"));
+    // The desktop matches the window to its entry by these: the X11 window class is the
+    // application name, the Wayland app id the desktop file name.
+    QApplication::setApplicationName(QStringLiteral(VESKER_APP_ID));
+    QApplication::setDesktopFileName(QStringLiteral(VESKER_APP_ID));
     // Chosen once, before any MIDI client exists; the choice is reported on standard error.
     PlatformMIDI::setCurrentSystem(PlatformMIDI::openDefaultSystem());
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program as a user would: on a virtual X server (xcb platform) with the JACK
 # server named in JACK_DEFAULT_SERVER. Its window must appear titled "Untitled", its four JACK
-# clients must list their ports, and it must exit cleanly when its window is closed.
-# Usage: window-smoke.sh [--alsa] PROGRAM CLOSE_WINDOW_HELPER SCREENSHOT_DIR
+# clients must list their ports, its window class must name its desktop entry, and it must exit
+# cleanly when its window is closed.
+# Usage: window-smoke.sh [--alsa] PROGRAM CLOSE_WINDOW_HELPER SCREENSHOT_DIR DESKTOP_ENTRY_NAME
 # With --alsa the program runs on the ALSA sequencer instead, and its sequencer ports are checked
 # (scripts/test.sh --alsa runs it so in its virtual machine).
 # Skips (exit 77) when something it needs is missing, except under CI=true, where that fails.
@@ -16,13 +17,13 @@ if [ "${1:-}" != "--inside" ]; then
     echo "window-smoke: skipped: $1"; exit 77
   }
   if [ "$backend" = alsa ]; then
-    for tool in xvfb-run xwininfo aconnect; do
+    for tool in xvfb-run xwininfo xprop aconnect; do
       command -v "$tool" >/dev/null || skip "$tool is not installed"
     done
     [ -e /dev/snd/seq ] || skip "there is no ALSA sequencer (/dev/snd/seq): scripts/test.sh --alsa has one"
     exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" --alsa --inside "$@"
   fi
-  for tool in xvfb-run xwininfo jack_lsp; do
+  for tool in xvfb-run xwininfo xprop jack_lsp; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
   done
   [ -n "${JACK_DEFAULT_SERVER:-}" ] || skip "JACK_DEFAULT_SERVER names no JACK server"
@@ -30,7 +31,7 @@ if [ "${1:-}" != "--inside" ]; then
   exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" --inside "$@"
 fi
 shift
-program=$1 closer=$2 shots=$3
+program=$1 closer=$2 shots=$3 entry=$4
 fail() { echo "window-smoke: $1" >&2; [ -f "$log" ] && sed 's/^/  program: /' "$log" >&2; exit 1; }
 
 # Preferences of its own, never the user's.
@@ -48,6 +49,16 @@ done
 xwininfo -root -tree | grep -q '"Untitled"' || fail "no window titled \"Untitled\" appeared"
 if [ "$backend" = alsa ]; then
   grep -q "ALSA" "$log" || fail "the program did not say that it uses the ALSA sequencer"
+else
+  grep -q "JACK" "$log" || fail "the program did not say that it uses JACK"
+fi
+
+# The desktop groups the window with the entry whose StartupWMClass is the window's class.
+window=$(xwininfo -root -tree | awk '/"Untitled"/ { print $1; exit }')
+class=$(xprop -id "$window" WM_CLASS)
+[ "$class" = "WM_CLASS(STRING) = \"$entry\", \"$entry\"" ] || fail "the window's class is not $entry: $class"
+
+if [ "$backend" = alsa ]; then
   clients=$(aconnect -l)
   for name in "VeskerAutomation Input" "VeskerAutomation Timecode Input" "VeskerAutomation Output Port" \
               "VeskerAutomation Transport Port"; do
@@ -55,8 +66,6 @@ if [ "$backend" = alsa ]; then
   done
   screenshot=window-xvfb-alsa.png
 else
-  grep -q "JACK" "$log" || fail "the program did not say that it uses JACK"
-
   ports=$(jack_lsp -s "$JACK_DEFAULT_SERVER")
   for port in "VeskerAutomation:VeskerAutomation Input" \
               "VeskerAutomation Timecode:VeskerAutomation Timecode Input" \

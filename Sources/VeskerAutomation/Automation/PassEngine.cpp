@@ -36,14 +36,6 @@ QDateTime now()
     return QDateTime::currentDateTimeUtc();
 }
 
-// Session files keep whole seconds.
-QDateTime creationTime()
-{
-    QDateTime time = QDateTime::currentDateTimeUtc();
-    time.setTime(QTime(time.time().hour(), time.time().minute(), time.time().second()));
-    return time;
-}
-
 // Stable: events at one offset keep their recorded order.
 void sortByFrameOffset(QList<TimedEvent>& events)
 {
@@ -113,6 +105,20 @@ void PassEngine::setMode(AutomationMode mode)
     refreshNullTargets();
 }
 
+PassEngine::ModeRefusal PassEngine::modeButtonRefusal(AutomationMode mode) const
+{
+    if (mode == mode_)
+        return ModeRefusal::none;
+    if (mode.needsPass() && !selectedPass_)
+        return ModeRefusal::needsPass;
+    // Starting another take now would replace the one not yet saved or discarded.
+    if (mode.records() && take_)
+        return ModeRefusal::takeRecording;
+    if (mode.records() && hasUnsavedTake())
+        return ModeRefusal::takeUnsaved;
+    return ModeRefusal::none;
+}
+
 bool PassEngine::clickModeButton(AutomationMode mode)
 {
     if (mode == AutomationMode::off)
@@ -121,10 +127,7 @@ bool PassEngine::clickModeButton(AutomationMode mode)
         setMode(AutomationMode::off);
         return true;
     }
-    if (mode.needsPass() && !selectedPass_)
-        return false;
-    // Starting another take now would replace the one not yet saved or discarded.
-    if (mode.records() && (take_ || hasUnsavedTake()))
+    if (modeButtonRefusal(mode) != ModeRefusal::none)
         return false;
     setMode(mode);
     return true;
@@ -631,7 +634,7 @@ void PassEngine::startWriteTake(const TimecodePosition& position)
 {
     AutomationPass pass;
     pass.id = QUuid::createUuid();
-    pass.createdAt = creationTime();
+    pass.createdAt = now();
     pass.frameRate = position.frameRate;
     pass.startTimecode = position;
     QList<ChannelSnapshot> state;
@@ -711,7 +714,7 @@ void PassEngine::startUpdateTake(const TimecodePosition& position)
     const AutomationPass& selected = *selectedPass_;
     AutomationPass pass;
     pass.id = QUuid::createUuid();
-    pass.createdAt = creationTime();
+    pass.createdAt = now();
     pass.frameRate = selected.frameRate;
     pass.startTimecode = selected.startTimecode;
     pass.events = selected.events;

@@ -76,6 +76,10 @@ public:
     // being recorded or an ended take has not been saved or discarded yet. Returns whether the
     // mode changed.
     bool clickModeButton(AutomationMode mode);
+    // Why a click on a mode button would change nothing now; `none` when it would. Changes
+    // only with the mode, the selected pass and the recording pass (and their signals).
+    enum class ModeRefusal { none, needsPass, takeRecording, takeUnsaved };
+    ModeRefusal modeButtonRefusal(AutomationMode mode) const;
 
     bool nullEnabled() const { return nullEnabled_; }
     // Every assignment, also of the current value, refreshes (true) or clears (false) the NULL

@@ -180,7 +180,9 @@ NULL combines with READ or UPDATE; without one of them it is not available.)"},
 | Ctrl+O | Open session |
 | Ctrl+S | Save session |
 | Ctrl+Shift+S | Save session as |
-| Ctrl+, | Settings |)"},
+| Ctrl+, | Settings |
+| Ctrl+? / F1 | Open this manual |
+| Ctrl+Q | Quit |)"},
 
     {"Troubleshooting", R"(**No fader moves on screen.** Check that the console is in SNAPSHOT mode and that MIDI In, in Settings, names the port that the console's MIDI OUT is wired to; the Status row shows whether it is connected. *aconnect -l* or *jack_lsp* shows whether the computer sees the interface at all.
 

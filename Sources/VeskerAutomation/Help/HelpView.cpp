@@ -26,17 +26,26 @@ constexpr int sidebarMaximum = 280;
 constexpr int columnWidth = 640;
 constexpr int columnPadding = 28;
 
-// Sidebar rows with some air, as a list of topics reads better than a dense table.
+// Sidebar rows with some air, as a list of topics reads better than a dense table. A title
+// longer than the sidebar is wide wraps onto a second line rather than losing its end.
 class TopicRowDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit TopicRowDelegate(QListWidget* list) : QStyledItemDelegate(list), m_list(list) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(qMax(size.height(), 24));
+        QStyleOptionViewItem wrapped = option;
+        initStyleOption(&wrapped, index);
+        wrapped.features |= QStyleOptionViewItem::WrapText;
+        wrapped.rect = QRect(0, 0, m_list->viewport()->width(), 10'000);
+        QSize size = QStyledItemDelegate::sizeHint(wrapped, index);
+        size.setWidth(qMin(size.width(), m_list->viewport()->width()));
+        size.setHeight(qMax(size.height() + 6, 24));
         return size;
     }
+
+private:
+    QListWidget* m_list;
 };
 
 class HorizontalRule : public QWidget {
@@ -72,7 +81,8 @@ HelpView::HelpView(QWidget* parent) : QWidget(parent)
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setTextElideMode(Qt::ElideRight);
+    m_list->setWordWrap(true);
+    m_list->setResizeMode(QListView::Adjust);
     m_list->viewport()->setAutoFillBackground(false);
     m_list->setItemDelegate(new TopicRowDelegate(m_list));
     sidebarLayout->addWidget(m_search);
@@ -123,10 +133,9 @@ HelpView::HelpView(QWidget* parent) : QWidget(parent)
         refreshDetail();
     });
     connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
+        // A row deselected (Ctrl+click) leaves no selection, and the pane follows it.
         const QList<QListWidgetItem*> chosen = m_list->selectedItems();
-        if (chosen.isEmpty())
-            return;
-        m_selection = chosen.first()->text();
+        m_selection = chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen.first()->text());
         refreshDetail();
     });
 

@@ -48,16 +48,23 @@ void MIDIOutputSide::refreshDestinations()
     if (!connectedDestinationID_)
         return;
     const MIDIDestinationInfo* chosen = listedDestination(*connectedDestinationID_);
+    if (chosen)
+        setConnectedDestinationName(chosen->name);
     setStatusText(statusPrefix_ + (chosen ? chosen->name : QStringLiteral("reconnecting…")));
 }
 
 void MIDIOutputSide::selectDestination(std::optional<std::int32_t> uniqueID)
 {
-    if (connectedDestinationID_ != uniqueID) {
+    const bool changed = connectedDestinationID_ != uniqueID;
+    if (changed) {
         connectedDestinationID_ = uniqueID;
         emit connectedDestinationIDChanged();
     }
     const MIDIDestinationInfo* chosen = uniqueID ? listedDestination(*uniqueID) : nullptr;
+    if (chosen)
+        setConnectedDestinationName(chosen->name);
+    else if (changed)
+        setConnectedDestinationName(std::nullopt);
     setStatusText(chosen ? statusPrefix_ + chosen->name : QStringLiteral("Not connected"));
 }
 
@@ -86,6 +93,14 @@ void MIDIOutputSide::setStatusText(const QString& text)
         return;
     statusText_ = text;
     emit statusTextChanged();
+}
+
+void MIDIOutputSide::setConnectedDestinationName(std::optional<QString> name)
+{
+    if (connectedDestinationName_ == name)
+        return;
+    connectedDestinationName_ = std::move(name);
+    emit connectedDestinationNameChanged();
 }
 
 const MIDIDestinationInfo* MIDIOutputSide::listedDestination(std::int32_t uniqueID) const

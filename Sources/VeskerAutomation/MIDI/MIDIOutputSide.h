@@ -26,6 +26,9 @@ public:
 
     const std::vector<MIDIDestinationInfo>& availableDestinations() const { return availableDestinations_; }
     std::optional<std::int32_t> connectedDestinationID() const { return connectedDestinationID_; }
+    // The chosen destination's name as last listed; kept while it is away, absent when it was
+    // never seen.
+    const std::optional<QString>& connectedDestinationName() const { return connectedDestinationName_; }
     const QString& statusText() const { return statusText_; }
 
     // Lists the destinations again and brings the status text up to date; the choice stays.
@@ -40,6 +43,7 @@ public:
 signals:
     void availableDestinationsChanged();
     void connectedDestinationIDChanged();
+    void connectedDestinationNameChanged();
     void statusTextChanged();
 
 protected:
@@ -61,6 +65,7 @@ protected:
 
 private:
     void setStatusText(const QString& text);
+    void setConnectedDestinationName(std::optional<QString> name);
     const MIDIDestinationInfo* listedDestination(std::int32_t uniqueID) const;
 
     std::shared_ptr<PlatformMIDI::System> system_;
@@ -75,6 +80,7 @@ private:
     PlatformMIDI::Status outputPortStatus_ = PlatformMIDI::StatusCode::noError;
     std::vector<MIDIDestinationInfo> availableDestinations_;
     std::optional<std::int32_t> connectedDestinationID_;
+    std::optional<QString> connectedDestinationName_;
     QString statusText_ = QStringLiteral("Not connected");
     PlatformMIDI::EventList sendBuffer_;
 };

@@ -60,3 +60,8 @@ void ManualChannelSettingsBox::assign(T ManualChannelSettings::*field, T value)
     VESKER_MANUAL_CHANNEL_FIELDS(VESKER_FIELD)
 #undef VESKER_FIELD
 }
+
+// The header's setters call these from other files; without an explicit instantiation clang may
+// inline every use here and emit none.
+template void ManualChannelSettingsBox::assign<bool>(bool ManualChannelSettings::*, bool);
+template void ManualChannelSettingsBox::assign<double>(double ManualChannelSettings::*, double);

@@ -64,7 +64,8 @@ QPalette applicationPalette(const Palette& p)
 {
     const bool dark = p.panelBackground.lightnessF() < 0.5;
     const QColor text = dark ? QColor(235, 235, 235) : QColor(28, 28, 28);
-    const QColor dimText = dark ? QColor(150, 150, 150) : QColor(120, 120, 120);
+    // Placeholders and the manual's markers read at 4.5:1 on either palette's fields.
+    const QColor dimText = dark ? QColor(150, 150, 150) : QColor(92, 92, 92);
     QPalette q;
     q.setColor(QPalette::Window, p.appBackground);
     q.setColor(QPalette::WindowText, text);

@@ -96,6 +96,14 @@ std::optional<std::int32_t> SavedSettings::uniqueID(Key key)
     return std::int32_t(*value);
 }
 
+std::optional<QString> SavedSettings::lastSessionPath()
+{
+    const QString path = defaults().value(keyText(Key::lastSessionPath)).toString();
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
 void SavedSettings::setUniqueID(Key key, std::int32_t uniqueID)
 {
     write(key, qlonglong(uniqueID));

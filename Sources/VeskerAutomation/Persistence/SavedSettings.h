@@ -45,6 +45,8 @@ public:
     // For the four endpoint keys. A stored number outside the signed 32-bit range, which the
     // program never writes, reads as absent, so nothing is restored for it.
     static std::optional<std::int32_t> uniqueID(Key key);
+    // The session file opened last; absent when none was, or the text is empty.
+    static std::optional<QString> lastSessionPath();
 
     static void setUniqueID(Key key, std::int32_t uniqueID);
     // "None" chosen for an endpoint: the key goes, it is not written as 0.

@@ -18,9 +18,9 @@ Snapshot capture(const ConsoleModel& console, const ManualSettingsStore& manualS
     Snapshot snapshot;
     snapshot.id = QUuid::createUuid();
     snapshot.name = name;
-    QDateTime whole = createdAt.toUTC();
-    whole.setTime(QTime(whole.time().hour(), whole.time().minute(), whole.time().second()));
-    snapshot.createdAt = whole;
+    // To the millisecond, so that two captures of one second list newest first; the file keeps
+    // whole seconds.
+    snapshot.createdAt = createdAt.toUTC();
     for (const ChannelState* state : console.allVisibleChannels()) {
         ChannelSnapshot entry;
         entry.kind = state->kind();

@@ -16,8 +16,7 @@ namespace SnapshotRecall {
 
 // Every visible channel (inputs, groups, stereo) with its fader and switches; the inputs carry
 // their manual record (the default one for a channel never edited; no box is made). NULL
-// targets, labels and the master section are not captured. A new id; `createdAt` in whole
-// seconds.
+// targets, labels and the master section are not captured. A new id; `createdAt` as given.
 Snapshot capture(const ConsoleModel& console, const ManualSettingsStore& manualSettings, const QString& name,
                  const QDateTime& createdAt = QDateTime::currentDateTimeUtc());
 

@@ -252,7 +252,7 @@ void PassEngineTest::writeRecordsATakeAgainstTimecode()
     QVERIFY(!take.id.isNull());
     QCOMPARE(take.startTimecode, start);
     QCOMPARE(take.frameRate, MTCFrameRate::fps25);
-    QCOMPARE(take.createdAt.time().msec(), 0);
+    QVERIFY(qAbs(take.createdAt.msecsTo(QDateTime::currentDateTimeUtc())) < 60'000);
     QVERIFY(take.initialState);
     QCOMPARE(take.initialState->size(), 41);
     QCOMPARE(take.initialState->at(0).faderValue, 40);

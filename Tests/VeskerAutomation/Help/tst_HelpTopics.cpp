@@ -89,6 +89,8 @@ private slots:
             {"Ctrl+S", "Save session"},
             {"Ctrl+Shift+S", "Save session as"},
             {"Ctrl+,", "Settings"},
+            {"Ctrl+? / F1", "Open this manual"},
+            {"Ctrl+Q", "Quit"},
         };
         QCOMPARE(blocks[0].rows, rows);
         QVERIFY(topic("Keyboard Shortcuts").body.startsWith("| Key | Action |\n| --- | --- |\n| Space | Play / Stop |\n"));

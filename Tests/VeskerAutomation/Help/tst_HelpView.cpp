@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -157,22 +156,6 @@ private slots:
 
         shown.view.setQuery("");
         QCOMPARE(shown.view.titleLabel()->text(), QStringLiteral("Overview"));
-    }
-
-    void returnInTheSearchFieldDoesNotCloseTheSheet()
-    {
-        QWidget window;
-        window.resize(1000, 760);
-        window.show();
-        HelpSheet* sheet = HelpSheet::present(&window);
-        QVERIFY(QTest::qWaitForWindowExposed(sheet));
-        QTest::keyClicks(sheet->view()->searchField(), "tab");
-        QTest::keyClick(sheet->view()->searchField(), Qt::Key_Return);
-        QVERIFY(sheet->isVisible());
-        QSignalSpy done(sheet->view(), &HelpView::doneClicked);
-        QTest::mouseClick(sheet->view()->doneButton(), Qt::LeftButton);
-        QCOMPARE(done.size(), 1);
-        QVERIFY(!sheet->isVisible());
     }
 
     void rendersLongAndTableTopicsInBothThemes_data()

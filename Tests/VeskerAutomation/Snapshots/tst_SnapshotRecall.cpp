@@ -5,6 +5,8 @@
 #include "VeskerAutomation/ManualSettings/ManualSettingsStore.h"
 #include "VeskerAutomation/Snapshots/LoadedItem.h"
 #include "VeskerAutomation/Snapshots/SnapshotRecall.h"
+#include "VeskerAutomation/Snapshots/SnapshotStore.h"
+#include "VeskerAutomation/Coding/JsonWriter.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -29,7 +31,7 @@ private slots:
         QCOMPARE(snapshot.channels.size(), 33);
         QCOMPARE(snapshot.name, QString());
         QVERIFY(!snapshot.id.isNull());
-        QCOMPARE(snapshot.createdAt, QDateTime(QDate(2024, 3, 3), QTime(16, 5, 7), Qt::UTC));
+        QCOMPARE(snapshot.createdAt, at);
         QCOMPARE(snapshot.channels[2].faderValue, 77);
         QVERIFY(snapshot.channels[2].eqOn);
         QCOMPARE(snapshot.channels[2].manualSettings->micTrim, 0.25);
@@ -40,6 +42,26 @@ private slots:
         QVERIFY(!snapshot.channels[24].manualSettings);
         QCOMPARE(snapshot.channels[32].kind, ChannelKind::stereo());
         QCOMPARE(snapshot.channels[32].faderValue, 101);
+    }
+
+    void twoCapturesOfOneSecondListNewestFirstAndTheFileKeepsWholeSeconds()
+    {
+        PassEngineRig rig;
+        ManualSettingsStore manual;
+        SnapshotStore store;
+        const QDateTime second(QDate(2024, 3, 3), QTime(16, 5, 7), Qt::UTC);
+        store.save(SnapshotRecall::capture(rig.console, manual, QStringLiteral("Older"), second.addMSecs(200)));
+        store.save(SnapshotRecall::capture(rig.console, manual, QStringLiteral("Newer"), second.addMSecs(580)));
+        QCOMPARE(store.snapshots().size(), 2);
+        QCOMPARE(store.snapshots()[0].name, QStringLiteral("Newer"));
+        QCOMPARE(store.snapshots()[1].name, QStringLiteral("Older"));
+
+        std::string json;
+        JsonWriter writer(json);
+        store.snapshots()[0].encode(writer);
+        QVERIFY2(json.find("\"createdAt\" : \"2024-03-03T16:05:07Z\"") != std::string::npos
+                     || json.find("\"createdAt\": \"2024-03-03T16:05:07Z\"") != std::string::npos,
+                 json.c_str());
     }
 
     void recallSetsEveryChannelItHoldsAndSends()

@@ -45,17 +45,22 @@ void ConsoleControl::mouseDoubleClickEvent(QMouseEvent* event)
 
 void ConsoleControl::press(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || pressed_ || !hitTest(event->position())) {
+    if (event->button() != Qt::LeftButton || !hitTest(event->position())) {
         event->ignore();
         return;
     }
     event->accept();
+    // A left press while pressed: the release of the last gesture went elsewhere.
+    if (pressed_)
+        cancelGesture();
     pressed_ = true;
     dragging_ = false;
     pressPosition_ = event->position();
     secondPress_ = gestures_.doubleClick && clickTimer_.isActive();
-    if (secondPress_)
+    if (secondPress_) {
         clickTimer_.stop();
+        pendingClickChanged();
+    }
     if (gestures_.drag && gestures_.dragMinimumDistance <= 0) {
         dragging_ = true;
         startValue_ = dragStartValue();
@@ -119,13 +124,64 @@ void ConsoleControl::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     pendingClickPosition_ = position;
+    startPendingClick();
+}
+
+void ConsoleControl::startPendingClick()
+{
     clickTimer_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
+    pendingClickChanged();
 }
 
 void ConsoleControl::flushPendingClick()
 {
     clickTimer_.stop();
     clicked(pendingClickPosition_);
+    pendingClickChanged();
+}
+
+void ConsoleControl::discardPendingClick()
+{
+    if (!clickTimer_.isActive())
+        return;
+    clickTimer_.stop();
+    pendingClickChanged();
+}
+
+void ConsoleControl::cancelGesture()
+{
+    if (!pressed_)
+        return;
+    pressed_ = false;
+    secondPress_ = false;
+    if (dragging_) {
+        dragging_ = false;
+        dragEnded();
+    }
+}
+
+bool ConsoleControl::event(QEvent* event)
+{
+    // The window no longer the active one (a dialog over it): the release goes elsewhere.
+    if (event->type() == QEvent::WindowDeactivate)
+        cancelGesture();
+    return QWidget::event(event);
+}
+
+void ConsoleControl::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        cancelGesture();
+        discardPendingClick();
+    }
+    QWidget::changeEvent(event);
+}
+
+void ConsoleControl::hideEvent(QHideEvent* event)
+{
+    cancelGesture();
+    discardPendingClick();
+    QWidget::hideEvent(event);
 }
 
 void ConsoleControl::timerEvent(QTimerEvent* event)

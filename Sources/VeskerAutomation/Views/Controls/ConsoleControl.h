@@ -20,6 +20,12 @@ class QWheelEvent;
 // - A click is a press and release inside the hit area that did not become a drag. With double
 //   clicks taken, a click is reported only once the double-click interval has passed without a
 //   second press; a second press released in time is a double click instead (never both).
+//   hasPendingClick() is true while a click waits so; pendingClickChanged() tells of it.
+// - A gesture whose release never arrives still ends: when the control is hidden or disabled,
+//   or its window stops being the active one (a window-modal dialog opening mid-drag). A drag
+//   so cut off ends with dragEnded(); a press so cut off is no click. The next press always
+//   starts a new gesture, so a grab taken elsewhere (a popup, which tells widgets nothing)
+//   ends the old one at the latest then.
 // - The wheel's delta is read by wheelDelta().
 class ConsoleControl : public QWidget {
     Q_OBJECT
@@ -34,6 +40,8 @@ public:
     static double wheelDelta(const QWheelEvent* event);
 
     bool isDragging() const { return dragging_; }
+    // A click released and waiting for the double-click interval to pass.
+    bool hasPendingClick() const { return clickTimer_.isActive(); }
 
 protected:
     struct Gestures {
@@ -60,6 +68,13 @@ protected:
     virtual void doubleClicked(QPointF) {}
     // A wheel turn over the control; false lets it go on to the parent (a scroll area).
     virtual bool wheelTurned(double) { return false; }
+    virtual void pendingClickChanged() {}
+    // Forgets a click waiting for the double-click interval.
+    void discardPendingClick();
+
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -71,6 +86,9 @@ protected:
 private:
     void press(QMouseEvent* event);
     void flushPendingClick();
+    void startPendingClick();
+    // Ends a gesture whose release will not come.
+    void cancelGesture();
 
     Gestures gestures_;
     bool pressed_ = false;

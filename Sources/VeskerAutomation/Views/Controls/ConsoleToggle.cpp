@@ -4,7 +4,6 @@
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -18,7 +17,7 @@ constexpr qreal ledSize = 6;
 constexpr qreal capSize = 9;
 constexpr qreal spacing = 4;
 
-QFont captionFont() { return ViewFonts::ui(7.5, QFont::Medium); }
+ViewFonts::Exact captionFont() { return ViewFonts::exactUi(7.5, QFont::Medium); }
 
 qreal captionX(bool showsLED)
 {
@@ -44,7 +43,7 @@ void ConsoleToggle::bindIsOn(const ControlBinding<bool>& binding)
 
 QSize ConsoleToggle::sizeHint() const
 {
-    const qreal caption = QFontMetricsF(captionFont()).horizontalAdvance(label_);
+    const qreal caption = captionFont().horizontalAdvance(label_);
     return QSize(int(std::ceil(captionX(showsLED_) + caption)), int(rowHeight));
 }
 

@@ -21,8 +21,13 @@ QColor yellow() { return SystemColors::yellow(Palette::dark()); }
 
 QColor secondaryText(const QWidget* widget)
 {
+    // The light palette's strips and master panel are a mid grey (7C7875) on which only black
+    // reads at 4.5:1; on the dark palette the text is dimmed no further than the scale labels,
+    // drawn at 85 % of it, allow.
     QColor color = widget->palette().color(QPalette::WindowText);
-    color.setAlphaF(0.55f);
+    if (color.lightnessF() < 0.5)
+        return Qt::black;
+    color.setAlphaF(0.68f);
     return color;
 }
 
@@ -34,18 +39,25 @@ QColor accent(const QWidget* widget)
 void drawFittedText(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
                     Qt::Alignment alignment, qreal minimumScale)
 {
+    drawFittedText(painter, rect, text, ViewFonts::Exact{font, 1}, alignment, minimumScale);
+}
+
+void drawFittedText(QPainter& painter, const QRectF& rect, const QString& text, const ViewFonts::Exact& exact,
+                    Qt::Alignment alignment, qreal minimumScale)
+{
     if (text.isEmpty() || rect.width() <= 0)
         return;
-    const QFontMetricsF metrics(font);
-    const qreal natural = metrics.horizontalAdvance(text);
+    const QFontMetricsF metrics(exact.font);
+    const qreal natural = metrics.horizontalAdvance(text) * exact.scale;
     painter.save();
-    painter.setFont(font);
-    if (natural <= rect.width()) {
+    painter.setFont(exact.font);
+    if (natural <= rect.width() && exact.scale == 1) {
         painter.drawText(rect, int(alignment) | Qt::TextSingleLine, text);
         painter.restore();
         return;
     }
-    const qreal scale = std::max(minimumScale, rect.width() / natural);
+    const qreal fit = natural <= rect.width() ? 1.0 : std::max(minimumScale, rect.width() / natural);
+    const qreal scale = fit * exact.scale;
     // Scale about the rectangle's vertical centre and its aligned horizontal edge.
     const qreal anchorX = alignment & Qt::AlignLeft    ? rect.left()
                           : alignment & Qt::AlignRight ? rect.right()
@@ -54,7 +66,7 @@ void drawFittedText(QPainter& painter, const QRectF& rect, const QString& text, 
     painter.scale(scale, scale);
     const QRectF scaled((rect.left() - anchorX) / scale, (rect.top() - rect.center().y()) / scale,
                         rect.width() / scale, rect.height() / scale);
-    const QString shown = natural * scale > rect.width() + 0.01
+    const QString shown = natural * fit > rect.width() + 0.01
                               ? metrics.elidedText(text, Qt::ElideRight, scaled.width())
                               : text;
     painter.drawText(scaled, int(alignment) | Qt::TextSingleLine, shown);

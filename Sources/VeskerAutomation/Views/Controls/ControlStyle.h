@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeskerAutomation/Persistence/ViewFonts.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRectF>
@@ -28,6 +30,9 @@ QColor accent(const QWidget* widget);
 // the font's size, and beyond that cut off with an ellipsis. Never spills out of `rect`
 // horizontally.
 void drawFittedText(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
+                    Qt::Alignment alignment, qreal minimumScale = 0.7);
+// The same at a font's exact size.
+void drawFittedText(QPainter& painter, const QRectF& rect, const QString& text, const ViewFonts::Exact& font,
                     Qt::Alignment alignment, qreal minimumScale = 0.7);
 
 // A soft glow of `color` around `shape`, as a shadow of `radius` with no offset: the shape's

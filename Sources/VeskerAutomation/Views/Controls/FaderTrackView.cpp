@@ -227,7 +227,7 @@ void FaderTrackView::paintStatic(QPainter& painter) const
     QColor labelColor = ControlStyle::secondaryText(this);
     labelColor.setAlphaF(labelColor.alphaF() * 0.85f);
     painter.setPen(labelColor);
-    const QFont font = ViewFonts::mono(5.5);
+    const ViewFonts::Exact font = ViewFonts::exactMono(5.5);
     for (const ScaleMark& mark : scale()) {
         const qreal y = lineY(mark.fraction, h, d.capHeight);
         ControlStyle::drawFittedText(painter, QRectF(0, y - 5, d.scaleWidth, 10), mark.label, font,

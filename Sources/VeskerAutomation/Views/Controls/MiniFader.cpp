@@ -19,8 +19,8 @@ namespace {
 
 constexpr qreal captionGap = 2;
 
-QFont captionFont() { return ViewFonts::ui(6.5, QFont::Medium); }
-qreal captionHeight() { return std::ceil(QFontMetricsF(captionFont()).height()); }
+ViewFonts::Exact captionFont() { return ViewFonts::exactUi(6.5, QFont::Medium); }
+qreal captionHeight() { return std::ceil(captionFont().height()); }
 
 } // namespace
 
@@ -71,7 +71,7 @@ qreal MiniFader::capCentreY(double value, double lower, double upper, const Dime
 QSize MiniFader::sizeHint() const
 {
     const qreal area = dimensions_.scaleWidth + dimensions_.trackWidth;
-    const qreal caption = QFontMetricsF(captionFont()).horizontalAdvance(label_);
+    const qreal caption = captionFont().horizontalAdvance(label_);
     return QSize(int(std::ceil(std::max(area, caption))),
                  int(std::ceil(dimensions_.height + captionGap + captionHeight())));
 }

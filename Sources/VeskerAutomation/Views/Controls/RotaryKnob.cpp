@@ -64,7 +64,10 @@ RotaryKnob::RotaryKnob(const QString& label, double lower, double upper, const O
     setGestures({.drag = true, .dragMinimumDistance = 1, .doubleClick = true});
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     scrollCapture_->onScroll = [this](double delta) { write(travel_.scrollValue(value(), delta)); };
-    clickOutside_->onClickOutside = [this] { setSelected(false); };
+    clickOutside_->onClickOutside = [this] {
+        discardPendingClick();
+        setSelected(false);
+    };
     clickOutside_->setGuardedRect(faceRect());
 }
 
@@ -88,10 +91,21 @@ void RotaryKnob::setSelected(bool selected)
     if (selected == selected_)
         return;
     selected_ = selected;
-    clickOutside_->setActive(selected);
-    scrollCapture_->setActive(selected);
+    updateMonitors();
     update();
     emit selectedChanged(selected);
+}
+
+void RotaryKnob::updateMonitors()
+{
+    // A click waiting for the double-click interval already watches for presses elsewhere.
+    clickOutside_->setActive(selected_ || hasPendingClick());
+    scrollCapture_->setActive(selected_);
+}
+
+void RotaryKnob::pendingClickChanged()
+{
+    updateMonitors();
 }
 
 QString RotaryKnob::valueText() const

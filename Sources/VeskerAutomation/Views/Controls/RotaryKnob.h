@@ -36,7 +36,9 @@ struct RotaryKnobOptions {
 // With the centre detent a drag or wheel step that lands within 2.5 % of the range of its
 // arithmetic centre writes the centre. A click on the face (its circle, not the corners of its
 // square) selects the knob; a left press anywhere else in the window, or the knob being
-// hidden, deselects it. The selection is the knob's own and never stored.
+// hidden, deselects it. A press elsewhere while the click still waits for the double-click
+// interval cancels it, so a click on another knob moves the selection there at once. The
+// selection is the knob's own and never stored.
 //
 // A value outside the range is drawn at the nearest end stop and written back into the range
 // by the first drag or wheel step.
@@ -89,8 +91,10 @@ protected:
     void dragMoved(const DragStep& step) override;
     void clicked(QPointF position) override;
     void doubleClicked(QPointF position) override;
+    void pendingClickChanged() override;
 
 private:
+    void updateMonitors();
     void paintStatic(QPainter& painter) const;
     void write(double value);
 

@@ -3,18 +3,17 @@
 #include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
 
 namespace {
 
-QFont titleFont()
+ViewFonts::Exact titleFont()
 {
-    QFont font = ViewFonts::ui(6.5, QFont::Black);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
-    return font;
+    ViewFonts::Exact title = ViewFonts::exactUi(6.5, QFont::Black);
+    title.font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5 / title.scale);
+    return title;
 }
 
 } // namespace
@@ -27,8 +26,8 @@ StripSectionLabel::StripSectionLabel(const QString& title, QWidget* parent) : QW
 
 QSize StripSectionLabel::sizeHint() const
 {
-    const QFontMetricsF metrics(titleFont());
-    return QSize(int(std::ceil(metrics.horizontalAdvance(title_))), int(std::ceil(metrics.height())));
+    const ViewFonts::Exact font = titleFont();
+    return QSize(int(std::ceil(font.horizontalAdvance(title_))), int(std::ceil(font.height())));
 }
 
 void StripSectionLabel::paintEvent(QPaintEvent*)

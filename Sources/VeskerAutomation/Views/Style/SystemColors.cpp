@@ -15,7 +15,9 @@ QColor green(const Palette& p) { return isDark(p) ? QColor(48, 209, 88) : QColor
 QColor yellow(const Palette& p) { return isDark(p) ? QColor(255, 214, 10) : QColor(255, 204, 0); }
 QColor accent(const Palette& p) { return isDark(p) ? QColor(10, 132, 255) : QColor(0, 122, 255); }
 QColor primary(const Palette& p) { return isDark(p) ? QColor(255, 255, 255, 217) : QColor(0, 0, 0, 217); }
-QColor secondary(const Palette& p) { return isDark(p) ? QColor(235, 235, 245, 153) : QColor(60, 60, 67, 153); }
+// Dark enough on the light palette to read at 4.5:1 also in the locator wells and mode plates,
+// which lay black at 30-35 % over the window.
+QColor secondary(const Palette& p) { return isDark(p) ? QColor(235, 235, 245, 153) : QColor(0, 0, 0, 191); }
 
 QColor red() { return red(ViewPalette::current()); }
 QColor orange() { return orange(ViewPalette::current()); }

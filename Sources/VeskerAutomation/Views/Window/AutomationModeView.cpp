@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -50,6 +51,19 @@ QString modeHelp(AutomationMode mode)
     return {};
 }
 
+// What a mode button says while the engine would refuse its click.
+std::optional<QString> refusalHelp(PassEngine::ModeRefusal refusal)
+{
+    switch (refusal) {
+    case PassEngine::ModeRefusal::needsPass: return QStringLiteral("Select a pass in the Passes list first");
+    case PassEngine::ModeRefusal::takeRecording:
+        return QStringLiteral("A take is being recorded -- stop timecode to end it first");
+    case PassEngine::ModeRefusal::takeUnsaved: return QStringLiteral("Save or discard the last take first");
+    case PassEngine::ModeRefusal::none: break;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 AutomationModeView::AutomationModeView(PassEngine& engine, QWidget* parent) : QWidget(parent), engine_(engine)
@@ -74,7 +88,8 @@ AutomationModeView::AutomationModeView(PassEngine& engine, QWidget* parent) : QW
     warning_ = new SyncWarningView(this);
     warning_->setObjectName(QStringLiteral("syncWarning"));
 
-    for (auto signal : {&PassEngine::modeChanged, &PassEngine::selectedPassChanged, &PassEngine::nullEnabledChanged,
+    for (auto signal : {&PassEngine::modeChanged, &PassEngine::selectedPassChanged, &PassEngine::recordingPassChanged,
+                        &PassEngine::nullEnabledChanged,
                         &PassEngine::isRollingChanged, &PassEngine::recordedEventCountChanged,
                         &PassEngine::unsyncedChannelCountChanged})
         connect(&engine_, signal, this, &AutomationModeView::refresh);
@@ -93,13 +108,14 @@ ModeButton* AutomationModeView::modeButton(AutomationMode mode) const
 void AutomationModeView::refresh()
 {
     const AutomationMode mode = engine_.mode();
-    const bool hasPass = engine_.selectedPass().has_value();
     for (std::size_t i = 0; i < modes_.size(); ++i) {
         const AutomationMode m = buttonModes[i];
-        const bool disabled = m.needsPass() && !hasPass;
+        // The lit button of a mode whose pass was deselected stays lit but unavailable.
+        const PassEngine::ModeRefusal refusal =
+            m.needsPass() && !engine_.selectedPass() ? PassEngine::ModeRefusal::needsPass : engine_.modeButtonRefusal(m);
         modes_[i]->setLit(mode == m);
-        modes_[i]->setEnabled(!disabled);
-        modes_[i]->setToolTip(disabled ? QStringLiteral("Select a pass in the Passes list first") : modeHelp(m));
+        modes_[i]->setEnabled(refusal == PassEngine::ModeRefusal::none);
+        modes_[i]->setToolTip(refusalHelp(refusal).value_or(modeHelp(m)));
     }
 
     const bool available = mode == AutomationMode::read || mode == AutomationMode::update;

@@ -4,7 +4,9 @@
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -55,9 +57,37 @@ void BorderedButton::setSymbolFrame(const QSizeF& frame, qreal symbolSize)
     update();
 }
 
+void BorderedButton::setSymbolOnly(bool symbolOnly)
+{
+    if (symbolOnly_ == symbolOnly)
+        return;
+    symbolOnly_ = symbolOnly;
+    updateGeometry();
+    update();
+}
+
+QString BorderedButton::helpText() const
+{
+    return toolTip().isEmpty() && symbolOnly_ ? text() : toolTip();
+}
+
+bool BorderedButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && symbolOnly_) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        return true;
+    }
+    return PaintedButton::event(event);
+}
+
 QSize BorderedButton::sizeHint() const
 {
-    const bool hasText = !text().isEmpty();
+    return sizeHintFor(symbolOnly_);
+}
+
+QSize BorderedButton::sizeHintFor(bool symbolOnly) const
+{
+    const bool hasText = !symbolOnly && !text().isEmpty();
     qreal width = symbolFrame_.width() + 2 * (hasText ? textPadding : symbolPadding);
     if (hasText)
         width += gap + QFontMetricsF(textFont()).horizontalAdvance(text());
@@ -90,7 +120,7 @@ void BorderedButton::paintEvent(QPaintEvent*)
 
     if (!isEnabled())
         painter.setOpacity(0.35);
-    const bool hasText = !text().isEmpty();
+    const bool hasText = showsText();
     const qreal padding = hasText ? textPadding : symbolPadding;
     const QFontMetricsF metrics(textFont());
     const qreal contentWidth =

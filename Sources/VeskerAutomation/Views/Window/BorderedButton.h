@@ -25,14 +25,26 @@ public:
     // The box the symbol is centred in, and the symbol's size within it.
     void setSymbolFrame(const QSizeF& frame, qreal symbolSize);
 
+    // Only the symbol, its text then being the tooltip (unless one is set).
+    void setSymbolOnly(bool symbolOnly);
+    bool isSymbolOnly() const { return symbolOnly_; }
+    QString helpText() const;
+
     QSize sizeHint() const override;
+    // The size with or without the text, whatever is shown now.
+    QSize sizeHintFor(bool symbolOnly) const;
 
 protected:
+    bool event(QEvent* event) override;
+
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool showsText() const { return !symbolOnly_ && !text().isEmpty(); }
+
     Symbol symbol_;
     SystemColors::ColorFunction symbolColor_ = &SystemColors::primary;
     QSizeF symbolFrame_{13, 13};
     qreal symbolSize_ = 12;
+    bool symbolOnly_ = false;
 };

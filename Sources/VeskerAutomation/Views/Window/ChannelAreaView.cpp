@@ -8,6 +8,7 @@
 #include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include <QPainter>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -79,6 +80,14 @@ void ChannelAreaView::build()
     upperScroller_->setWidget(upperRow_);
     inputScroller_->setWidget(inputContent_);
 
+    // The upper sections' own bar lies at the far end of the row of strips, mostly out of view.
+    upperScrollBar_ = new QScrollBar(Qt::Vertical, this);
+    upperScrollBar_->setFocusPolicy(Qt::NoFocus);
+    QScrollBar* inner = upperScroller_->verticalScrollBar();
+    connect(inner, &QScrollBar::rangeChanged, this, &ChannelAreaView::followUpperScroller);
+    connect(inner, &QScrollBar::valueChanged, upperScrollBar_, &QScrollBar::setValue);
+    connect(upperScrollBar_, &QScrollBar::valueChanged, inner, &QScrollBar::setValue);
+
     masterColumn_ = new QWidget(this);
     masterFrame_ = new QWidget(masterColumn_);
     masterSection_ = masterSectionView(*app_.masterSectionStore, masterFrame_);
@@ -101,16 +110,21 @@ void ChannelAreaView::relayout()
     const int u = m.upperHeight;
     const int contentHeight = u + scribbleBarHeight + faderRowHeight;
 
-    // Inputs: three rows sharing one sideways scroller, so they stay aligned.
-    inputScroller_->setGeometry(0, 0, m.scrollerWidth, height());
-    inputContent_->resize(m.inputRowWidth, contentHeight);
+    // Inputs: three rows sharing one sideways scroller, so they stay aligned. The upper
+    // sections' bar takes its width from the scroller when they do not fit.
     int upperHeight = 0;
+    for (const QWidget* upper : std::as_const(upperStrips_))
+        upperHeight = std::max(upperHeight, upper->height());
+    const bool upperFits = upperHeight <= u;
+    const int barWidth = upperFits ? 0 : upperScrollBar_->sizeHint().width();
+    const int scrollerWidth = std::max(m.scrollerWidth - barWidth, 0);
+    inputScroller_->setGeometry(0, 0, scrollerWidth, height());
+    inputContent_->resize(m.inputRowWidth, contentHeight);
     for (int i = 0; i < upperStrips_.size(); ++i) {
         const bool visible = i < n;
         QWidget* upper = upperStrips_.at(i);
         upper->setVisible(visible);
         upper->move(inputStripWidth * i, 0);
-        upperHeight = std::max(upperHeight, upper->height());
         QWidget* bar = inputScribbleBars_.at(i);
         bar->setVisible(visible);
         bar->move(inputStripWidth * i, u + (scribbleBarHeight - bar->height()) / 2);
@@ -120,9 +134,12 @@ void ChannelAreaView::relayout()
     }
     upperRow_->resize(m.inputRowWidth, upperHeight);
     upperScroller_->setGeometry(0, 0, m.inputRowWidth, u);
+    upperScrollBar_->setGeometry(scrollerWidth, 0, barWidth, u);
+    upperScrollBar_->setVisible(!upperFits);
+    followUpperScroller();
 
     // The master column never scrolls.
-    const int masterX = m.scrollerWidth + separatorWidth;
+    const int masterX = scrollerWidth + barWidth + separatorWidth;
     const int sectionHeight = m.masterSectionHeight;
     const int columnHeight = sectionHeight + bypassRowHeight + scribbleBarHeight + faderRowHeight;
     masterColumn_->setGeometry(masterX, 0, masterSectionWidth, columnHeight);
@@ -145,6 +162,15 @@ void ChannelAreaView::relayout()
     update();
 }
 
+void ChannelAreaView::followUpperScroller()
+{
+    const QScrollBar* inner = upperScroller_->verticalScrollBar();
+    upperScrollBar_->setRange(inner->minimum(), inner->maximum());
+    upperScrollBar_->setPageStep(inner->pageStep());
+    upperScrollBar_->setSingleStep(inner->singleStep());
+    upperScrollBar_->setValue(inner->value());
+}
+
 void ChannelAreaView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -155,6 +181,6 @@ void ChannelAreaView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ViewPalette::current().panelBackground);
-    const int scrollerWidth = inputScroller_->width();
-    painter.fillRect(QRect(scrollerWidth, 0, separatorWidth, height()), Qt::black);
+    const int separatorX = masterColumn_->x() - separatorWidth;
+    painter.fillRect(QRect(separatorX, 0, separatorWidth, height()), Qt::black);
 }

@@ -4,14 +4,15 @@
 #include <QWidget>
 
 class HorizontalOnlyScrollView;
+class QScrollBar;
 class HorizontalScrollController;
 class ScribbleFocusCoordinator;
 class VerticalOnlyScrollView;
 class VeskerAutomationApp;
 
 // The channel area under the header: the visible input strips side by side in a sideways
-// scroller (their upper sections in a vertical scroller of their own, then the scribble strips,
-// then the faders), a black separator, and the fixed master column (the master section, the
+// scroller (their upper sections in a vertical scroller of their own, with a scroll bar beside
+// the visible strips while they do not fit, then the scribble strips, then the faders), a black separator, and the fixed master column (the master section, the
 // BYPASS row, the scribble strips and faders of the stereo channel and the eight groups). All
 // strips are built once; inputs hidden by a 24-channel console are hidden, not destroyed.
 class ChannelAreaView : public QWidget {
@@ -37,6 +38,9 @@ public:
 
     HorizontalOnlyScrollView* inputScroller() const { return inputScroller_; }
     VerticalOnlyScrollView* upperScroller() const { return upperScroller_; }
+    // Shown at the right edge of the visible strips while their upper sections do not fit:
+    // it moves with them (wheel included) and moves them.
+    QScrollBar* upperScrollBar() const { return upperScrollBar_; }
     // The frame that holds the master section, clipping what lies outside it.
     QWidget* masterSectionFrame() const { return masterFrame_; }
     QWidget* masterSection() const { return masterSection_; }
@@ -56,6 +60,7 @@ protected:
 private:
     void build();
     void relayout();
+    void followUpperScroller();
     int visibleInputCount() const;
 
     VeskerAutomationApp& app_;
@@ -66,6 +71,7 @@ private:
     QWidget* inputContent_ = nullptr;
     VerticalOnlyScrollView* upperScroller_ = nullptr;
     QWidget* upperRow_ = nullptr;
+    QScrollBar* upperScrollBar_ = nullptr;
     QWidget* masterColumn_ = nullptr;
     QWidget* masterFrame_ = nullptr;
     QWidget* masterSection_ = nullptr;

@@ -6,9 +6,11 @@
 #include "VeskerAutomation/Snapshots/DefaultItemName.h"
 #include "VeskerAutomation/Snapshots/SnapshotRecall.h"
 #include "VeskerAutomation/Views/Strips/ScribbleFocusCoordinator.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 #include "VeskerAutomation/Views/Window/AutomationModeView.h"
 #include "VeskerAutomation/Views/Window/ChannelAreaView.h"
+#include "VeskerAutomation/Views/Window/HeaderView.h"
 #include "VeskerAutomation/Views/Window/PassesMenu.h"
 #include "VeskerAutomation/Views/Window/SettingsButton.h"
 #include "VeskerAutomation/Views/Window/SnapshotsMenu.h"
@@ -21,6 +23,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int headerCaptionSpacing = 3;
 
 // A header group's caption: small heavy capitals, spaced out, in the secondary text colour.
 class HeaderCaption : public QWidget {
@@ -39,9 +43,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        QColor ink = palette().color(QPalette::WindowText);
-        ink.setAlphaF(0.55);
-        painter.setPen(ink);
+        painter.setPen(SystemColors::secondary());
         painter.setFont(font_);
         painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text_);
     }
@@ -98,29 +100,26 @@ ContentView::~ContentView() = default;
 
 void ContentView::buildHeader()
 {
-    header_ = new QWidget(this);
-    headerRow_ = new QHBoxLayout(header_);
-    headerRow_->setContentsMargins(10, 10, 10, 10);
-    headerRow_->setSpacing(16);
-
     QWidget* mainWindow = window();
-    transportPanel_ = new TransportPanelView(*app_.mtcClock, *app_.transportManager, *app_.locatorStore,
-                                             *app_.passEngine, header_);
-    automationModeView_ = new AutomationModeView(*app_.passEngine, header_);
-    resetMenu_ = new ZeroConsoleMenu(app_, mainWindow, header_);
-    snapshotsMenu_ = new SnapshotsMenu(app_, mainWindow, header_);
-    passesMenu_ = new PassesMenu(app_, mainWindow, header_);
-    settingsButton_ = new SettingsButton(header_);
+    auto* transport = new TransportPanelView(*app_.mtcClock, *app_.transportManager, *app_.locatorStore,
+                                             *app_.passEngine);
+    transportPanel_ = transport;
+    automationModeView_ = new AutomationModeView(*app_.passEngine);
+    auto* reset = new ZeroConsoleMenu(app_, mainWindow);
+    auto* snapshots = new SnapshotsMenu(app_, mainWindow);
+    auto* passes = new PassesMenu(app_, mainWindow);
+    auto* settings = new SettingsButton;
+    resetMenu_ = reset;
+    snapshotsMenu_ = snapshots;
+    passesMenu_ = passes;
+    settingsButton_ = settings;
 
-    connect(static_cast<SettingsButton*>(settingsButton_), &SettingsButton::clicked, this,
-            &ContentView::settingsRequested);
+    connect(settings, &SettingsButton::clicked, this, &ContentView::settingsRequested);
 
-    headerRow_->addWidget(transportPanel_, 0, Qt::AlignVCenter);
-    headerRow_->addWidget(new Divider(Qt::Vertical, 34, header_), 0, Qt::AlignVCenter);
-    headerRow_->addWidget(headerGroup(automationCaption, automationModeView_, header_), 0, Qt::AlignVCenter);
-    headerRow_->addStretch(1);
-    for (QWidget* item : {resetMenu_, snapshotsMenu_, passesMenu_, settingsButton_})
-        headerRow_->addWidget(item, 0, Qt::AlignVCenter);
+    QWidget* group = headerGroup(automationCaption, automationModeView_, this);
+    header_ = new HeaderView(transportPanel_, new Divider(Qt::Vertical, 34, this), group,
+                             group->findChild<QWidget*>(QStringLiteral("headerCaption")), automationModeView_,
+                             headerCaptionSpacing, {reset, snapshots, passes, settings}, this);
 }
 
 QWidget* ContentView::headerGroup(const QString& caption, QWidget* content, QWidget* parent)
@@ -128,8 +127,10 @@ QWidget* ContentView::headerGroup(const QString& caption, QWidget* content, QWid
     auto* group = new QWidget(parent);
     auto* column = new QVBoxLayout(group);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(3);
-    column->addWidget(new HeaderCaption(caption, group), 0, Qt::AlignLeft);
+    column->setSpacing(headerCaptionSpacing);
+    auto* captionText = new HeaderCaption(caption, group);
+    captionText->setObjectName(QStringLiteral("headerCaption"));
+    column->addWidget(captionText, 0, Qt::AlignLeft);
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
     content->setParent(group);

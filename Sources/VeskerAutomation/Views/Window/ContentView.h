@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class ChannelAreaView;
-class QHBoxLayout;
+class HeaderView;
 class ScribbleFocusCoordinator;
 class VeskerAutomationApp;
 
@@ -55,7 +55,7 @@ public:
     HorizontalScrollController& allInputsScrollController() { return allInputsScrollController_; }
     ScribbleFocusCoordinator& scribbleFocus() const { return *scribbleFocus_; }
     ChannelAreaView* channelArea() const { return channelArea_; }
-    QWidget* header() const { return header_; }
+    HeaderView* header() const { return header_; }
     // The header's six items, in the row's order.
     QWidget* transportPanel() const { return transportPanel_; }
     QWidget* automationModeView() const { return automationModeView_; }
@@ -81,8 +81,7 @@ private:
     ScribbleFocusCoordinator* scribbleFocus_ = nullptr;
     bool hasRestoredMIDI_ = false;
 
-    QWidget* header_ = nullptr;
-    QHBoxLayout* headerRow_ = nullptr;
+    HeaderView* header_ = nullptr;
     QWidget* transportPanel_ = nullptr;
     QWidget* automationModeView_ = nullptr;
     QWidget* resetMenu_ = nullptr;

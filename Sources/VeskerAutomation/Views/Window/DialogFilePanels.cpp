@@ -5,13 +5,13 @@
 #include <QDir>
 #include <QFileDialog>
 
-QString DialogFilePanels::openSessionPath(QWidget* window)
+QString DialogFilePanels::openSessionPath(QWidget* window, const QString& folder)
 {
     QFileDialog panel(window, SessionController::openPanelMessage);
     panel.setAcceptMode(QFileDialog::AcceptOpen);
     panel.setFileMode(QFileDialog::ExistingFile);
     panel.setNameFilters({sessionFilter, anyFileFilter});
-    panel.setDirectory(QDir::homePath());
+    panel.setDirectory(!folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath());
     panel.setWindowModality(Qt::WindowModal);
     if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty())
         return {};

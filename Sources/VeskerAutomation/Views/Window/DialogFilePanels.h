@@ -8,6 +8,6 @@ public:
     static inline const QString sessionFilter = QStringLiteral("Vesker sessions (*.vesker)");
     static inline const QString anyFileFilter = QStringLiteral("All files (*)");
 
-    QString openSessionPath(QWidget* window) override;
+    QString openSessionPath(QWidget* window, const QString& folder) override;
     QString saveSessionPath(QWidget* window, const QString& proposedName) override;
 };

@@ -10,8 +10,9 @@ class FilePanels {
 public:
     virtual ~FilePanels() = default;
 
-    // A session file to open; any file may be chosen.
-    virtual QString openSessionPath(QWidget* window) = 0;
+    // A session file to open, starting in `folder` (the home folder when it is empty or gone);
+    // any file may be chosen.
+    virtual QString openSessionPath(QWidget* window, const QString& folder) = 0;
     // Where to save the session, proposing `proposedName`.
     virtual QString saveSessionPath(QWidget* window, const QString& proposedName) = 0;
 };

@@ -1,14 +1,17 @@
 #include "VeskerAutomation/Views/Window/MainWindow.h"
 
+#include "VeskerAutomation/Persistence/SavedSettings.h"
 #include "VeskerAutomation/Views/Window/AppAppearance.h"
 #include "VeskerAutomation/Views/Window/ConsoleViewFactory.h"
 #include "VeskerAutomation/Views/Window/ContentView.h"
 #include "VeskerAutomation/Views/Window/DialogFilePanels.h"
+#include "VeskerAutomation/Views/Window/DialogFrame.h"
 #include "VeskerAutomation/Views/Window/KeyboardArrowHandler.h"
 #include "VeskerAutomation/Views/Window/SettingsView.h"
 #include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -80,6 +83,8 @@ void MainWindow::buildMenus()
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     manualAction_ = command(help, QStringLiteral("Vesker Automation Manual"), "Ctrl+?", &MainWindow::showHelp);
+    // F1 as well, the help key of desktop programs here.
+    manualAction_->setShortcuts({QKeySequence(QStringLiteral("Ctrl+?")), QKeySequence(QStringLiteral("F1"))});
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -116,7 +121,10 @@ void MainWindow::newSession()
 
 void MainWindow::openSession()
 {
-    const QString path = panels_->openSessionPath(this);
+    // Where the open session lies, else where the last one opened lay.
+    const std::optional<QUrl>& open = app_.sessionController->fileURL();
+    const std::optional<QString> last = open ? open->toLocalFile() : SavedSettings::lastSessionPath();
+    const QString path = panels_->openSessionPath(this, last ? QFileInfo(*last).absolutePath() : QString());
     if (path.isEmpty())
         return;
     QString error;
@@ -150,6 +158,7 @@ bool MainWindow::saveSessionAs()
 void MainWindow::alert(const QString& title, const QString& description)
 {
     QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, this);
+    DialogFrame::fix(&box);
     box.setInformativeText(description);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setWindowModality(Qt::WindowModal);
@@ -172,6 +181,7 @@ bool MainWindow::confirmClose()
                     QStringLiteral("Do you want to save the changes to \u201C%1\u201D?")
                         .arg(app_.sessionController->displayName()),
                     QMessageBox::NoButton, this);
+    DialogFrame::fix(&box);
     box.setInformativeText(takeWaits ? QStringLiteral("The last take has not been saved as a pass yet. Save keeps it "
                                                       "as a pass with the proposed name. Your changes are lost if "
                                                       "you don't save them.")

@@ -1,6 +1,7 @@
 #include "VeskerAutomation/Views/Window/NamingDialog.h"
 
 #include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Views/Window/DialogFrame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +15,6 @@ NamingDialog::NamingDialog(const QString& title, const QString& proposedName, co
 {
     setWindowTitle(title);
     setWindowModality(Qt::WindowModal);
-    setMinimumWidth(280);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 18, 20, 16);
@@ -28,6 +28,8 @@ NamingDialog::NamingDialog(const QString& title, const QString& proposedName, co
     nameField_->setPlaceholderText(QStringLiteral("Name"));
     nameField_->setObjectName(QStringLiteral("nameField"));
     nameField_->selectAll();
+    // The dialog's width of 280: the field's, with the margins.
+    nameField_->setMinimumWidth(240);
     column->addWidget(nameField_);
 
     auto* buttons = new QHBoxLayout;
@@ -46,6 +48,8 @@ NamingDialog::NamingDialog(const QString& title, const QString& proposedName, co
     buttons->addWidget(otherButton_);
     buttons->addWidget(saveButton_);
     column->addLayout(buttons);
+
+    DialogFrame::fix(this);
 
     connect(saveButton_, &QPushButton::clicked, this, [this] {
         emit saved(name());

@@ -4,6 +4,7 @@
 #include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 #include "VeskerAutomation/Views/Window/PaintedText.h"
+#include "VeskerAutomation/Views/Window/PopupPassThrough.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -30,6 +31,7 @@ PopoverPanel::PopoverPanel(const QString& title, const QString& emptyText, QWidg
     : QFrame(parent, Qt::Popup)
 {
     setFixedWidth(listWidth);
+    PopupPassThrough::install(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(padding, padding, padding, padding);
     column->setSpacing(8);

@@ -229,9 +229,11 @@ void SettingsView::restoreSelections()
     MIDIInputConnection* console = app_.midiManager->connection();
     MIDIInputConnection* timecode = app_.mtcClock->connection();
     sourcePicker_->setSelection(console->connectedSourceID(), console->connectedSourceName());
-    destinationPicker_->setSelection(app_.midiOutputManager->connectedDestinationID());
+    destinationPicker_->setSelection(app_.midiOutputManager->connectedDestinationID(),
+                                     app_.midiOutputManager->connectedDestinationName());
     timecodeSourcePicker_->setSelection(timecode->connectedSourceID(), timecode->connectedSourceName());
-    transportDestinationPicker_->setSelection(app_.transportManager->connectedDestinationID());
+    transportDestinationPicker_->setSelection(app_.transportManager->connectedDestinationID(),
+                                              app_.transportManager->connectedDestinationName());
     refreshSources();
     refreshDestinations();
     refreshTimecodeSources();

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -60,7 +61,17 @@ SnapshotRowView::SnapshotRowView(const Snapshot& snapshot, bool isDefault, bool 
 
 QString SnapshotRowView::timeText() const
 {
-    return QLocale().toString(snapshot_.createdAt.toLocalTime().time(), QLocale::ShortFormat);
+    return timeOfDay(snapshot_.createdAt, QLocale());
+}
+
+QString SnapshotRowView::timeOfDay(const QDateTime& date, const QLocale& locale)
+{
+    // Some locales' short style (C and POSIX among them) carries seconds, which a row does not
+    // need: the seconds and the separator before them go.
+    static const QRegularExpression seconds(QStringLiteral("[^A-Za-z']*s+"));
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(seconds);
+    return locale.toString(date.toLocalTime().time(), format);
 }
 
 QSize SnapshotRowView::sizeHint() const

@@ -2,6 +2,7 @@
 
 #include "VeskerAutomation/Snapshots/Snapshot.h"
 
+#include <QLocale>
 #include <QWidget>
 
 class SymbolButton;
@@ -18,6 +19,8 @@ public:
     QString nameText() const { return snapshot_.name; }
     // The time of day it was taken, in the locale's short time format.
     QString timeText() const;
+    // A date as a time of day in the locale's short style, without seconds.
+    static QString timeOfDay(const QDateTime& date, const QLocale& locale);
 
     SymbolButton* recallButton() const { return recall_; }
     SymbolButton* starButton() const { return star_; }

@@ -1,5 +1,7 @@
 #include "VeskerAutomation/Views/Window/ZeroConsoleMenu.h"
 
+#include "VeskerAutomation/Views/Window/DialogFrame.h"
+#include "VeskerAutomation/Views/Window/PopupPassThrough.h"
 #include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include <QMenu>
@@ -21,6 +23,7 @@ ZeroConsoleMenu::ZeroConsoleMenu(VeskerAutomationApp& app, QWidget* mainWindow, 
     setObjectName(QStringLiteral("zeroConsoleMenu"));
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("zeroConsoleItems"));
+    PopupPassThrough::install(menu_);
     for (ResetTier tier : tiers) {
         QAction* item = menu_->addAction(itemText(tier));
         connect(item, &QAction::triggered, this, [this, tier] { choose(tier); });
@@ -50,19 +53,22 @@ QString ZeroConsoleMenu::dialogTitle(ResetTier tier)
 
 QString ZeroConsoleMenu::dialogMessage(ResetTier tier)
 {
+    // Each dialog shows one level alone, so each message says all that its level resets rather
+    // than pointing to the level before it.
+    const QString channels = QStringLiteral("Resets every channel's manual controls (trims, EQ, aux, routing, pan, "
+                                            "solo, bypass), automated fader/mute/EQ display, and scribble strips "
+                                            "back to defaults");
+    const QString master = QStringLiteral(", plus resets the Master Section (Aux Master, Control Room, Meter "
+                                          "Select, Studio, Talk Back, Oscillator) and the 4 Effects Returns");
+    const QString localOnly = QStringLiteral(". Local only -- nothing is sent over MIDI. Cannot be undone.");
     switch (tier) {
-    case ResetTier::channelsOnly:
-        return QStringLiteral("Resets every channel's manual controls (trims, EQ, aux, routing, pan, solo, bypass), "
-                              "automated fader/mute/EQ display, and scribble strips back to defaults. Local only -- "
-                              "nothing is sent over MIDI. Cannot be undone.");
-    case ResetTier::channelsAndMaster:
-        return QStringLiteral("Same as above, plus resets the Master Section (Aux Master, Control Room, Meter Select, "
-                              "Studio, Talk Back, Oscillator) and the 4 Effects Returns. Local only -- nothing is "
-                              "sent over MIDI. Cannot be undone.");
+    case ResetTier::channelsOnly: return channels + localOnly;
+    case ResetTier::channelsAndMaster: return channels + master + localOnly;
     case ResetTier::channelsAndMasterSendToConsole:
-        return QStringLiteral("Same as above, and ALSO sends fader/mute/EQ resets out over MIDI to the connected "
-                              "console -- this will audibly change a powered-on console in Snapshot mode (faders to "
-                              "minimum, mutes cleared). Cannot be undone.");
+        return channels + master
+               + QStringLiteral(", and ALSO sends fader/mute/EQ resets out over MIDI to the connected console -- "
+                                "this will audibly change a powered-on console in Snapshot mode (faders to minimum, "
+                                "mutes cleared). Cannot be undone.");
     }
     return {};
 }
@@ -84,6 +90,7 @@ void ZeroConsoleMenu::choose(ResetTier tier)
     pendingReset_ = tier;
     confirmation_ = new QMessageBox(mainWindow_);
     confirmation_->setObjectName(QStringLiteral("zeroConsoleConfirmation"));
+    DialogFrame::fix(confirmation_);
     confirmation_->setIcon(QMessageBox::Warning);
     confirmation_->setWindowTitle(dialogTitle(tier));
     confirmation_->setText(dialogTitle(tier));

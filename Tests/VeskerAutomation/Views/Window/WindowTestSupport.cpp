@@ -12,9 +12,10 @@
 #include <QMessageBox>
 #include <QTest>
 
-QString ScriptedFilePanels::openSessionPath(QWidget*)
+QString ScriptedFilePanels::openSessionPath(QWidget*, const QString& folder)
 {
     ++openCalls;
+    openFolders << folder;
     return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
 }
 

@@ -23,9 +23,10 @@ public:
     QStringList openAnswers;
     QStringList saveAnswers;
     int openCalls = 0;
+    QStringList openFolders;
     QStringList proposedNames;
 
-    QString openSessionPath(QWidget*) override;
+    QString openSessionPath(QWidget*, const QString& folder) override;
     QString saveSessionPath(QWidget*, const QString& proposedName) override;
 };
 

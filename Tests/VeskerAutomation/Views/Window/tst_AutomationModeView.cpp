@@ -57,6 +57,21 @@ const QString readHelp = QStringLiteral("Play the selected pass back to the cons
 const QString nullHelp = QStringLiteral("Hold playback off the app's fader position so the channel arrows show which "
                                         "way to move the physical fader to match the automation");
 const QString noNullHelp = QStringLiteral("NULL works with READ or UPDATE engaged");
+const QString writeHelp = QStringLiteral("Record a new pass -- captures fader/switch moves as absolute positions");
+const QString recordingHelp = QStringLiteral("A take is being recorded -- stop timecode to end it first");
+const QString unsavedHelp = QStringLiteral("Save or discard the last take first");
+
+// The panel shown on the engine of a header rig.
+struct ShownPanel {
+    HeaderRig rig;
+    PassEngine& engine = *rig.app->passEngine;
+    AutomationModeView view{engine};
+    ModeButton* write = view.modeButton(AutomationMode::write);
+    ModeButton* update = view.modeButton(AutomationMode::update);
+    ModeButton* read = view.modeButton(AutomationMode::read);
+
+    ShownPanel() { view.show(); }
+};
 
 } // namespace
 
@@ -67,6 +82,7 @@ private slots:
     void showsTheEngine_data();
     void showsTheEngine();
     void buttonsDriveTheEngine();
+    void whatTheEngineRefusesIsShownUnavailable();
     void syncWarningExplainsItself();
     void screenshots();
 };
@@ -87,33 +103,38 @@ void AutomationModeViewTest::showsTheEngine_data()
     QTest::addColumn<QString>("warning");
     QTest::addColumn<QString>("updateTip");
     QTest::addColumn<QString>("nullTip");
+    QTest::addColumn<QString>("writeTip");
 
     const int off = AutomationMode::off, write = AutomationMode::write, update = AutomationMode::update,
               read = AutomationMode::read;
     const QStringList automationOff{"AUTOMATION OFF"};
     const QStringList armed{"ARMED", "waiting for timecode"};
     QTest::newRow("launch, 32 channels") << false << false << -1 << off << false << 0 << false << 0 << "" << "W"
-                                         << automationOff << "41 channels not synced" << noPassHelp << noNullHelp;
+                                         << automationOff << "41 channels not synced" << noPassHelp << noNullHelp << writeHelp;
     QTest::newRow("launch, 24 channels") << true << false << -1 << off << false << 0 << false << 0 << "" << "W"
-                                         << automationOff << "33 channels not synced" << noPassHelp << noNullHelp;
+                                         << automationOff << "33 channels not synced" << noPassHelp << noNullHelp << writeHelp;
     QTest::newRow("read armed with NULL") << false << true << read << read << false << 0 << false << 0 << "RN"
-                                          << "WURN" << armed << "" << updateHelp << nullHelp;
+                                          << "WURN" << armed << "" << updateHelp << nullHelp << writeHelp;
     QTest::newRow("write rolling") << false << false << -1 << write << true << 57 << false << 0 << "W" << "W"
                                    << QStringList{"ACTIVE", "57 events"} << "41 channels not synced" << noPassHelp
-                                   << noNullHelp;
-    QTest::newRow("update rolling") << false << true << -1 << update << true << 3 << false << 0 << "U" << "WURN"
+                                   << noNullHelp << writeHelp;
+    // A take being recorded: the other recording mode is refused, and shows it.
+    QTest::newRow("update rolling") << false << true << -1 << update << true << 3 << false << 0 << "U" << "URN"
                                     << QStringList{"ACTIVE", "3 events"} << "41 channels not synced" << updateHelp
-                                    << nullHelp;
+                                    << nullHelp << recordingHelp;
+    QTest::newRow("write rolling, a pass selected")
+        << false << true << -1 << write << true << 5 << false << 0 << "W" << "WR" << QStringList{"ACTIVE", "5 events"}
+        << "41 channels not synced" << recordingHelp << noNullHelp << writeHelp;
     QTest::newRow("read rolling") << false << true << -1 << read << true << 0 << false << 0 << "R" << "WURN"
-                                  << QStringList{"ACTIVE"} << "" << updateHelp << nullHelp;
+                                  << QStringList{"ACTIVE"} << "" << updateHelp << nullHelp << writeHelp;
     QTest::newRow("NULL from READ, now WRITE") << false << true << read << write << false << 0 << false << 41 << "W"
-                                               << "WUR" << armed << "" << updateHelp << noNullHelp;
+                                               << "WUR" << armed << "" << updateHelp << noNullHelp << writeHelp;
     QTest::newRow("NULL from READ, back in UPDATE") << false << true << read << update << false << 0 << false << 41
-                                                    << "UN" << "WURN" << armed << "" << updateHelp << nullHelp;
+                                                    << "UN" << "WURN" << armed << "" << updateHelp << nullHelp << writeHelp;
     QTest::newRow("deselected in UPDATE") << false << true << -1 << update << false << 0 << true << 41 << "U" << "WN"
-                                          << armed << "" << noPassHelp << nullHelp;
+                                          << armed << "" << noPassHelp << nullHelp << writeHelp;
     QTest::newRow("one channel unsynced") << false << false << -1 << off << false << 0 << false << 40 << "" << "W"
-                                          << automationOff << "1 channels not synced" << noPassHelp << noNullHelp;
+                                          << automationOff << "1 channels not synced" << noPassHelp << noNullHelp << writeHelp;
 }
 
 void AutomationModeViewTest::showsTheEngine()
@@ -132,6 +153,7 @@ void AutomationModeViewTest::showsTheEngine()
     QFETCH(QString, warning);
     QFETCH(QString, updateTip);
     QFETCH(QString, nullTip);
+    QFETCH(QString, writeTip);
 
     HeaderRig rig;
     PassEngine& engine = *rig.app->passEngine;
@@ -166,8 +188,7 @@ void AutomationModeViewTest::showsTheEngine()
         QCOMPARE(view.syncWarning()->text(), warning);
     QCOMPARE(view.modeButton(AutomationMode::update)->toolTip(), updateTip);
     QCOMPARE(view.modeButton(AutomationMode::read)->toolTip(), selectPass && !deselect ? readHelp : noPassHelp);
-    QCOMPARE(view.modeButton(AutomationMode::write)->toolTip(),
-             QStringLiteral("Record a new pass -- captures fader/switch moves as absolute positions"));
+    QCOMPARE(view.modeButton(AutomationMode::write)->toolTip(), writeTip);
     QCOMPARE(view.nullButton()->toolTip(), nullTip);
     // The panel never changes the mode or NULL by itself.
     QCOMPARE(engine.mode(), AutomationMode::Value(mode));
@@ -176,13 +197,8 @@ void AutomationModeViewTest::showsTheEngine()
 
 void AutomationModeViewTest::buttonsDriveTheEngine()
 {
-    HeaderRig rig;
-    PassEngine& engine = *rig.app->passEngine;
-    AutomationModeView view(engine);
-    view.show();
-    ModeButton* write = view.modeButton(AutomationMode::write);
-    ModeButton* read = view.modeButton(AutomationMode::read);
-    ModeButton* update = view.modeButton(AutomationMode::update);
+    ShownPanel panel;
+    auto& [rig, engine, view, write, update, read] = panel;
 
     QTest::mouseClick(write, Qt::LeftButton);
     QCOMPARE(engine.mode(), AutomationMode::write);
@@ -214,6 +230,41 @@ void AutomationModeViewTest::buttonsDriveTheEngine()
     for (QWidget* button : {static_cast<QWidget*>(write), static_cast<QWidget*>(read),
                             static_cast<QWidget*>(update), static_cast<QWidget*>(view.nullButton())})
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+}
+
+void AutomationModeViewTest::whatTheEngineRefusesIsShownUnavailable()
+{
+    ShownPanel panel;
+    auto& [rig, engine, view, write, update, read] = panel;
+    engine.select(somePass());
+    QTest::mouseClick(write, Qt::LeftButton);
+    rig.showPosition(TimecodePosition(MTCFrameRate::fps25, 1, 0, 0, 5));
+    engine.tick();
+    QVERIFY(engine.isRolling());
+    rig.app->consoleModel->allVisibleChannels().first()->setFaderValue(100);
+    engine.tick();
+
+    // While the WRITE take rolls, UPDATE would be refused: it says so and takes no click.
+    QVERIFY(!update->isEnabled());
+    QCOMPARE(update->toolTip(), recordingHelp);
+    QTest::mouseClick(update, Qt::LeftButton);
+    QCOMPARE(engine.mode(), AutomationMode::write);
+
+    // Timecode stops: the take waits to be saved, and neither recording mode may start.
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.isRolling(), 5000);
+    QCOMPARE(engine.mode(), AutomationMode::read);
+    QVERIFY(engine.recordingPass());
+    QVERIFY(!write->isEnabled());
+    QVERIFY(!update->isEnabled());
+    QCOMPARE(write->toolTip(), unsavedHelp);
+    QCOMPARE(update->toolTip(), unsavedHelp);
+
+    // Discarded: both are available again.
+    engine.setRecordingPass(std::nullopt);
+    QVERIFY(write->isEnabled());
+    QVERIFY(update->isEnabled());
+    QCOMPARE(write->toolTip(), writeHelp);
+    QCOMPARE(update->toolTip(), updateHelp);
 }
 
 void AutomationModeViewTest::syncWarningExplainsItself()

@@ -1,5 +1,7 @@
 #include "VeskerAutomation/Views/Window/WindowTestSupport.h"
 
+#include "VeskerAutomation/Views/ViewTestSupport.h"
+
 #include "VeskerAutomation/Views/Strips/ScribbleFocusCoordinator.h"
 #include "VeskerAutomation/Views/Window/ChannelAreaView.h"
 #include "VeskerAutomation/Views/Window/ContentView.h"
@@ -66,6 +68,8 @@ private slots:
         QTest::newRow("W 880") << QSize(880, 700) << 32 << 386 << 2496 << 200 << 366;
         QTest::newRow("24 inputs") << QSize(1200, 700) << 24 << 386 << 1872 << 513 << 366;
         QTest::newRow("U 55 gives 40") << QSize(1200, 369) << 32 << 80 << 2496 << 513 << 60;
+        // Tall enough for the whole upper sections: no scroll bar.
+        QTest::newRow("H 1700") << QSize(1200, 1700) << 32 << 1386 << 2496 << 513 << 1366;
     }
 
     void theAreasFiguresFollowItsSize()
@@ -91,7 +95,11 @@ private slots:
         view.resize(area);
         view.show();
         QApplication::processEvents();
-        QCOMPARE(view.inputScroller()->geometry(), QRect(0, 0, scroller, area.height()));
+        // The upper sections' bar, where they do not fit, stands between the strips and the
+        // separator.
+        const int bar = view.upperScrollBar()->isVisibleTo(&view) ? view.upperScrollBar()->width() : 0;
+        QCOMPARE(bar > 0, view.upperStrips().first()->height() > upper);
+        QCOMPARE(view.inputScroller()->geometry(), QRect(0, 0, scroller - bar, area.height()));
         QCOMPARE(view.inputScroller()->widget()->size(), QSize(row, upper + 52 + 244));
         QCOMPARE(view.upperScroller()->geometry(), QRect(0, 0, row, upper));
         QCOMPARE(view.masterColumn()->geometry(), QRect(scroller + 3, 0, 684, master + 20 + 52 + 244));
@@ -231,6 +239,48 @@ private slots:
         wheel(strip, pixels, pixels * 8);
         QCOMPARE(area->upperScroller()->verticalScrollBar()->value(), upperY);
         QCOMPARE(controller.visibleX(), stripsX);
+    }
+
+    // The first frames on a 1366 x 768 and a 1920 x 1080 screen.
+    void theUpperSectionsShowTheirScrollBarWhenTheyDoNotFit_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1206 x 608") << QSize(1206, 608);
+        QTest::newRow("1760 x 920") << QSize(1760, 920);
+    }
+
+    void theUpperSectionsShowTheirScrollBarWhenTheyDoNotFit()
+    {
+        QFETCH(QSize, size);
+        WindowRig rig;
+        QVERIFY(rig.showWindow());
+        rig.window->resize(size);
+        QTRY_COMPARE(rig.window->size(), size);
+        QApplication::processEvents();
+        ChannelAreaView* area = rig.window->content()->channelArea();
+        QScrollBar* bar = area->upperScrollBar();
+        QScrollBar* inner = area->upperScroller()->verticalScrollBar();
+        QVERIFY(bar->isVisible());
+        QVERIFY(inner->maximum() > 0);
+
+        // Beside the visible strips, left of the master column, as high as the upper sections.
+        const QRect inArea(bar->mapTo(area, QPoint(0, 0)), bar->size());
+        QVERIFY(bar->width() > 0);
+        QCOMPARE(inArea.top(), 0);
+        QCOMPARE(inArea.height(), area->upperScroller()->height());
+        QCOMPARE(inArea.left(), area->inputScroller()->width());
+        QVERIFY(inArea.right() < area->masterColumn()->x() - ChannelAreaView::separatorWidth);
+        QCOMPARE(bar->maximum(), inner->maximum());
+        QCOMPARE(bar->maximum(), area->upperStrips().first()->height() - area->upperScroller()->height());
+
+        // The wheel over a strip still scrolls the sections, and the bar follows; the bar moves them.
+        wheel(area->upperStrips().at(2), QPoint(0, -30), QPoint(0, -240));
+        QCOMPARE(inner->value(), 30);
+        QCOMPARE(bar->value(), 30);
+        bar->setValue(bar->maximum());
+        QCOMPARE(inner->value(), inner->maximum());
+        const QString name = QStringLiteral("upper-sections-scrolled-%1").arg(size.width());
+        QCOMPARE(renderScreenshots(rig.window.get(), name).size(), 4);
     }
 
     void tabDoesNotScrollTheStrips()

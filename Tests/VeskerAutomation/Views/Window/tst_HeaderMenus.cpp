@@ -71,6 +71,15 @@ struct MenusRig : HeaderRig {
     ChannelState& input(int number) { return *app->consoleModel->inputs()[number - 1]; }
 };
 
+// A small dialog that the window manager may not maximise: no such button asked for, and a
+// size that cannot change.
+bool offersNoMaximise(const QWidget* dialog)
+{
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    return (flags & Qt::CustomizeWindowHint) && !(flags & Qt::WindowMaximizeButtonHint)
+           && dialog->minimumSize() == dialog->maximumSize();
+}
+
 int faderCC(int input)
 {
     return int(MIDIChannelMapping::faderCC(ChannelKind::input(input)));
@@ -86,6 +95,8 @@ private slots:
     void savingASnapshot();
     void proposedNamesCountTheMinute();
     void snapshotRows();
+    void rowTimesHaveNoSecondsInAnyLocale_data();
+    void rowTimesHaveNoSecondsInAnyLocale();
     void recallTwiceWhilePacedKeepsOneMessagePerController();
     void passRows();
     void zeroConsole_data();
@@ -152,6 +163,8 @@ void HeaderMenusTest::savingASnapshot()
     QCOMPARE(dialog->name(), DefaultItemName::make({}));
     QCOMPARE(dialog->otherButton()->text(), QStringLiteral("Cancel"));
     QVERIFY(!rig.snapshots.popover()->isVisible());
+    QVERIFY(offersNoMaximise(dialog));
+    QVERIFY(dialog->width() >= 280);
 
     dialog->nameField()->setText(QStringLiteral("Verse"));
     QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
@@ -226,7 +239,7 @@ void HeaderMenusTest::snapshotRows()
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows[0]->nameText(), QStringLiteral("Chorus")); // newest first
     SnapshotRowView* row = rows[1];
-    QCOMPARE(row->timeText(), QLocale().toString(verse.createdAt.toLocalTime().time(), QLocale::ShortFormat));
+    QCOMPARE(row->timeText(), SnapshotRowView::timeOfDay(verse.createdAt, QLocale()));
     QCOMPARE(row->recallButton()->toolTip(), QStringLiteral("Recall"));
     QCOMPARE(row->recallButton()->symbol(), Symbol::arrowDownCircleFill);
     QCOMPARE(row->starButton()->toolTip(),
@@ -270,6 +283,37 @@ void HeaderMenusTest::snapshotRows()
     QCOMPARE(rig.app->snapshotStore->snapshots().size(), 1);
     QCOMPARE(rig.snapshots.rows().size(), 1);
     QCOMPARE(rig.app->loadedItem->name(), QStringLiteral("Verse"));
+}
+
+void HeaderMenusTest::rowTimesHaveNoSecondsInAnyLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("expected");
+    const QTime time(14, 40);
+    QTest::newRow("C") << QLocale::c() << QStringLiteral("14:40");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                           << QLocale(QLocale::English, QLocale::UnitedStates).toString(time, QLocale::ShortFormat);
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("14:40");
+    QTest::newRow("fi_FI") << QLocale(QLocale::Finnish, QLocale::Finland) << QStringLiteral("14.40");
+}
+
+void HeaderMenusTest::rowTimesHaveNoSecondsInAnyLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, expected);
+    struct Restore {
+        QLocale before;
+        ~Restore() { QLocale::setDefault(before); }
+    } restore;
+    QLocale::setDefault(locale);
+    MenusRig rig;
+    const QDateTime at(QDate::currentDate(), QTime(14, 40, 10), Qt::LocalTime);
+    rig.app->snapshotStore->save(SnapshotRecall::capture(*rig.app->consoleModel, *rig.app->manualSettingsStore,
+                                                         DefaultItemName::make({}, at, locale), at));
+    rig.snapshots.showPopover();
+    const QList<SnapshotRowView*> rows = rig.snapshots.rows();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0]->timeText(), expected);
 }
 
 void HeaderMenusTest::recallTwiceWhilePacedKeepsOneMessagePerController()
@@ -379,6 +423,18 @@ void HeaderMenusTest::zeroConsole()
     QCOMPARE(dialog->parentWidget(), rig.mainWindow.get());
     QCOMPARE(dialog->text(), ZeroConsoleMenu::dialogTitle(tier));
     QCOMPARE(dialog->informativeText(), ZeroConsoleMenu::dialogMessage(tier));
+    QVERIFY(offersNoMaximise(dialog));
+    // Each level's message stands alone and names all that its level resets.
+    const QString message = dialog->informativeText();
+    QVERIFY2(!message.contains(QStringLiteral("above")), qPrintable(message));
+    QVERIFY(message.startsWith(QStringLiteral("Resets every channel's manual controls (trims, EQ, aux, routing, pan, "
+                                              "solo, bypass), automated fader/mute/EQ display, and scribble strips "
+                                              "back to defaults")));
+    QCOMPARE(message.contains(QStringLiteral("the Master Section (Aux Master, Control Room, Meter Select, Studio, "
+                                             "Talk Back, Oscillator) and the 4 Effects Returns")),
+             resetsMaster);
+    QCOMPARE(message.contains(QStringLiteral("Local only -- nothing is sent over MIDI.")), !sends);
+    QCOMPARE(message.contains(QStringLiteral("ALSO sends fader/mute/EQ resets out over MIDI")), sends);
     QCOMPARE(rig.zero.zeroItButton()->text(), QStringLiteral("Zero It"));
     QCOMPARE(rig.zero.cancelButton()->text(), QStringLiteral("Cancel"));
 
@@ -563,6 +619,11 @@ void HeaderMenusTest::screenshots()
 
     rig.passes.askForPassName();
     QCOMPARE(renderScreenshots(rig.passes.savePassDialog(), QStringLiteral("save-pass-dialog")).size(), 4);
+
+    rig.zero.menu()->actions()[2]->trigger();
+    QVERIFY(rig.zero.confirmation());
+    QCOMPARE(renderScreenshots(rig.zero.confirmation(), QStringLiteral("zero-console-confirmation")).size(), 4);
+    QTest::mouseClick(rig.zero.cancelButton(), Qt::LeftButton);
 }
 
 QTEST_MAIN(HeaderMenusTest)

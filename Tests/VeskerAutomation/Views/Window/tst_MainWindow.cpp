@@ -10,12 +10,24 @@
 #include "VeskerAutomation/Views/Window/ChannelAreaView.h"
 #include "VeskerAutomation/Views/Window/ContentView.h"
 #include "VeskerAutomation/Snapshots/DefaultItemName.h"
+#include "VeskerAutomation/Views/Window/DialogFilePanels.h"
+#include "VeskerAutomation/Views/Window/BorderedButton.h"
+#include "VeskerAutomation/Views/Window/HeaderView.h"
+#include "VeskerAutomation/Views/Window/PassesMenu.h"
+#include "VeskerAutomation/Views/Window/TransportPanelView.h"
+#include "VeskerAutomation/Views/Window/TimecodeCounterView.h"
+#include "VeskerAutomation/Views/Window/PopoverPanel.h"
 #include "VeskerAutomation/Views/Window/SettingsView.h"
+#include "VeskerAutomation/Views/Window/SnapshotsMenu.h"
+#include "VeskerAutomation/Views/Window/ZeroConsoleMenu.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -55,6 +67,14 @@ void writeSessionWithDefault(WindowRig& rig, const QString& path, const Snapshot
 QString shownTitle(const MainWindow& window)
 {
     return window.windowHandle() ? window.windowHandle()->title() : QString();
+}
+
+// A click as the platform delivers it, at the centre of a widget of the main window.
+void clickInWindow(MainWindow& window, QWidget* widget)
+{
+    const QPoint at = widget->mapTo(&window, widget->rect().center());
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at);
 }
 
 QStringList savedKeys()
@@ -360,6 +380,99 @@ private slots:
         }
     }
 
+    void theOpenPanelStartsInTheLastSessionsFolder()
+    {
+        QString sessions;
+        WindowRig rig([&](VirtualSystem&) {});
+        sessions = rig.path(QStringLiteral("sessions"));
+        QVERIFY(QDir().mkpath(sessions));
+        const QString first = sessions + QStringLiteral("/first.vesker");
+        QVERIFY(rig.app->sessionController->saveAs(first));
+        rig.app->sessionController->newSession();
+        SavedSettings::setLastSessionPath(first);
+        QVERIFY(rig.showWindow());
+
+        // A new launch: nothing open, the saved path counts.
+        QTest::keySequence(rig.window->windowHandle(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QTRY_COMPARE(rig.panels->openFolders, QStringList{sessions});
+
+        // With a session open, its own folder.
+        const QString other = rig.path(QStringLiteral("other"));
+        QVERIFY(QDir().mkpath(other));
+        QVERIFY(rig.app->sessionController->saveAs(other + QStringLiteral("/second.vesker")));
+        QTest::keySequence(rig.window->windowHandle(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QTRY_COMPARE(rig.panels->openFolders, (QStringList{sessions, other}));
+    }
+
+    void theOpenDialogShowsTheFolderItIsGiven_data()
+    {
+        QTest::addColumn<bool>("given");
+        QTest::newRow("a folder") << true;
+        QTest::newRow("none") << false;
+    }
+
+    void theOpenDialogShowsTheFolderItIsGiven()
+    {
+        QFETCH(bool, given);
+        QTemporaryDir dir;
+        QWidget window;
+        window.show();
+        QString shown;
+        QTimer::singleShot(0, &window, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog && dialog->isVisible()) {
+                    shown = dialog->directory().absolutePath();
+                    dialog->reject();
+                }
+            }
+        });
+        DialogFilePanels panels;
+        QCOMPARE(panels.openSessionPath(&window, given ? dir.path() : QString()), QString());
+        QCOMPARE(shown, given ? QDir(dir.path()).absolutePath() : QDir::home().absolutePath());
+    }
+
+    void aClickOnAnotherHeaderButtonClosesTheOpenListAndActs_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("clicked");
+        QTest::newRow("passes, then snapshots") << "passes" << "snapshots";
+        QTest::newRow("snapshots, then passes") << "snapshots" << "passes";
+        QTest::newRow("passes, then settings") << "passes" << "settings";
+        QTest::newRow("zero console, then passes") << "zero" << "passes";
+        QTest::newRow("snapshots, then zero console") << "snapshots" << "zero";
+        QTest::newRow("passes, then passes") << "passes" << "passes";
+    }
+
+    void aClickOnAnotherHeaderButtonClosesTheOpenListAndActs()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, clicked);
+        WindowRig rig;
+        QVERIFY(rig.showWindow());
+        ContentView& content = *rig.window->content();
+        auto* snapshots = static_cast<SnapshotsMenu*>(content.snapshotsMenu());
+        auto* passes = static_cast<PassesMenu*>(content.passesMenu());
+        auto* zero = static_cast<ZeroConsoleMenu*>(content.resetMenu());
+        const QMap<QString, QWidget*> buttons{{"snapshots", snapshots}, {"passes", passes}, {"zero", zero},
+                                              {"settings", content.settingsButton()}};
+        const QMap<QString, QWidget*> lists{{"snapshots", snapshots->popover()}, {"passes", passes->popover()},
+                                            {"zero", zero->menu()}};
+
+        clickInWindow(*rig.window, buttons.value(open));
+        QTRY_VERIFY(lists.value(open)->isVisible());
+        clickInWindow(*rig.window, buttons.value(clicked));
+        QTRY_VERIFY(!lists.value(open)->isVisible());
+        if (clicked == "settings")
+            QTRY_VERIFY(rig.window->settingsSheet() && rig.window->settingsSheet()->isVisible());
+        else if (clicked != open)
+            QTRY_VERIFY(lists.value(clicked)->isVisible());
+        // The list's own button only closes it.
+        if (clicked == open) {
+            QTest::qWait(50);
+            QVERIFY(!lists.value(open)->isVisible());
+        }
+    }
+
     void theSettingsButtonOpensTheSheet()
     {
         WindowRig rig;
@@ -474,6 +587,82 @@ private slots:
         QCOMPARE(ViewPalette::current(), Palette::light());
         rig.app->themeStore->setTheme(AppTheme::dark);
         QCOMPARE(ViewPalette::current(), Palette::dark());
+    }
+
+    // The first frame on a 1366 x 768 screen is 1206 x 608; 900 x 500 is the minimum.
+    void theHeaderKeepsTheCounterAndTransportWholeAtEveryWidth_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("arrangement");
+        QTest::newRow("900") << QSize(900, 500) << int(HeaderView::Arrangement::twoRowsSymbols);
+        QTest::newRow("1206") << QSize(1206, 608) << int(HeaderView::Arrangement::stacked);
+        QTest::newRow("1366") << QSize(1366, 700) << int(HeaderView::Arrangement::stacked);
+        QTest::newRow("1920") << QSize(1920, 1000) << int(HeaderView::Arrangement::oneRow);
+    }
+
+    void theHeaderKeepsTheCounterAndTransportWholeAtEveryWidth()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, arrangement);
+        WindowRig rig;
+        QVERIFY(rig.showWindow());
+        rig.window->resize(size);
+        QTRY_COMPARE(rig.window->size(), size);
+        QApplication::processEvents();
+        ContentView& content = *rig.window->content();
+        HeaderView* header = content.header();
+        QCOMPARE(int(header->arrangement()), arrangement);
+
+        // Whole: at the size asked for and inside the window.
+        const QRect window = rig.window->rect();
+        const auto whole = [&](QWidget* widget) {
+            const QRect inWindow(widget->mapTo(rig.window.get(), QPoint(0, 0)), widget->size());
+            return widget->isVisible() && widget->size() == widget->sizeHint() && window.contains(inWindow);
+        };
+        auto* transport = static_cast<TransportPanelView*>(content.transportPanel());
+        QCOMPARE(transport->counter()->width(), 232);
+        QVERIFY(whole(transport));
+        QVERIFY(whole(transport->counter()));
+        for (QWidget* button :
+             std::initializer_list<QWidget*>{transport->goToStartButton(), transport->rewindButton(),
+                                             transport->fastForwardButton(), transport->goToEndButton(),
+                                             transport->stopButton(), transport->playButton(), transport->recordButton()})
+            QVERIFY2(whole(button), qPrintable(button->objectName()));
+
+        // Everything else is still there to click, and nothing overlaps.
+        QList<QWidget*> items{transport, content.automationModeView(), content.resetMenu(), content.snapshotsMenu(),
+                              content.passesMenu(), content.settingsButton()};
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            QVERIFY2(whole(items[i]), items[i]->metaObject()->className());
+            const QRect a(items[i]->mapTo(header, QPoint(0, 0)), items[i]->size());
+            QVERIFY(header->rect().contains(a));
+            for (qsizetype j = i + 1; j < items.size(); ++j)
+                QVERIFY(!a.intersects(QRect(items[j]->mapTo(header, QPoint(0, 0)), items[j]->size())));
+        }
+        for (QWidget* menu : {content.resetMenu(), content.snapshotsMenu(), content.passesMenu()}) {
+            auto* button = static_cast<BorderedButton*>(menu);
+            QCOMPARE(button->isSymbolOnly(), header->arrangement() == HeaderView::Arrangement::twoRowsSymbols);
+            QCOMPARE(button->helpText().isEmpty(), !button->isSymbolOnly());
+        }
+        for (const QString& name : {QStringLiteral("startCaptureButton"), QStringLiteral("endClearButton")})
+            QVERIFY(whole(transport->findChild<QWidget*>(name)));
+
+        const QString name = QStringLiteral("main-window-%1").arg(size.width());
+        QCOMPARE(renderScreenshots(rig.window.get(), name).size(), 4);
+    }
+
+    // The sync warning going away, or a menu's count growing, arranges the header again.
+    void theHeaderFollowsItsItemsWidths()
+    {
+        WindowRig rig;
+        QVERIFY(rig.showWindow());
+        HeaderView* header = rig.window->content()->header();
+        const int oneRow = header->widthNeeded(HeaderView::Arrangement::oneRow);
+        rig.window->resize(oneRow - 20, 700);
+        QTRY_COMPARE(header->arrangement(), HeaderView::Arrangement::stacked);
+        rig.app->midiOutputManager->resetChannels(*rig.app->consoleModel, false);
+        QVERIFY(header->widthNeeded(HeaderView::Arrangement::oneRow) < oneRow - 20);
+        QTRY_COMPARE(header->arrangement(), HeaderView::Arrangement::oneRow);
     }
 
     void screenshots()

@@ -75,6 +75,34 @@ private slots:
             QCOMPARE(sheet.statusLabel()->text(), QStringLiteral("Not connected"));
     }
 
+    void anUnpluggedEndpointKeepsItsName_data() { eachEndpointPickerConnectsAndSaves_data(); }
+
+    void anUnpluggedEndpointKeepsItsName()
+    {
+        QFETCH(int, picker);
+        const bool sources = picker == 0 || picker == 2;
+        const QString name = sources ? QStringLiteral("console:out") : QStringLiteral("console:in");
+        PlatformMIDI::EndpointRef endpoint = 0;
+        WindowRig rig([&](VirtualSystem& midi) {
+            endpoint = sources ? midi.addSource(-1535331734, name.toStdString())
+                               : midi.addDestination(-1535331734, name.toStdString());
+        });
+        {
+            SettingsView sheet(*rig.app);
+            EndpointPicker* pickers[] = {sheet.sourcePicker(), sheet.destinationPicker(),
+                                         sheet.timecodeSourcePicker(), sheet.transportDestinationPicker()};
+            pick(pickers[picker], name);
+        }
+        rig.midi->removeEndpoint(endpoint);
+        WindowRig::settle();
+        QCOMPARE(connected(rig, picker), std::optional<std::int32_t>(-1535331734));
+
+        SettingsView sheet(*rig.app);
+        EndpointPicker* pickers[] = {sheet.sourcePicker(), sheet.destinationPicker(), sheet.timecodeSourcePicker(),
+                                     sheet.transportDestinationPicker()};
+        QCOMPARE(pickers[picker]->currentText(), name + QStringLiteral(" (not available)"));
+    }
+
     void openingTheSheetChangesNothing()
     {
         PlatformMIDI::EndpointRef desk = 0;
