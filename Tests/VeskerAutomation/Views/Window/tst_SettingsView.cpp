@@ -91,7 +91,7 @@ private slots:
             SettingsView sheet(*rig.app);
             EndpointPicker* pickers[] = {sheet.sourcePicker(), sheet.destinationPicker(),
                                          sheet.timecodeSourcePicker(), sheet.transportDestinationPicker()};
-            pick(pickers[picker], name);
+            pickAsTheUser(pickers[picker], name);
         }
         rig.midi->removeEndpoint(endpoint);
         WindowRig::settle();
