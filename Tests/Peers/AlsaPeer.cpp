@@ -235,10 +235,11 @@ int main(int argc, char** argv)
             words >> rate >> start >> count;
             const auto [queueNow, monotonicNow] = peer.queueAndMonotonic();
             const std::int64_t t0 = monotonicNow + 100'000;
+            const std::int64_t t0OnQueue = queueNow + 100'000;
             say("mtc " + std::to_string(t0) + " 1000000");
             std::int64_t last = t0;
             TimecodeSchedule::forEachQuarterFrame(rate, start, count, 1'000'000, [&](std::int64_t offset, std::uint8_t data) {
-                const std::int64_t onQueue = queueNow + (t0 - monotonicNow) + offset;
+                const std::int64_t onQueue = t0OnQueue + offset;
                 const snd_seq_real_time_t at{unsigned(onQueue / 1'000'000), unsigned(onQueue % 1'000'000 * 1000)};
                 const std::uint8_t bytes[2] = {0xF1, data};
                 peer.send(bytes, 2, &at);
