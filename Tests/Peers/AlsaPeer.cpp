@@ -21,7 +21,7 @@
 //   quit                (or the end of standard input) closes the client
 // Lines that "in" receives are printed as "in HEX...". Errors go to standard error.
 
-#include "Peers/TimecodeSchedule.h"
+#include "Peers/PeerSchedules.h"
 
 #include <alsa/asoundlib.h>
 
@@ -216,12 +216,9 @@ int main(int argc, char** argv)
             long count = 0;
             long gapMicroseconds = 0;
             words >> count >> gapMicroseconds;
-            auto next = std::chrono::steady_clock::now();
-            for (long i = 0; i < count; ++i) {
-                std::this_thread::sleep_until(next);
-                next += std::chrono::microseconds(gapMicroseconds);
-                peer.sendControlChange(int(i / 128 % 120), int(i % 128));
-            }
+            PeerSchedules::forEachFloodMessage(count, gapMicroseconds, [&](int controller, int value) {
+                peer.sendControlChange(controller, value);
+            });
             say("sent");
         } else if (command == "stamp-input") {
             const auto [queueNow, monotonicNow] = peer.queueAndMonotonic();
@@ -238,7 +235,7 @@ int main(int argc, char** argv)
             const std::int64_t t0OnQueue = queueNow + 100'000;
             say("mtc " + std::to_string(t0) + " 1000000");
             std::int64_t last = t0;
-            TimecodeSchedule::forEachQuarterFrame(rate, start, count, 1'000'000, [&](std::int64_t offset, std::uint8_t data) {
+            PeerSchedules::forEachQuarterFrame(rate, start, count, 1'000'000, [&](std::int64_t offset, std::uint8_t data) {
                 const std::int64_t onQueue = t0OnQueue + offset;
                 const snd_seq_real_time_t at{unsigned(onQueue / 1'000'000), unsigned(onQueue % 1'000'000 * 1000)};
                 const std::uint8_t bytes[2] = {0xF1, data};

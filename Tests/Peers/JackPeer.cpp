@@ -28,7 +28,7 @@
 //   quit                (or the end of standard input) closes the client
 // Lines that "in" receives are printed as "in HEX...".
 
-#include "Peers/TimecodeSchedule.h"
+#include "Peers/PeerSchedules.h"
 
 #include <jack/jack.h>
 #include <jack/midiport.h>
@@ -298,7 +298,7 @@ int main(int argc, char** argv)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             peer.schedule.clear();
             peer.scheduleNext.store(0);
-            TimecodeSchedule::forEachQuarterFrame(rate, start, count, sampleRate, [&](std::int64_t offset, std::uint8_t data) {
+            PeerSchedules::forEachQuarterFrame(rate, start, count, sampleRate, [&](std::int64_t offset, std::uint8_t data) {
                 peer.schedule.push_back({t0 + static_cast<jack_nframes_t>(offset), data});
             });
             peer.schedulePublished.store(true);
@@ -310,12 +310,9 @@ int main(int argc, char** argv)
             long count = 0;
             long gapMicroseconds = 0;
             words >> count >> gapMicroseconds;
-            auto next = std::chrono::steady_clock::now();
-            for (long i = 0; i < count; ++i) {
-                std::this_thread::sleep_until(next);
-                next += std::chrono::microseconds(gapMicroseconds);
-                queue(peer, controlChange(UINT32_MAX, int(i / 128 % 120), int(i % 128)));
-            }
+            PeerSchedules::forEachFloodMessage(count, gapMicroseconds, [&](int controller, int value) {
+                queue(peer, controlChange(UINT32_MAX, controller, value));
+            });
             queued += static_cast<std::uint64_t>(count);
             waitWritten(peer, queued);
             say("sent");

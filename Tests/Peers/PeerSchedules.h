@@ -1,11 +1,14 @@
 #pragma once
 
-// MIDI Time Code as the test peers send it: quarter frames at the exact times of a rate.
+// What the test peers (JackPeer, AlsaPeer) send on a schedule: MIDI Time Code quarter frames
+// at the exact times of a rate, and the numbered Control Change flood.
 
+#include <chrono>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
-namespace TimecodeSchedule {
+namespace PeerSchedules {
 
 // Frames counted without gaps to the frame numbers of the rate: drop-frame skips frames 0 and 1
 // of every minute but each tenth.
@@ -52,4 +55,17 @@ void forEachQuarterFrame(int rate, std::int64_t start, std::int64_t count, std::
     }
 }
 
-} // namespace TimecodeSchedule
+// Calls `each(controller, value)` for `count` numbered Control Changes, one every
+// `gapMicroseconds`: message i is controller (i / 128) % 120, value i % 128.
+template <typename Each>
+void forEachFloodMessage(long count, long gapMicroseconds, Each each)
+{
+    auto next = std::chrono::steady_clock::now();
+    for (long i = 0; i < count; ++i) {
+        std::this_thread::sleep_until(next);
+        next += std::chrono::microseconds(gapMicroseconds);
+        each(int(i / 128 % 120), int(i % 128));
+    }
+}
+
+} // namespace PeerSchedules
