@@ -9,6 +9,7 @@
 //   repaint passes of one strip (the strips draw on a 16 ms frame, so a 16.7 ms bin now and
 //   then holds two of them).
 // Usage: bench_ConsoleStream [seconds]
+#include "OffscreenScreen.h"
 #include "PlatformMIDI/System.h"
 #include "PlatformMIDI/VirtualSystem.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
@@ -23,9 +24,7 @@
 #include "VeskerKit/Models/MIDIChannelMapping.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -136,13 +135,7 @@ std::vector<ChannelKind> allKinds(const ConsoleModel& model)
 
 int main(int argc, char** argv)
 {
-    const QString screens = QDir::temp().filePath(QStringLiteral("vesker-stream-screens.json"));
-    {
-        QFile file(screens);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(R"({"screens":[{"name":"main","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96,"dpr":1}]})");
-    }
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screens.toLocal8Bit());
+    useOffscreenScreen(QStringLiteral("vesker-stream-screens.json"));
     QApplication application(argc, argv);
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
 

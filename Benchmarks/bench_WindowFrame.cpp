@@ -2,8 +2,12 @@
 // MIDI system (so that no MIDI server is needed):
 // - ProcessStartToFirstFrame: from starting a new process of this program until the window's
 //   first paint has finished (the child prints a line and exits then);
-// - FullRepaint: one full repaint of the window at 1920x1080, every widget in it painted.
+// - FullRepaint: one full repaint of the window at 1920x1080, every widget in it painted;
+// - FullRepaintBaseline: the same window in the same run with every widget hidden but the
+//   window's own background, so that a loaded machine still gives a ratio.
+// Both report the main thread's CPU time per repaint (cpu_ms) beside the wall time.
 #include "BenchmarkRunner.h"
+#include "OffscreenScreen.h"
 
 #include "PlatformMIDI/System.h"
 #include "PlatformMIDI/VirtualSystem.h"
@@ -12,9 +16,7 @@
 #include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -23,21 +25,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 namespace {
 
 QString programPath;
-
-void useOffscreenScreen()
-{
-    const QString path = QDir::temp().filePath(QStringLiteral("vesker-bench-screens.json"));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(R"({"screens":[{"name":"main","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96,"dpr":1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + path.toLocal8Bit());
-}
 
 // Counts the window's paints: the first one ends the child process.
 class PaintWatcher : public QObject {
@@ -95,33 +88,60 @@ void ProcessStartToFirstFrame(benchmark::State& state)
 }
 BENCHMARK(ProcessStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void FullRepaint(benchmark::State& state)
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+void repaint(benchmark::State& state, bool baseline)
 {
     Application application;
     MainWindow& window = *application.window;
     VeskerAutomationApp::showFirstWindow(window);
     window.setGeometry(0, 0, 1920, 1080);
     QApplication::processEvents();
+    const QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    if (baseline) {
+        for (QWidget* widget : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            widget->hide();
+        QApplication::processEvents();
+    }
     // Every widget dirty, then one pass of the event loop paints them: QWidget::repaint() of the
     // window alone would leave its children out.
-    const QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    double cpu = 0;
     for (auto _ : state) {
+        const double before = threadCpuMs();
         for (QWidget* widget : widgets)
             widget->update();
         window.update();
         QApplication::processEvents();
+        cpu += threadCpuMs() - before;
     }
+    state.counters["cpu_ms"] = cpu / double(state.iterations());
     state.counters["width"] = window.width();
     state.counters["height"] = window.height();
     state.counters["widgets"] = double(widgets.size());
 }
+
+void FullRepaint(benchmark::State& state)
+{
+    repaint(state, false);
+}
 BENCHMARK(FullRepaint)->Unit(benchmark::kMillisecond);
+
+void FullRepaintBaseline(benchmark::State& state)
+{
+    repaint(state, true);
+}
+BENCHMARK(FullRepaintBaseline)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    useOffscreenScreen();
+    useOffscreenScreen(QStringLiteral("vesker-bench-screens.json"));
     QApplication qtApplication(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--first-frame") == 0)
         return firstFrameChild();

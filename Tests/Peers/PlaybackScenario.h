@@ -5,6 +5,7 @@
 // frames, monotonic microseconds), the program plays a pass in READ, and a second peer records
 // what the console output sends with times on the same clock.
 // The pass moves input 1 every frame, input 2 every 5 frames and input 3's mute every 7 frames.
+// Timecode starts before the pass, or inside it, where the first roll must chase.
 
 #include "PlatformMIDI/System.h"
 #include "VeskerAutomation/Automation/AutomationPass.h"
@@ -123,14 +124,16 @@ inline int rateCode(MTCFrameRate rate)
     return rate.rawValue();
 }
 
-// The pass, starting `leadIn` frames after the real frame `timecodeStart`, `frames` long.
-inline AutomationPass makePass(MTCFrameRate rate, std::int64_t timecodeStart, std::int64_t frames)
+// The pass, starting `lead` frames after the real frame `timecodeStart` (a negative lead: before
+// it), `frames` long.
+inline AutomationPass makePass(MTCFrameRate rate, std::int64_t timecodeStart, std::int64_t frames,
+                               std::int64_t lead = leadIn)
 {
     AutomationPass pass;
     pass.id = QUuid::createUuid();
     pass.name = QStringLiteral("Every frame");
     pass.frameRate = rate;
-    const std::int64_t startReal = timecodeStart + leadIn;
+    const std::int64_t startReal = timecodeStart + lead;
     const std::int64_t startLabel = TimecodeChase::totalFramesOfReal(rate, startReal);
     pass.startTimecode = TimecodePosition(rate, startLabel);
     QList<ChannelSnapshot> state;
@@ -153,16 +156,29 @@ inline AutomationPass makePass(MTCFrameRate rate, std::int64_t timecodeStart, st
     return pass;
 }
 
-// What the console output must send after timecode starts: the starting state, then every move.
-inline std::vector<Expected> expectedStream(std::int64_t frames)
+// Input 1's value at frame `k` of the pass.
+inline int firstInputValue(std::int64_t k)
+{
+    return int(1 + k % 120);
+}
+
+// What the console output must send after timecode starts: the state at the first frame played
+// (the starting state when that lies before the pass, else the pass's values at `chaseFrame`),
+// then every move after it.
+inline std::vector<Expected> expectedStream(std::int64_t frames, std::optional<std::int64_t> chaseFrame = std::nullopt)
 {
     std::vector<Expected> stream;
-    const int off = int(MIDIChannelMapping::encodeSwitchByte(false, false, false, false));
+    const auto switchByte = [](bool chanMuted) {
+        return int(MIDIChannelMapping::encodeSwitchByte(false, false, false, chanMuted));
+    };
+    const std::int64_t c = chaseFrame.value_or(-1);
+    const int faders[3] = {c < 0 ? 0 : firstInputValue(c), c < 0 ? 0 : int(10 + (c / 5) % 100), 0};
+    const bool mutes[3] = {false, false, c >= 0 && (c / 7) % 2 == 0};
     for (int input = 1; input <= 3; ++input) {
-        stream.push_back({int(MIDIChannelMapping::faderCC(ChannelKind::input(input))), 0, -1});
-        stream.push_back({int(MIDIChannelMapping::switchCC(ChannelKind::input(input))), off, -1});
+        stream.push_back({int(MIDIChannelMapping::faderCC(ChannelKind::input(input))), faders[input - 1], -1});
+        stream.push_back({int(MIDIChannelMapping::switchCC(ChannelKind::input(input))), switchByte(mutes[input - 1]), -1});
     }
-    for (std::int64_t k = 0; k < frames; ++k) {
+    for (std::int64_t k = c + 1; k < frames; ++k) {
         stream.push_back({int(MIDIChannelMapping::faderCC(ChannelKind::input(1))), int(1 + k % 120), k});
         if (k % 5 == 0)
             stream.push_back({int(MIDIChannelMapping::faderCC(ChannelKind::input(2))), int(10 + (k / 5) % 100), k});
@@ -180,9 +196,11 @@ struct Result {
     double quarterFrameMs = 0;
 };
 
-// One run over the system at `rate`: `frames` frames of moves.
+// One run over the system at `rate`: `frames` frames of moves, the pass starting `lead` frames
+// after timecode does.
 inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QString& peerProgram,
-                  MTCFrameRate rate, std::int64_t timecodeStart, std::int64_t frames, double periodFrames)
+                  MTCFrameRate rate, std::int64_t timecodeStart, std::int64_t frames, double periodFrames,
+                  std::int64_t lead = leadIn)
 {
     Result result;
     const QString suffix = QString::number(QCoreApplication::applicationPid()) + "-" + QString::number(rateCode(rate));
@@ -235,7 +253,7 @@ inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QSt
     }
 
     // Selecting sends the starting state once, which also makes the output's connection.
-    const AutomationPass pass = makePass(rate, timecodeStart, frames);
+    const AutomationPass pass = makePass(rate, timecodeStart, frames, lead);
     engine.select(pass);
     if (!spin([&] { return recorder.lines("at ").size() >= 6; }, 5000)) {
         result.failure = "the starting state did not reach the recorder";
@@ -243,7 +261,7 @@ inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QSt
     }
     engine.setMode(AutomationMode::read);
 
-    timecode.write(QString("mtc %1 %2 %3").arg(rateCode(rate)).arg(timecodeStart).arg(frames + leadIn + 6));
+    timecode.write(QString("mtc %1 %2 %3").arg(rateCode(rate)).arg(timecodeStart).arg(lead + frames + 6));
     const std::optional<QString> started = timecode.waitForLine("mtc ", 5000);
     if (!started) {
         result.failure = "the timecode did not start";
@@ -252,7 +270,6 @@ inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QSt
     const QStringList startFields = started->split(' ');
     const double t0 = startFields.value(1).toDouble();
     const double sampleRate = startFields.value(2).toDouble();
-    const std::vector<Expected> expected = expectedStream(frames);
     if (!timecode.waitForLine("mtc-done", 60000)) {
         result.failure = "the timecode did not end";
         return result;
@@ -275,6 +292,26 @@ inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QSt
             continue;
         received.push_back({fields[1].toDouble(), fields[3].toInt(nullptr, 16), fields[4].toInt(nullptr, 16)});
     }
+    // Rolling inside the pass, the first frame played is where the clock first saw timecode run:
+    // input 1's first value tells which, and it must be a value of the pass past the roll's start.
+    std::optional<std::int64_t> chaseFrame;
+    if (lead < 0) {
+        const std::int64_t rollStart = -lead;
+        if (received.empty() || received[0].controller != int(MIDIChannelMapping::faderCC(ChannelKind::input(1)))
+            || received[0].value == 0) {
+            result.failure = received.empty() ? QString("nothing came")
+                                              : QString("the roll sent cc %1 = %2 first, not input 1's chased value")
+                                                    .arg(received[0].controller)
+                                                    .arg(received[0].value);
+            return result;
+        }
+        chaseFrame = rollStart + ((received[0].value - firstInputValue(rollStart)) % 120 + 120) % 120;
+        if (*chaseFrame - rollStart > TimecodeChase::realFramesPerSecond(rate)) {
+            result.failure = QString("the roll chased to frame %1 of a roll from frame %2").arg(*chaseFrame).arg(rollStart);
+            return result;
+        }
+    }
+    const std::vector<Expected> expected = expectedStream(frames, chaseFrame);
     const double framesPerTimecodeFrame = sampleRate / TimecodeChase::realFramesPerSecond(rate);
     result.periodMs = periodFrames / sampleRate * 1000.0;
     result.quarterFrameMs = framesPerTimecodeFrame / 4 / sampleRate * 1000.0;
@@ -295,34 +332,44 @@ inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QSt
         }
         if (expected[i].realFrame < 0)
             continue;
-        const double due = t0 + double(leadIn + expected[i].realFrame) * framesPerTimecodeFrame;
+        const double due = t0 + double(lead + expected[i].realFrame) * framesPerTimecodeFrame;
         result.errorsMs.push_back((received[i].frame - due) / sampleRate * 1000.0);
     }
     return result;
 }
 
-// The rates the tests play at (columns "rate" and "timecodeStart"): 25 fps, 29.97 fps
-// drop-frame across a minute whose first two frame numbers are dropped, and 30 fps.
-inline void addRates()
+// The runs the tests make (columns "rate", "timecodeStart", "lead": frames from the start of
+// timecode to the pass's start, "frames"): 25 fps, 29.97 fps drop-frame across a minute whose
+// first two frame numbers are dropped, 30 fps, and a roll from inside the pass.
+inline void addRuns()
 {
     QTest::addColumn<int>("rate");
     QTest::addColumn<qint64>("timecodeStart");
-    QTest::newRow("25 fps") << int(MTCFrameRate::fps25) << qint64(90'000);
+    QTest::addColumn<qint64>("lead");
+    QTest::addColumn<qint64>("frames");
+    QTest::newRow("25 fps") << int(MTCFrameRate::fps25) << qint64(90'000) << qint64(leadIn) << qint64(60);
     QTest::newRow("29.97 fps drop-frame")
-        << int(MTCFrameRate::fps30Drop) << qint64(TimecodeChase::realFrame(MTCFrameRate::fps30Drop, 1770));
-    QTest::newRow("30 fps") << int(MTCFrameRate::fps30) << qint64(108'000);
+        << int(MTCFrameRate::fps30Drop) << qint64(TimecodeChase::realFrame(MTCFrameRate::fps30Drop, 1770))
+        << qint64(leadIn) << qint64(60);
+    QTest::newRow("30 fps") << int(MTCFrameRate::fps30) << qint64(108'000) << qint64(leadIn) << qint64(60);
+    // A pass from 00:00:00:00, rolled from 00:00:04:00 after it was selected.
+    QTest::newRow("25 fps, rolling from inside the pass")
+        << int(MTCFrameRate::fps25) << qint64(100) << qint64(-100) << qint64(160);
 }
 
-// Prints the figures of a run and says what is wrong with it: empty when each of `moves` came
-// once, in order, within a quarter frame plus a period of when it was due. A system without
-// real-time scheduling on a shared machine now and then wakes a process late: a few moves (at
-// most one in `oneIn`) may miss that bound, by less than a frame more.
-inline QString judge(const Result& result, std::size_t moves, std::size_t oneIn = 50)
+// Prints the figures of a run (of addRuns()'s `frames` and `lead`) and says what is wrong with it:
+// empty when each move came once, in order, within a quarter frame plus a period of when it was
+// due. A system without real-time scheduling on a shared machine now and then wakes a process
+// late: a few moves (at most one in `oneIn`) may miss that bound, by less than a frame more.
+inline QString judge(const Result& result, std::int64_t frames, std::int64_t lead, std::size_t oneIn = 50)
 {
     if (!result.failure.isEmpty())
         return result.failure;
-    if (result.errorsMs.size() != moves)
-        return QString("%1 moves timed, %2 expected").arg(result.errorsMs.size()).arg(moves);
+    // Every move of a pass that starts after timecode; of a roll from inside the pass, the moves
+    // after the frame the roll started at, which the run found.
+    const std::size_t moves = std::size_t(frames + (frames + 4) / 5 + (frames + 6) / 7);
+    if (lead >= 0 ? result.errorsMs.size() != moves : result.errorsMs.size() < std::size_t(frames + lead - 25))
+        return QString("%1 moves timed of %2").arg(result.errorsMs.size()).arg(moves);
     const double bound = result.quarterFrameMs + result.periodMs;
     const auto [low, high] = std::minmax_element(result.errorsMs.begin(), result.errorsMs.end());
     const double mean = std::accumulate(result.errorsMs.begin(), result.errorsMs.end(), 0.0) / double(result.errorsMs.size());

@@ -331,7 +331,7 @@ PassEngine::BaselineTable PassEngine::baselineTable(const Source* source) const
     return table;
 }
 
-void PassEngine::applyBaselineToConsole()
+void PassEngine::applyBaselineToConsole(bool send)
 {
     const std::optional<QList<ChannelSnapshot>> baseline =
         baselineState(selectedSource_ ? &*selectedSource_ : nullptr);
@@ -358,12 +358,15 @@ void PassEngine::applyBaselineToConsole()
             channel->setFaderValue(entry.faderValue);
             knownFaders_[index] = entry.faderValue;
         }
+        if (!send)
+            continue;
         toSend.push_back({entry.kind, entry.faderValue, entry.monMuted, entry.auxMuted, entry.eqOn, entry.chanMuted});
         lastValues_[trackIndex(*slot, Track::fader)] = entry.faderValue;
         lastValues_[trackIndex(*slot, Track::switches)] =
             switchByteOf(entry.monMuted, entry.auxMuted, entry.eqOn, entry.chanMuted);
     }
-    midiOutputManager_.sendChannels(toSend);
+    if (send)
+        midiOutputManager_.sendChannels(toSend);
 }
 
 std::optional<std::int64_t> PassEngine::currentOffset(const Source& source) const
@@ -572,7 +575,10 @@ void PassEngine::playbackStep(const Source& source, std::int64_t offset)
     }
     baselineSentThisRun_ = false;
     if (!hasAssertedInitialState_) {
-        applyBaselineToConsole();
+        // The starting state is asserted on the model only: the console hears what the chase
+        // below finds at this position, so no value the position has passed goes out first.
+        applyBaselineToConsole(false);
+        lastValues_.fill(std::nullopt);
         setHasAssertedInitialState(true);
         chase = true;
     }

@@ -38,8 +38,9 @@ class SnapshotStore;
 // - WRITE records every change of a visible channel's fader or switches, at most one event per
 //   channel and kind per frame, into a take that starts at the first rolling frame with the
 //   console's state as its starting state;
-// - READ asserts the starting state at the first rolling frame, then sends each move as its frame
-//   is reached, frame by frame in order, none skipped; a locate, a backward step or a jump of
+// - READ asserts the starting state at the first rolling frame and sends the state the pass
+//   calls for there (the starting state with the moves up to that frame, never a value already
+//   passed), then each move as its frame is reached, frame by frame in order, none skipped; a locate, a backward step or a jump of
 //   more than a second sends the whole state at the new time instead;
 // - UPDATE plays like READ into a copy of the pass; a fader the user moves from the pass's first
 //   frame on plays and records the automation plus the user's offset (its trim), the rest plays
@@ -194,7 +195,8 @@ private:
     // The starting state to assert: the pass's own, else the default snapshot's channels.
     std::optional<QList<ChannelSnapshot>> baselineState(const Source* source) const;
     BaselineTable baselineTable(const Source* source) const;
-    void applyBaselineToConsole();
+    // Asserts the starting state on the model; with `send`, also on the console.
+    void applyBaselineToConsole(bool send = true);
     std::array<std::optional<std::int64_t>, channelCount> automationFaderSlots() const;
     std::optional<std::int64_t> currentOffset(const Source& source) const;
     std::vector<int> visibleSlots() const;

@@ -154,7 +154,7 @@ Selecting a pass from the Passes menu makes it the pass that **READ** and **UPDA
 
     {"Playing Back Automation (READ)", R"(READ plays the selected pass back to the console. Choose a pass in the Passes menu, engage READ and start the recorder.
 
-At the first timecode frame that arrives, the program sends the pass's starting state, or the session's default snapshot when the pass has none. From then on it sends each recorded move as its timecode arrives, to the MIDI Out port on the console's MIDI channel. After a locate it sends the state at the new position.
+At the first timecode frame that arrives, the program sends the state the pass calls for at that frame: its starting state, or the session's default snapshot when the pass has none, with every move recorded up to that frame. From then on it sends each recorded move as its timecode arrives, to the MIDI Out port on the console's MIDI channel. After a locate it sends the state at the new position.
 
 The starting state is asserted because the console keeps whatever it was last set to. Without it, a channel that the pass never moves would stay wherever it was left, and the mix would not be the one you recorded.)"},
 

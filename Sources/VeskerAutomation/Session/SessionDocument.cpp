@@ -130,6 +130,8 @@ public:
             return;
         try {
             into = decode(value);
+            if (!value.is_null())
+                ++keysRead_;
         } catch (DecodeError& error) {
             error.prependKey(key);
             result_.fallenBack.append({QString::fromLatin1(key), QString::fromStdString(error.message())});
@@ -142,6 +144,9 @@ public:
     {
         read(key, into, [&](const JsonValue& v) { return v.is_null() ? std::optional<T>() : std::optional<T>(decode(v)); });
     }
+
+    // Keys that held a value and were read; none means the object is no session at all.
+    int keysRead() const { return keysRead_; }
 
 private:
     // The key's last occurrence, as most readers of JSON take it; a key that stands more than
@@ -162,6 +167,7 @@ private:
 
     const JsonRead::Object& top_;
     SessionDocument::Decoding& result_;
+    int keysRead_ = 0;
 };
 
 template <typename T>
@@ -187,7 +193,8 @@ SessionDocument::Decoding SessionDocument::decode(const QByteArray& json)
     const simdjson::error_code parsed =
         parser.parse(reinterpret_cast<const std::uint8_t*>(json.constData()), std::size_t(json.size()), !padded).get(root);
     if (parsed != simdjson::SUCCESS) {
-        result.error = QStringLiteral("The data isn't valid JSON (%1).").arg(QString::fromUtf8(simdjson::error_message(parsed)));
+        // The parser's own words mean nothing to someone who picked a picture by mistake.
+        result.error = QStringLiteral("The data isn't a session: it isn't JSON text, or it is damaged.");
         return result;
     }
     simdjson::dom::object top;
@@ -210,6 +217,13 @@ SessionDocument::Decoding SessionDocument::decode(const QByteArray& json)
     reader.readOptional("defaultSnapshotID", document.defaultSnapshotID, JsonRead::uuid);
     reader.readOptional("startLocator", document.startLocator, TimecodeCoding::decodePosition);
     reader.readOptional("endLocator", document.endLocator, TimecodeCoding::decodePosition);
+    if (reader.keysRead() == 0) {
+        // Some other program's JSON: opened, it would become an empty session that the next save
+        // writes over the file.
+        result = Decoding();
+        result.error = QStringLiteral("The data isn't a session: none of a session file's keys could be read from it.");
+        return result;
+    }
     result.document = std::move(document);
     return result;
 }

@@ -58,7 +58,7 @@ struct SessionDocument {
     struct Decoding;
     // Lenient at the top level only: a missing or unreadable key keeps its default and the rest
     // still loads; inside a key every record reads strictly, so one bad record makes the whole
-    // key fall back. A key that stands twice is read from its last occurrence. The format version
+    // key fall back. An object of which no key holds a value that reads is no session. A key that stands twice is read from its last occurrence. The format version
     // is not checked. Parses in place when the array has 64 bytes to spare beyond its size, else
     // copies it first.
     static Decoding decode(const QByteArray& json);
@@ -69,7 +69,8 @@ struct SessionDocument {
 
 struct SessionDocument::Decoding {
     std::optional<SessionDocument> document;
-    // Why there is no document: the text is no JSON, or its top level is no object.
+    // Why there is no document: the text is no JSON, its top level is no object, or the object
+    // holds nothing of a session.
     QString error;
     QList<FallenBackKey> fallenBack;
     QList<RepeatedKey> repeatedKeys;

@@ -86,6 +86,8 @@ std::vector<PassEngineRig::ControlChange> PassEngineRig::sent()
 {
     while (output->pendingMessageCount() > 0)
         output->sendNextPending();
+    // The pacing timer's next step finds nothing left and stops, so the next message goes at once.
+    output->sendNextPending();
     std::vector<ControlChange> result;
     for (std::uint32_t word : system->sentWordsTo(consoleDestination)) {
         if ((word >> 28) == 0x2)

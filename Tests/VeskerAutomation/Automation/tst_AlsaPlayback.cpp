@@ -20,13 +20,15 @@ private slots:
 
 void AlsaPlaybackTest::everyFrameOnTime_data()
 {
-    PlaybackScenario::addRates();
+    PlaybackScenario::addRuns();
 }
 
 void AlsaPlaybackTest::everyFrameOnTime()
 {
     QFETCH(int, rate);
     QFETCH(qint64, timecodeStart);
+    QFETCH(qint64, lead);
+    QFETCH(qint64, frames);
     REQUIRE_ALSA_SEQUENCER(system);
     // What the sequencer's scheduling adds (a queue's timer, the threads its events wake, the
     // output's pacing), measured in the machine of scripts/test.sh --alsa: moves come 2.3 ms
@@ -34,9 +36,8 @@ void AlsaPlaybackTest::everyFrameOnTime()
     const double schedulingMicroseconds = 5'000;
     const auto frameRate = MTCFrameRate(static_cast<MTCFrameRate::Value>(rate));
     const PlaybackScenario::Result result =
-        PlaybackScenario::run(system, VESKER_ALSA_PEER, frameRate, timecodeStart, 60, schedulingMicroseconds);
-    const QString failure =
-        PlaybackScenario::judge(result, 60 + 12 + 9, AlsaTestSupport::onEmulatedMachine() ? 20 : 50);
+        PlaybackScenario::run(system, VESKER_ALSA_PEER, frameRate, timecodeStart, frames, schedulingMicroseconds, lead);
+    const QString failure = PlaybackScenario::judge(result, frames, lead, AlsaTestSupport::onEmulatedMachine() ? 20 : 50);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 

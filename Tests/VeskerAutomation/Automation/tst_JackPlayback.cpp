@@ -1,6 +1,7 @@
 // READ playback against MIDI Time Code from another process on the JACK server: every move of a
 // pass reaches the console output once, in order, and within a quarter frame plus one period of
-// the moment its frame begins on the timecode source's own clock.
+// the moment its frame begins on the timecode source's own clock. A roll that starts inside the
+// pass first sends the values of the frame it starts at, on every channel.
 
 #include "Peers/JackTestSupport.h"
 #include "Peers/PlaybackScenario.h"
@@ -8,7 +9,6 @@
 #include <jack/jack.h>
 
 #include <QTest>
-
 
 class JackPlaybackTest : public QObject {
     Q_OBJECT
@@ -20,13 +20,15 @@ private slots:
 
 void JackPlaybackTest::everyFrameOnTime_data()
 {
-    PlaybackScenario::addRates();
+    PlaybackScenario::addRuns();
 }
 
 void JackPlaybackTest::everyFrameOnTime()
 {
     QFETCH(int, rate);
     QFETCH(qint64, timecodeStart);
+    QFETCH(qint64, lead);
+    QFETCH(qint64, frames);
     REQUIRE_JACK_SYSTEM(system);
 
     // The period of the server the test runs on.
@@ -38,8 +40,8 @@ void JackPlaybackTest::everyFrameOnTime()
 
     const auto frameRate = MTCFrameRate(static_cast<MTCFrameRate::Value>(rate));
     const PlaybackScenario::Result result =
-        PlaybackScenario::run(system, VESKER_JACK_PEER, frameRate, timecodeStart, 60, period);
-    const QString failure = PlaybackScenario::judge(result, 60 + 12 + 9);
+        PlaybackScenario::run(system, VESKER_JACK_PEER, frameRate, timecodeStart, frames, period, lead);
+    const QString failure = PlaybackScenario::judge(result, frames, lead);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 

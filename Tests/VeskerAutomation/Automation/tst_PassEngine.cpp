@@ -167,6 +167,8 @@ private slots:
     void playsEveryFrameOnTime();
     void stopFullFrameReplaysNothing();
     void selectingWhileRollingSendsTheStartOnce();
+    void firstRollChasesFromTheRunningPosition_data();
+    void firstRollChasesFromTheRunningPosition();
     void updateIgnoresTouchesBeforeThePassStart();
     void takesRecordAtTheRunningPosition();
     void readChasesAfterAOneFrameStepBack();
@@ -914,6 +916,58 @@ void PassEngineTest::selectingWhileRollingSendsTheStartOnce()
     engine.tick();
     QCOMPARE(rig.sent(), (std::vector<CC>{{ccStatus, 1, 50}}));
     QVERIFY(engine.hasAssertedInitialState());
+}
+
+void PassEngineTest::firstRollChasesFromTheRunningPosition_data()
+{
+    QTest::addColumn<bool>("nullOn");
+    QTest::newRow("NULL off") << false;
+    QTest::newRow("NULL on") << true;
+}
+
+// Select a pass, READ, locate past a move, roll: the console hears the values of the running
+// position on every channel, and never first the starting values the position has passed.
+void PassEngineTest::firstRollChasesFromTheRunningPosition()
+{
+    QFETCH(bool, nullOn);
+    PassEngineRig rig;
+    PassEngine& engine = *rig.engine;
+    const TimecodePosition start = timecode(0, 0, 0, 0);
+    const TimecodePosition rollFrom = timecode(0, 0, 4, 0);
+    const ChannelKind in1 = ChannelKind::input(1);
+    const ChannelKind in2 = ChannelKind::input(2);
+    engine.select(makePass(start, {faderEvent(50, in1, 127), switchEvent(60, in2, true), faderEvent(200, in2, 90)},
+                           QList<ChannelSnapshot>{channelSnapshot(in1, 0), channelSnapshot(in2, 20)}));
+    QVERIFY(engine.clickModeButton(AutomationMode::read));
+    engine.setNullEnabled(nullOn);
+    rig.locate(rollFrom);
+    engine.tick();
+    QVERIFY(!engine.isRolling());
+    if (nullOn) {
+        QCOMPARE(rig.console.inputs()[0]->nullTarget(), std::optional<std::int64_t>(127));
+        rig.consoleSends(0, 127); // nulled to its target
+    }
+    rig.sent();
+
+    const int muted = int(MIDIChannelMapping::encodeSwitchByte(false, false, false, true));
+    const std::vector<CC> chased{{ccStatus, 0, 127}, {ccStatus, 64, 0x3F}, {ccStatus, 1, 20}, {ccStatus, 65, muted}};
+    for (int roll = 1; roll <= 2; ++roll) {
+        rig.showPosition(rollFrom);
+        engine.tick();
+        QVERIFY(engine.isRolling());
+        QCOMPARE(rig.sent(), chased);
+        QCOMPARE(rig.console.inputs()[0]->faderValue(), 127);
+        QVERIFY(rig.console.inputs()[1]->chanMuted());
+        rig.showPosition(framesAfter(rollFrom, 1));
+        engine.tick();
+        QVERIFY(rig.sent().empty());
+        // Stopped and back to the same point: the second roll sends the same.
+        rig.stopTimecode();
+        engine.tick();
+        rig.locate(rollFrom);
+        engine.tick();
+        rig.sent();
+    }
 }
 
 // Timecode rolls from before the pass's start: a fader moved there plays through, and nothing is

@@ -190,8 +190,12 @@ private slots:
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("error");
         QTest::newRow("missing file") << "missing.vesker" << QByteArray() << "couldn't be read";
-        QTest::newRow("no JSON") << "text.vesker" << QByteArray("session?") << "isn't valid JSON";
+        QTest::newRow("no JSON") << "text.vesker" << QByteArray("session?") << "isn't JSON text";
+        QTest::newRow("a picture") << "picture.png" << QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200")
+                                   << "isn't JSON text";
         QTest::newRow("top level array") << "array.vesker" << QByteArray("[{}]") << "not a JSON object";
+        QTest::newRow("no key of a session") << "other.json" << QByteArray(R"({"hello": "world", "snapshots": 5})")
+                                             << "isn't a session";
     }
 
     void aFailedOpenChangesNothing()
@@ -394,7 +398,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, shown);
-        writeAll(path(name), "{}");
+        writeAll(path(name), R"({"formatVersion": 1})");
         Session s;
         QVERIFY(s.controller->open(path(name)));
         QCOMPARE(s.controller->displayName(), shown);

@@ -271,11 +271,22 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("error");
-        QTest::newRow("empty") << QByteArray() << "isn't valid JSON";
-        QTest::newRow("cut short") << valid_.left(200) << "isn't valid JSON";
-        QTest::newRow("array") << QByteArray("[{}]") << "top level is not a JSON object";
-        QTest::newRow("string") << QByteArray(R"("session")") << "top level is not a JSON object";
-        QTest::newRow("null") << QByteArray("null") << "top level is not a JSON object";
+        // Said plainly, without the parser's words.
+        const QString noJSON = QStringLiteral("The data isn't a session: it isn't JSON text, or it is damaged.");
+        const QString noObject = QStringLiteral("The data isn't a session: its top level is not a JSON object.");
+        const QString noKeys = QStringLiteral("The data isn't a session: none of a session file's keys could be read from it.");
+        QTest::newRow("empty") << QByteArray() << noJSON;
+        QTest::newRow("cut short") << valid_.left(200) << noJSON;
+        QTest::newRow("a picture") << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c489")
+                                   << noJSON;
+        QTest::newRow("array") << QByteArray("[{}]") << noObject;
+        QTest::newRow("string") << QByteArray(R"("session")") << noObject;
+        QTest::newRow("null") << QByteArray("null") << noObject;
+        QTest::newRow("empty object") << QByteArray("{}") << noKeys;
+        QTest::newRow("other keys") << QByteArray(R"({"hello": "world", "snapshots": 5})") << noKeys;
+        QTest::newRow("every key unreadable")
+            << QByteArray(R"({"formatVersion": "1", "passes": {}, "endLocator": 3, "createdAt": "yesterday"})") << noKeys;
+        QTest::newRow("only an absent locator") << QByteArray(R"({"hello": 1, "endLocator": null})") << noKeys;
     }
 
     void whatIsNoSessionFailsWhole()
@@ -284,7 +295,7 @@ private slots:
         QFETCH(QString, error);
         const SessionDocument::Decoding decoding = SessionDocument::decode(text);
         QVERIFY(!decoding.document);
-        QVERIFY2(decoding.error.contains(error), qPrintable(decoding.error));
+        QCOMPARE(decoding.error, error);
     }
 
     void aRepeatedKeyReadsItsLastOccurrence_data()
@@ -319,11 +330,23 @@ private slots:
         QCOMPARE(*decoding.document, decodeWhole(valid_));
     }
 
-    void anEmptyObjectIsAnEmptySession()
+    void oneReadableKeyMakesASession_data()
     {
-        const SessionDocument::Decoding decoding = SessionDocument::decode("{}");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("fallenBack");
+        QTest::newRow("the format version") << QByteArray(R"({"formatVersion": 1})") << 0;
+        QTest::newRow("passes, beside an unreadable key")
+            << QByteArray(R"({"snapshots": 5, "passes": [], "hello": "world"})") << 1;
+    }
+
+    // The rest of the session has its defaults.
+    void oneReadableKeyMakesASession()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, fallenBack);
+        const SessionDocument::Decoding decoding = SessionDocument::decode(text);
         QVERIFY(decoding.document);
-        QVERIFY(decoding.fallenBack.isEmpty());
+        QCOMPARE(decoding.fallenBack.size(), fallenBack);
         const SessionDocument defaults;
         for (const QString& key : allKeys) {
             if (key != u"createdAt" && key != u"modifiedAt")

@@ -7,6 +7,7 @@
 #include "VeskerAutomation/Views/Strips/AutomatedSwitchBinding.h"
 #include "VeskerAutomation/Views/Strips/NullIndicatorRow.h"
 #include "VeskerAutomation/Views/Strips/StripBorderOverlay.h"
+#include "VeskerAutomation/Views/Style/BandFill.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include "VeskerKit/Models/ChannelState.h"
@@ -196,8 +197,8 @@ void ChannelStripFader::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const Palette& palette = ViewPalette::current();
-    painter.fillRect(rect(), palette.panelBackground);
-    painter.fillRect(rect(), palette.faderBankBackground);
+    BandFill::fillRect(painter, rect(), palette.panelBackground);
+    BandFill::fillRect(painter, rect(), palette.faderBankBackground);
     stripBorderOverlay(painter, rect());
     if (!event->rect().intersects(readoutRect()))
         return;

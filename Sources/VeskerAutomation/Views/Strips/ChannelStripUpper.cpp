@@ -12,6 +12,7 @@
 #include "VeskerAutomation/Views/Controls/StripDivider.h"
 #include "VeskerAutomation/Views/Strips/AutomatedSwitchBinding.h"
 #include "VeskerAutomation/Views/Strips/StripBorderOverlay.h"
+#include "VeskerAutomation/Views/Style/BandFill.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include "VeskerKit/Models/ChannelState.h"
@@ -244,6 +245,6 @@ void ChannelStripUpper::resizeEvent(QResizeEvent* event)
 void ChannelStripUpper::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), ViewPalette::current().channelStripBackground);
+    BandFill::fillRect(painter, rect(), ViewPalette::current().channelStripBackground);
     stripBorderOverlay(painter, rect());
 }

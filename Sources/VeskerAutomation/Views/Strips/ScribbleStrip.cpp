@@ -251,22 +251,35 @@ void ScribbleStrip::mouseReleaseEvent(QMouseEvent* event)
     setEditing(!isEditing());
 }
 
+void ScribbleStrip::paintName(QPainter& painter) const
+{
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    painter.fillPath(shape, colorFromHex(shown_.colorHex));
+    painter.setClipPath(shape);
+    painter.setPen(QColor::fromRgbF(0, 0, 0, 0.85f));
+    const QRectF content(paddingSide, paddingTop, width() - 2 * paddingSide, height() - 2 * paddingTop);
+    ControlStyle::drawFittedText(painter, content, shown_.name.isEmpty() ? placeholder_ : shown_.name, nameFont(),
+                                 Qt::AlignCenter, 0.7);
+}
+
 void ScribbleStrip::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (!editorShown_) {
+        // The name and its colour change seldom, the strip repaints with every neighbour.
+        if (shown_ != layerLabel_) {
+            layerLabel_ = shown_;
+            nameLayer_.invalidate();
+        }
+        nameLayer_.draw(painter, QPointF(0, 0), size(), [this](QPainter& p) { paintName(p); });
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
     painter.fillPath(shape, colorFromHex(shown_.colorHex));
     painter.setClipPath(shape);
-
-    if (!editorShown_) {
-        painter.setPen(QColor::fromRgbF(0, 0, 0, 0.85f));
-        const QRectF content(paddingSide, paddingTop, width() - 2 * paddingSide, height() - 2 * paddingTop);
-        ControlStyle::drawFittedText(painter, content, shown_.name.isEmpty() ? placeholder_ : shown_.name, nameFont(),
-                                     Qt::AlignCenter, 0.7);
-        return;
-    }
 
     const QStringList& colors = swatchColors();
     for (int i = 0; i < colors.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeskerAutomation/ManualSettings/ChannelLabel.h"
+#include "VeskerAutomation/Views/Controls/CachedLayer.h"
 #include "VeskerAutomation/Views/Controls/ControlBinding.h"
 
 #include <QPointer>
@@ -73,6 +74,7 @@ private:
     void layoutField();
     void writeName(const QString& name);
     void writeColor(const QString& colorHex);
+    void paintName(QPainter& painter) const;
 
     QString placeholder_;
     std::optional<QString> focusID_;
@@ -86,6 +88,9 @@ private:
     ChannelLabel shown_;
     // Whether the editor is up (follows isEditing()).
     bool editorShown_ = false;
+    // The plate and name while the editor is down, for the label they were drawn with.
+    CachedLayer nameLayer_;
+    ChannelLabel layerLabel_;
     bool pressed_ = false;
 
     QLineEdit* field_;

@@ -4,48 +4,95 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
-// One box-blur pass over the rows (horizontal) or columns of a premultiplied image.
+// One box-blur pass over the rows (horizontal) or columns of a premultiplied image: each channel
+// the sum of the 2 * radius + 1 pixels around it (none beyond the edges) divided by that count.
+// A repaint of the timecode counter runs six of these, so the loop keeps to additions and one
+// multiplication a channel: for sums below 2^16, (sum * ceil(2^32 / window)) >> 32 is exactly
+// sum / window.
 void boxBlur(QImage& image, int radius, bool horizontal)
 {
     if (radius < 1)
         return;
-    const int width = image.width();
-    const int height = image.height();
-    const int lines = horizontal ? height : width;
-    const int length = horizontal ? width : height;
-    const int window = 2 * radius + 1;
-    std::vector<std::uint32_t> line(static_cast<std::size_t>(length));
+    const int lines = horizontal ? image.height() : image.width();
+    const int length = horizontal ? image.width() : image.height();
+    const auto window = static_cast<std::uint32_t>(2 * radius + 1);
+    const std::uint64_t reciprocal = ((std::uint64_t(1) << 32) + window - 1) / window;
+    // The line with `radius` transparent pixels before it and radius + 1 after.
+    std::vector<std::uint32_t> line(static_cast<std::size_t>(length) + window, 0);
     auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
     const qsizetype stride = image.bytesPerLine() / 4;
+    const qsizetype step = horizontal ? 1 : stride;
     for (int l = 0; l < lines; ++l) {
-        auto at = [&](int i) -> std::uint32_t& {
-            return horizontal ? bits[l * stride + i] : bits[qsizetype(i) * stride + l];
-        };
-        for (int i = 0; i < length; ++i)
-            line[std::size_t(i)] = at(i);
-        int sum[4] = {0, 0, 0, 0};
-        auto add = [&](int i, int sign) {
-            if (i < 0 || i >= length)
-                return;
-            const std::uint32_t p = line[std::size_t(i)];
-            for (int c = 0; c < 4; ++c)
-                sum[c] += sign * int((p >> (8 * c)) & 0xFF);
-        };
-        for (int i = -radius; i <= radius; ++i)
-            add(i, 1);
+        std::uint32_t* first = horizontal ? bits + l * stride : bits + l;
+        // Only what lies within `radius` of a pixel that is not transparent can change.
+        int from = length;
+        int to = -1;
         for (int i = 0; i < length; ++i) {
+            const std::uint32_t p = first[i * step];
+            line[std::size_t(radius + i)] = p;
+            if (p != 0) {
+                from = std::min(from, i);
+                to = i;
+            }
+        }
+        if (to < 0)
+            continue;
+        from = std::max(0, from - radius);
+        to = std::min(length - 1, to + radius);
+#if defined(__SSE2__)
+        // The four channels side by side; the reciprocal fits 32 bits, as the window is 3 or more.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i multiplier = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(reciprocal)));
+        const __m128i oddLanes = _mm_set_epi32(-1, 0, -1, 0);
+        const auto channels = [zero](std::uint32_t p) {
+            return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p)), zero), zero);
+        };
+        __m128i sum = zero;
+        for (std::uint32_t i = 0; i + 1 < window; ++i)
+            sum = _mm_add_epi32(sum, channels(line[std::size_t(from) + i]));
+        for (int i = from; i <= to; ++i) {
+            sum = _mm_add_epi32(sum, channels(line[std::size_t(i) + window - 1]));
+            const __m128i even = _mm_srli_epi64(_mm_mul_epu32(sum, multiplier), 32);
+            const __m128i odd = _mm_and_si128(_mm_mul_epu32(_mm_srli_epi64(sum, 32), multiplier), oddLanes);
+            const __m128i quotients = _mm_or_si128(even, odd);
+            first[i * step] = static_cast<std::uint32_t>(
+                _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(quotients, zero), zero)));
+            sum = _mm_sub_epi32(sum, channels(line[std::size_t(i)]));
+        }
+#else
+        std::uint32_t sum[4] = {0, 0, 0, 0};
+        const auto add = [&sum](std::uint32_t p) {
+            sum[0] += p & 0xFF;
+            sum[1] += (p >> 8) & 0xFF;
+            sum[2] += (p >> 16) & 0xFF;
+            sum[3] += p >> 24;
+        };
+        for (std::uint32_t i = 0; i + 1 < window; ++i)
+            add(line[std::size_t(from) + i]);
+        for (int i = from; i <= to; ++i) {
+            add(line[std::size_t(i) + window - 1]);
             std::uint32_t p = 0;
             for (int c = 0; c < 4; ++c)
-                p |= std::uint32_t(sum[c] / window) << (8 * c);
-            at(i) = p;
-            add(i - radius, -1);
-            add(i + radius + 1, 1);
+                p |= std::uint32_t((sum[c] * reciprocal) >> 32) << (8 * c);
+            first[i * step] = p;
+            const std::uint32_t leaving = line[std::size_t(i)];
+            sum[0] -= leaving & 0xFF;
+            sum[1] -= (leaving >> 8) & 0xFF;
+            sum[2] -= (leaving >> 16) & 0xFF;
+            sum[3] -= leaving >> 24;
         }
+#endif
     }
 }
 

@@ -64,7 +64,18 @@ bool KeyboardArrowHandler::handles(const QKeyEvent& event) const
 
 bool KeyboardArrowHandler::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::KeyRelease)
+        return QObject::eventFilter(watched, event);
+    // Qt hands a key the receiver left unaccepted on to its parents as the same event.
+    if (event == textKey_ && type == textKeyType_)
+        return QObject::eventFilter(watched, event);
+    textKey_ = nullptr;
+    if (textHasFocus()) {
+        textKey_ = event;
+        textKeyType_ = type;
+    }
+    if (type == QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (!handles(*key))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 
@@ -12,7 +13,9 @@ class QWidget;
 // keypad Enter return to the start. Watches every key press of the application while it exists
 // (an application event filter) and takes these keys only while the window is the active window,
 // no modal dialog, popup or menu is open, no editable text has focus and neither Control, Alt nor
-// Meta is held. A key it takes reaches no widget. A held Space or Return acts once: its repeats
+// Meta is held. A key it takes reaches no widget. A key that reached editable text stays the
+// text's while Qt hands it on to the parents, even when the text gave up its focus meanwhile
+// (a name field that ends editing on Return and hides). A held Space or Return acts once: its repeats
 // are taken and do nothing, so the recorder is not toggled between play and stop; the arrows
 // repeat.
 class KeyboardArrowHandler final : public QObject {
@@ -42,4 +45,7 @@ private:
     bool windowIsInCharge() const;
 
     QPointer<QWidget> window_;
+    // The key event last delivered while editable text had the focus, until the next key event.
+    const QEvent* textKey_ = nullptr;
+    QEvent::Type textKeyType_ = QEvent::None;
 };

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+
 MainWindow::MainWindow(VeskerAutomationApp& app, std::unique_ptr<FilePanels> panels, QWidget* parent)
     : QMainWindow(parent), app_(app), panels_(panels ? std::move(panels) : std::make_unique<DialogFilePanels>())
 {
@@ -116,11 +117,19 @@ void MainWindow::showHelp()
 
 void MainWindow::newSession()
 {
+    const UnsavedWorkAnswer answer = askAboutUnsavedWork();
+    if (answer == UnsavedWorkAnswer::cancel)
+        return;
     app_.sessionController->newSession();
+    if (answer == UnsavedWorkAnswer::dontSave)
+        app_.passEngine->setRecordingPass(std::nullopt);
 }
 
 void MainWindow::openSession()
 {
+    const UnsavedWorkAnswer answer = askAboutUnsavedWork();
+    if (answer == UnsavedWorkAnswer::cancel)
+        return;
     // Where the open session lies, else where the last one opened lay.
     const std::optional<QUrl>& open = app_.sessionController->fileURL();
     const std::optional<QString> last = open ? open->toLocalFile() : SavedSettings::lastSessionPath();
@@ -128,8 +137,13 @@ void MainWindow::openSession()
     if (path.isEmpty())
         return;
     QString error;
-    if (!app_.sessionController->open(path, &error))
+    if (!app_.sessionController->open(path, &error)) {
         alert(SessionController::openFailedTitle, error);
+        return;
+    }
+    // The take belonged to the session just given up.
+    if (answer == UnsavedWorkAnswer::dontSave)
+        app_.passEngine->setRecordingPass(std::nullopt);
 }
 
 bool MainWindow::saveSession()
@@ -162,6 +176,7 @@ void MainWindow::alert(const QString& title, const QString& description)
     box.setInformativeText(description);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setWindowModality(Qt::WindowModal);
+    DialogFrame::fitTitle(box);
     box.exec();
 }
 
@@ -173,8 +188,13 @@ bool MainWindow::hasUnsavedWork() const
 
 bool MainWindow::confirmClose()
 {
+    return askAboutUnsavedWork() != UnsavedWorkAnswer::cancel;
+}
+
+MainWindow::UnsavedWorkAnswer MainWindow::askAboutUnsavedWork()
+{
     if (!hasUnsavedWork())
-        return true;
+        return UnsavedWorkAnswer::nothingLost;
     const auto& take = app_.passEngine->recordingPass();
     const bool takeWaits = take && !take->events.isEmpty();
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Save changes?"),
@@ -192,14 +212,15 @@ bool MainWindow::confirmClose()
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.setWindowModality(Qt::WindowModal);
+    DialogFrame::fitTitle(box);
     box.exec();
     if (box.clickedButton() == discard)
-        return true;
+        return UnsavedWorkAnswer::dontSave;
     if (box.clickedButton() != save)
-        return false;
+        return UnsavedWorkAnswer::cancel;
     if (takeWaits)
         app_.passEngine->finishRecording(content_->defaultPassName(), *app_.passStore);
-    return saveSession();
+    return saveSession() ? UnsavedWorkAnswer::nothingLost : UnsavedWorkAnswer::cancel;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -16,8 +16,8 @@ class VeskerAutomationApp;
 
 // The application's one window: the content, the menus with their shortcuts, the title with its
 // edited mark, the settings and help sheets, the open and save panels with their alerts, and the
-// question before unsaved work is closed. New and Open act at once; closing the window or
-// quitting asks first while the session has unsaved changes or a take waits to be named.
+// question before unsaved work is closed: New, Open, closing the window and quitting ask first
+// while the session has unsaved changes or a take waits to be named.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -61,6 +61,10 @@ public:
     bool hasUnsavedWork() const;
     // Asks to save unsaved work; true when the window may close.
     bool confirmClose();
+    // The question before unsaved work goes: nothing to ask or saved, "Don't Save" (the work
+    // is to be given up), or cancelled (also by a cancelled save panel or a failed save).
+    enum class UnsavedWorkAnswer { nothingLost, dontSave, cancel };
+    UnsavedWorkAnswer askAboutUnsavedWork();
 
     // The title text that shows `text` as it is, "[*]" included.
     static QString escapedTitle(const QString& text);

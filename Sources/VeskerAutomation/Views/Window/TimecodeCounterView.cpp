@@ -9,6 +9,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cmath>
 
@@ -76,7 +77,15 @@ QSize TimecodeCounterView::sizeHint() const
     return {boxWidth, int(std::ceil(2 * paddingY + statusRowHeight() + rowSpacing + timeHeight()))};
 }
 
-void TimecodeCounterView::paintEvent(QPaintEvent*)
+void TimecodeCounterView::resizeEvent(QResizeEvent* event)
+{
+    statusLayer_.invalidate();
+    QWidget::resizeEvent(event);
+}
+
+// The box and the status row change only with the lock state and the rate; the time below them
+// changes with every frame.
+void TimecodeCounterView::paintStatus(QPainter& painter) const
 {
     // Always the dark scheme, whatever the window's theme.
     const Palette& dark = Palette::dark();
@@ -84,8 +93,6 @@ void TimecodeCounterView::paintEvent(QPaintEvent*)
     const QColor secondary = SystemColors::secondary(dark);
     const bool running = isLit();
 
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(dark.panelBorder, 1));
     painter.setBrush(QColor::fromRgbF(0.05f, 0.05f, 0.05f));
@@ -94,7 +101,7 @@ void TimecodeCounterView::paintEvent(QPaintEvent*)
     const qreal left = paddingX;
     const qreal right = width() - paddingX;
     const qreal rowHeight = statusRowHeight();
-    qreal y = paddingY;
+    const qreal y = paddingY;
 
     const QRectF dot(left, y + (rowHeight - dotSize) / 2, dotSize, dotSize);
     QPainterPath dotPath;
@@ -107,17 +114,32 @@ void TimecodeCounterView::paintEvent(QPaintEvent*)
     painter.setFont(statusFont(true));
     painter.drawText(QRectF(dot.right() + 6, y, right - dot.right() - 6, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      statusText());
-    const QString rate = rateText();
-    if (!rate.isEmpty()) {
+    if (!statusLayerRate_.isEmpty()) {
         painter.setFont(statusFont(false));
-        painter.drawText(QRectF(left, y, right - left, rowHeight), Qt::AlignRight | Qt::AlignVCenter, rate);
+        painter.drawText(QRectF(left, y, right - left, rowHeight), Qt::AlignRight | Qt::AlignVCenter, statusLayerRate_);
     }
-    y += rowHeight + rowSpacing;
+}
 
+void TimecodeCounterView::paintEvent(QPaintEvent*)
+{
+    const bool running = isLit();
+    const QString rate = rateText();
+    if (running != statusLayerLit_ || rate != statusLayerRate_) {
+        statusLayerLit_ = running;
+        statusLayerRate_ = rate;
+        statusLayer_.invalidate();
+    }
+    QPainter painter(this);
+    statusLayer_.draw(painter, QPointF(0, 0), size(), [this](QPainter& p) { paintStatus(p); });
+
+    const Palette& dark = Palette::dark();
+    const QColor green = SystemColors::green(dark);
+    const QColor secondary = SystemColors::secondary(dark);
+    painter.setRenderHint(QPainter::Antialiasing);
     const QFont font = timeFont();
     const QFontMetricsF metrics(font);
     const QString time = timeText();
-    const QPointF baseline(left, y + metrics.ascent());
+    const QPointF baseline(paddingX, paddingY + statusRowHeight() + rowSpacing + metrics.ascent());
     if (running) {
         QPainterPath textPath;
         textPath.addText(baseline, font, time);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeskerAutomation/Views/Controls/CachedLayer.h"
+
 #include <QWidget>
 
 class MTCClock;
@@ -26,7 +28,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void paintStatus(QPainter& painter) const;
+
     MTCClock& clock_;
+    // The box and the status row, for the lock state and rate they were drawn with.
+    CachedLayer statusLayer_;
+    bool statusLayerLit_ = false;
+    QString statusLayerRate_;
 };

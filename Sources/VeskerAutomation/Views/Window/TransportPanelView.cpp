@@ -92,8 +92,11 @@ TransportPanelView::TransportPanelView(MTCClock& clock, TransportManager& transp
     }
     row->addLayout(buttons);
 
-    connect(&clock_, &MTCClock::currentPositionChanged, this, &TransportPanelView::refresh);
-    connect(&clock_, &MTCClock::isRunningChanged, this, &TransportPanelView::refresh);
+    // Of the position only whether there is one shows here, and it changes with every frame.
+    connect(&clock_, &MTCClock::currentPositionChanged, this, [this] {
+        if (clock_.currentPosition().has_value() != refreshedWithPosition_)
+            refresh();
+    });
     connect(&locators_, &LocatorStore::startChanged, this, &TransportPanelView::refresh);
     connect(&locators_, &LocatorStore::endChanged, this, &TransportPanelView::refresh);
     connect(&engine_, &PassEngine::selectedPassChanged, this, &TransportPanelView::refresh);
@@ -159,6 +162,7 @@ void TransportPanelView::refresh()
 {
     const bool hasDestination = transport_.connectedDestinationID().has_value();
     const bool hasPosition = clock_.currentPosition().has_value();
+    refreshedWithPosition_ = hasPosition;
     for (const auto& [row, value, lower] :
          {std::tuple{&start_, locators_.start(), QStringLiteral("start")},
           std::tuple{&end_, locators_.end(), QStringLiteral("end")}}) {

@@ -71,4 +71,5 @@ private:
     BorderedButton* stop_ = nullptr;
     BorderedButton* play_ = nullptr;
     BorderedButton* record_ = nullptr;
+    bool refreshedWithPosition_ = false;
 };

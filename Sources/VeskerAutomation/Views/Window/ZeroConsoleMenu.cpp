@@ -110,5 +110,6 @@ void ZeroConsoleMenu::choose(ResetTier tier)
             ZeroConsole::perform(*tier, *app_.manualSettingsStore, *app_.channelLabelStore, *app_.midiOutputManager,
                                  *app_.consoleModel, *app_.masterSectionStore);
     });
+    DialogFrame::fitTitle(*confirmation_);
     confirmation_->open();
 }

@@ -76,6 +76,8 @@ void MessageBoxAnswerer::poll()
             informativeText = box->informativeText();
             ++answered;
             timer_.stop();
+            if (onShown)
+                onShown(*box);
             button->click();
             return;
         }

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -58,6 +59,8 @@ public:
     int answered = 0;
     QString text;
     QString informativeText;
+    // Runs with the box as it is shown, before the button is clicked.
+    std::function<void(QMessageBox&)> onShown;
 
 private:
     void poll();

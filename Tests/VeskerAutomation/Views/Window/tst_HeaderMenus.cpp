@@ -3,6 +3,7 @@
 #include "VeskerAutomation/ManualSettings/ManualChannelSettingsBox.h"
 #include "VeskerAutomation/Snapshots/DefaultItemName.h"
 #include "VeskerAutomation/Snapshots/SnapshotRecall.h"
+#include "VeskerAutomation/Views/Window/DialogFrame.h"
 #include "VeskerAutomation/Views/Window/NamingDialog.h"
 #include "VeskerAutomation/Views/Window/PaintedText.h"
 #include "VeskerAutomation/Views/Window/PassRowView.h"
@@ -424,6 +425,10 @@ void HeaderMenusTest::zeroConsole()
     QCOMPARE(dialog->text(), ZeroConsoleMenu::dialogTitle(tier));
     QCOMPARE(dialog->informativeText(), ZeroConsoleMenu::dialogMessage(tier));
     QVERIFY(offersNoMaximise(dialog));
+    // A title bar has room for the whole title beside its own controls.
+    const int roomBesideTitle =
+        dialog->width() - QFontMetrics(DialogFrame::titleBarFont()).horizontalAdvance(dialog->windowTitle());
+    QVERIFY2(roomBesideTitle >= DialogFrame::titleBarControlsWidth, qPrintable(QString::number(roomBesideTitle)));
     // Each level's message stands alone and names all that its level resets.
     const QString message = dialog->informativeText();
     QVERIFY2(!message.contains(QStringLiteral("above")), qPrintable(message));

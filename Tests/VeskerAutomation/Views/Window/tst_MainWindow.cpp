@@ -4,11 +4,13 @@
 
 #include "VeskerAutomation/ManualSettings/ManualChannelSettingsBox.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
+#include "VeskerAutomation/Session/SessionDocument.h"
 #include "VeskerAutomation/Snapshots/SnapshotRecall.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 #include "VeskerAutomation/Views/Window/AppAppearance.h"
 #include "VeskerAutomation/Views/Window/ChannelAreaView.h"
 #include "VeskerAutomation/Views/Window/ContentView.h"
+#include "VeskerAutomation/Views/Window/DialogFrame.h"
 #include "VeskerAutomation/Snapshots/DefaultItemName.h"
 #include "VeskerAutomation/Views/Window/DialogFilePanels.h"
 #include "VeskerAutomation/Views/Window/BorderedButton.h"
@@ -213,7 +215,9 @@ private slots:
         QCOMPARE(shownTitle(*rig.window), QStringLiteral("Song  \u2014  Snapshot: Verse*"));
         rig.app->loadedItem->set(LoadedItem::Type::pass, QStringLiteral("Take 2"));
         QCOMPARE(shownTitle(*rig.window), QStringLiteral("Song  \u2014  Pass: Take 2*"));
+        MessageBoxAnswerer dontSave(QStringLiteral("Don't Save"));
         rig.window->newSessionAction()->trigger();
+        QCOMPARE(dontSave.answered, 1);
         QVERIFY(!rig.window->isWindowModified());
         QCOMPARE(shownTitle(*rig.window), QStringLiteral("Untitled  \u2014  Pass: Take 2"));
     }
@@ -248,27 +252,59 @@ private slots:
         QVERIFY(rig.app->midiOutputManager->pendingMessageCount() > 0);
     }
 
+    void aFailedOpenShowsAnAlertAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a JSON array") << "broken.vesker" << QByteArray("[1, 2]")
+                                      << "The data isn't a session: its top level is not a JSON object.";
+        QTest::newRow("a picture") << "picture.png"
+                                   << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c489")
+                                   << "The data isn't a session: it isn't JSON text, or it is damaged.";
+        QTest::newRow("another program's JSON")
+            << "settings.json" << QByteArray(R"({"hello": "world", "snapshots": 5})")
+            << "The data isn't a session: none of a session file's keys could be read from it.";
+    }
+
     void aFailedOpenShowsAnAlertAndChangesNothing()
     {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, reason);
         WindowRig rig;
         QVERIFY(rig.showWindow());
-        QFile broken(rig.path("broken.vesker"));
+        QFile broken(rig.path(name));
         QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("[1, 2]");
+        broken.write(contents);
         broken.close();
         rig.app->channelLabelStore->update(ChannelLabel{"Kick", "E0553F"}, "input-1");
-        rig.panels->openAnswers << rig.path("broken.vesker");
+        rig.panels->openAnswers << rig.path(name);
+        MessageBoxAnswerer dontSave(QStringLiteral("Don't Save"));
         MessageBoxAnswerer ok(QStringLiteral("OK"));
+        int roomBesideTitle = 0;
+        ok.onShown = [&](QMessageBox& box) {
+            roomBesideTitle = box.width() - QFontMetrics(DialogFrame::titleBarFont()).horizontalAdvance(box.windowTitle());
+            if (QTest::currentDataTag() == QByteArrayLiteral("a picture"))
+                renderScreenshots(&box, QStringLiteral("open-failed-alert"));
+        };
         rig.window->openSessionAction()->trigger();
+        QCOMPARE(dontSave.answered, 1);
         QCOMPARE(ok.answered, 1);
         QCOMPARE(ok.text, QStringLiteral("Couldn't open session"));
-        QVERIFY(ok.informativeText.contains(QStringLiteral("broken.vesker")));
+        QCOMPARE(ok.informativeText, QStringLiteral("The file \u201C%1\u201D couldn't be opened. %2").arg(name, reason));
+        // A title bar shows the whole title: its icon and buttons have room beside it.
+        QVERIFY2(roomBesideTitle >= DialogFrame::titleBarControlsWidth, qPrintable(QString::number(roomBesideTitle)));
         QCOMPARE(rig.app->channelLabelStore->labelsByChannelID().size(), 1);
+        QVERIFY(!rig.app->sessionController->fileURL());
         QVERIFY(rig.window->isWindowModified());
 
-        // Cancelled: nothing happens.
+        // The panel cancelled: nothing happens.
+        MessageBoxAnswerer again(QStringLiteral("Don't Save"));
         rig.window->openSessionAction()->trigger();
+        QCOMPARE(again.answered, 1);
         QCOMPARE(rig.panels->openCalls, 2);
+        QCOMPARE(rig.app->channelLabelStore->labelsByChannelID().size(), 1);
     }
 
     void saveAsProposesTheNameAndAddsTheExtension()
@@ -485,33 +521,46 @@ private slots:
         QTRY_VERIFY(!rig.window->settingsSheet());
     }
 
-    void closingAsksFirstWhileWorkIsUnsaved_data()
+    // Closing the window, New Session and Open Session all ask the same question first.
+    void unsavedWorkIsAskedAboutFirst_data()
     {
+        QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("edited");
         QTest::addColumn<bool>("takeWaits");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("saveTo");
         QTest::addColumn<bool>("asked");
-        QTest::addColumn<bool>("closes");
-        QTest::newRow("nothing to lose") << false << false << "" << "" << false << true;
-        QTest::newRow("cancel") << true << false << "Cancel" << "" << true << false;
-        QTest::newRow("don't save") << true << false << "Don't Save" << "" << true << true;
-        QTest::newRow("save") << true << false << "Save" << "saved" << true << true;
-        QTest::newRow("save, panel cancelled") << true << false << "Save" << "" << true << false;
-        QTest::newRow("a take waits") << false << true << "Cancel" << "" << true << false;
-        QTest::newRow("a take waits, save") << false << true << "Save" << "saved" << true << true;
+        QTest::addColumn<bool>("acts");
+        for (const QString command : {"close", "new", "open"}) {
+            const auto row = [&](const char* name) { return &QTest::newRow(qPrintable(command + ", " + name)); };
+            *row("nothing to lose") << command << false << false << "" << "" << false << true;
+            *row("cancel") << command << true << false << "Cancel" << "" << true << false;
+            *row("don't save") << command << true << false << "Don't Save" << "" << true << true;
+            *row("save") << command << true << false << "Save" << "saved" << true << true;
+            *row("save, panel cancelled") << command << true << false << "Save" << "" << true << false;
+            *row("a take waits") << command << false << true << "Cancel" << "" << true << false;
+            *row("a take waits, don't save") << command << false << true << "Don't Save" << "" << true << true;
+            *row("a take waits, save") << command << false << true << "Save" << "saved" << true << true;
+        }
     }
 
-    void closingAsksFirstWhileWorkIsUnsaved()
+    void unsavedWorkIsAskedAboutFirst()
     {
+        QFETCH(QString, command);
         QFETCH(bool, edited);
         QFETCH(bool, takeWaits);
         QFETCH(QString, answer);
         QFETCH(QString, saveTo);
         QFETCH(bool, asked);
-        QFETCH(bool, closes);
+        QFETCH(bool, acts);
         WindowRig rig;
         QVERIFY(rig.showWindow());
+        const QString other = rig.path("other.vesker");
+        QFile otherFile(other);
+        QVERIFY(otherFile.open(QIODevice::WriteOnly));
+        otherFile.write(R"({"formatVersion": 1, "channelLabels": {"input-2": {"name": "Bass", "colorHex": "4EA8CB"}}})");
+        otherFile.close();
+        rig.panels->openAnswers << other;
         if (edited)
             rig.app->channelLabelStore->update(ChannelLabel{"Kick", "E0553F"}, "input-1");
         if (takeWaits) {
@@ -523,22 +572,53 @@ private slots:
         if (!saveTo.isEmpty())
             rig.panels->saveAnswers << rig.path(saveTo);
         MessageBoxAnswerer answerer(answer.isEmpty() ? QStringLiteral("-") : answer);
-        const bool closed = rig.window->close();
+        if (command == "close")
+            QCOMPARE(rig.window->close(), acts);
+        else if (command == "new")
+            rig.window->newSessionAction()->trigger();
+        else
+            rig.window->openSessionAction()->trigger();
         QCOMPARE(answerer.answered, asked ? 1 : 0);
-        QCOMPARE(closed, closes);
-        QCOMPARE(rig.window->isVisible(), !closes);
         if (asked)
             QVERIFY(answerer.text.contains(QStringLiteral("Untitled")));
+        // Open asks before its panel, which does not come when the question ends in a cancel.
+        if (command == "open")
+            QCOMPARE(rig.panels->openCalls, acts ? 1 : 0);
         if (!saveTo.isEmpty()) {
             QVERIFY(QFile::exists(rig.path(saveTo + ".vesker")));
             QVERIFY(!rig.app->sessionController->hasUnsavedChanges());
         }
         if (takeWaits && answer == "Save") {
-            QCOMPARE(rig.app->passStore->passes().size(), 1);
-            QCOMPARE(rig.app->passStore->passes().constFirst().name, rig.window->content()->defaultPassName().left(
-                                                                      rig.app->passStore->passes().constFirst().name.size()));
+            const QList<AutomationPass> saved = SessionDocument::decode([&] {
+                QFile file(rig.path(saveTo + ".vesker"));
+                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            }()).document->passes;
+            QCOMPARE(saved.size(), 1);
+            QCOMPARE(saved.constFirst().name, rig.window->content()->defaultPassName().left(saved.constFirst().name.size()));
             QVERIFY(!rig.app->passEngine->recordingPass());
         }
+        const auto labels = rig.app->channelLabelStore->labelsByChannelID();
+        const auto& file = rig.app->sessionController->fileURL();
+        if (!acts) {
+            // Everything stays as it was.
+            QVERIFY(rig.window->isVisible());
+            QCOMPARE(labels.value("input-1").name, edited ? QStringLiteral("Kick") : QString());
+            QCOMPARE(rig.app->sessionController->hasUnsavedChanges(), edited);
+            QCOMPARE(rig.app->passEngine->recordingPass().has_value(), takeWaits);
+            QVERIFY(!file);
+            return;
+        }
+        if (command == "close") {
+            QVERIFY(!rig.window->isVisible());
+            return;
+        }
+        QVERIFY(rig.window->isVisible());
+        QVERIFY(!labels.contains("input-1"));
+        QCOMPARE(labels.contains("input-2"), command == "open");
+        QCOMPARE(file.has_value(), command == "open");
+        QVERIFY(!rig.app->sessionController->hasUnsavedChanges());
+        // A take that was not saved is given up with the session it belonged to.
+        QVERIFY(!rig.app->passEngine->recordingPass());
     }
 
     void defaultNamesCountTheItemsOfTheSameBase_data()

@@ -1,5 +1,11 @@
 #include "VeskerAutomation/Views/Window/WindowTestSupport.h"
+#include "VeskerAutomation/Views/Controls/ControlTestSupport.h"
 
+#include "VeskerAutomation/ManualSettings/ChannelLabelStore.h"
+#include "VeskerAutomation/Views/Strips/ChannelScribbleBar.h"
+#include "VeskerAutomation/Views/Strips/ScribbleFocusCoordinator.h"
+#include "VeskerAutomation/Views/Strips/ScribbleStrip.h"
+#include "VeskerAutomation/Views/Window/ChannelAreaView.h"
 #include "VeskerAutomation/Views/Window/ContentView.h"
 #include "VeskerAutomation/Views/Window/KeyboardArrowHandler.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
@@ -40,6 +46,21 @@ struct KeyRig {
     QLineEdit* field = nullptr;
     std::unique_ptr<KeyboardArrowHandler> handler;
     QStringList calls;
+};
+
+// The whole application with a recorder chosen as the transport destination.
+struct TransportRig : WindowRig {
+    TransportRig()
+        : WindowRig([](VirtualSystem& midi) {
+              midi.addDestination(33, "Recorder");
+              SavedSettings::setUniqueID(SavedSettings::Key::transportDestinationID, 33);
+          })
+    {
+        for (PlatformMIDI::EndpointRef endpoint : midi->destinations())
+            recorder = endpoint;
+    }
+
+    PlatformMIDI::EndpointRef recorder = 0;
 };
 
 } // namespace
@@ -144,13 +165,51 @@ private slots:
         menu.close();
     }
 
+    void returnThatEndsANameLeavesTheTransportAlone_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("return") << int(Qt::Key_Return) << 0;
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+
+    // The name's field ends editing on Return and hides, so the focus has left it while the
+    // key is still on its way up: the key stays the field's all the same.
+    void returnThatEndsANameLeavesTheTransportAlone()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        TransportRig rig;
+        const PlatformMIDI::EndpointRef& recorder = rig.recorder;
+        QVERIFY(rig.showWindow());
+        QVERIFY(rig.app->transportManager->connectedDestinationID());
+        auto* bar = qobject_cast<ChannelScribbleBar*>(rig.window->content()->channelArea()->inputScribbleBars().at(0));
+        ScribbleStrip* strip = bar->scribbleStrip();
+        ControlInput::click(strip, QPointF(1, 1));
+        QVERIFY(strip->isEditing());
+        QTRY_VERIFY(strip->textField()->hasFocus());
+        rig.midi->clearSent();
+
+        for (char c : std::string("Kick"))
+            QTest::keyClick(rig.window->windowHandle(), c);
+        QTest::keyClick(rig.window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!strip->isEditing());
+        QVERIFY(!strip->textField()->isVisible());
+        QCOMPARE(rig.window->content()->scribbleFocus().editingID(), std::nullopt);
+        QCOMPARE(rig.app->channelLabelStore->labelsByChannelID().value(QStringLiteral("input-1")).name,
+                 QStringLiteral("Kick"));
+        WindowRig::settle();
+        QVERIFY(rig.midi->sentWordsTo(recorder).empty());
+
+        // The next Return, typed into no field, is the window's again.
+        QTest::keyClick(rig.window->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!rig.midi->sentWordsTo(recorder).empty());
+    }
+
     void spaceAndReturnDriveTheTransport()
     {
-        PlatformMIDI::EndpointRef recorder = 0;
-        WindowRig rig([&](VirtualSystem& midi) {
-            recorder = midi.addDestination(33, "Recorder");
-            SavedSettings::setUniqueID(SavedSettings::Key::transportDestinationID, 33);
-        });
+        TransportRig rig;
+        const PlatformMIDI::EndpointRef& recorder = rig.recorder;
         QVERIFY(rig.showWindow());
         QVERIFY(rig.app->transportManager->connectedDestinationID());
         rig.midi->clearSent();
