@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks to build, test and run Vesker Automation.
+# Installs what a fresh Debian 12 machine lacks to build, test and run Vesker Automation, and
+# the packages named as arguments.
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,8 @@ packages=(
   xvfb xauth x11-utils
   dpkg-dev file desktop-file-utils
 )
+# Callers add what only they need (the ALSA test machine).
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,8 @@
 # Usage: scripts/test.sh            (build/)
 #        scripts/test.sh --sanitize (build-sanitize/, AddressSanitizer + UndefinedBehaviorSanitizer)
 #        scripts/test.sh --pipewire (build/, only the JACK tests, through PipeWire's JACK library)
+#        scripts/test.sh --alsa     (build/, only the tests labelled "alsa", on a real ALSA sequencer
+#                                    in a small virtual machine: scripts/alsa-vm.sh)
 #        scripts/test.sh [MODE] -- CTEST_ARGS...  (say, -- -R tst_PassEngine)
 # The MIDI tests run against a private JACK server (dummy driver) that this script starts and
 # stops; its name is in JACK_DEFAULT_SERVER while the tests run. With --pipewire the server is a
@@ -33,6 +35,19 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 
 bash scripts/build.sh "$dir" "${options[@]}"
+
+if [ "${1:-}" = "--alsa" ]; then
+  # Under VESKER_TEST_ALSA a test that finds no sequencer fails instead of skipping. The emulated
+  # machine is slow: the stress tests run shorter there (their long figures come from JACK).
+  export VESKER_TEST_ALSA=1
+  export VESKER_STRESS_SECONDS=${VESKER_STRESS_SECONDS:-15}
+  ctest_options=()
+  [ -n "${VERBOSE:-}" ] && ctest_options+=(-V)
+  # The screenshots come back.
+  export VESKER_VM_KEEP=$dir/screenshots
+  exec bash scripts/alsa-vm.sh "$dir/alsa-vm" \
+    ctest --test-dir "$dir" -L '^alsa$' --output-on-failure "${ctest_options[@]}" "${extra[@]}"
+fi
 
 if [ "${1:-}" = "--pipewire" ]; then
   runtime=$(mktemp -d)

@@ -229,4 +229,51 @@ EndpointDescription describe(const PortFacts& port)
     return description;
 }
 
+bool stampedInRealTime(const snd_seq_event_t& event, int queue)
+{
+    return event.queue == queue && (event.flags & SND_SEQ_TIME_STAMP_MASK) == SND_SEQ_TIME_STAMP_REAL;
+}
+
+namespace {
+
+constexpr std::uint64_t calibrationLifetime = 1'000'000'000;
+
+std::int64_t nanoseconds(const snd_seq_real_time_t& time)
+{
+    return std::int64_t(time.tv_sec) * 1'000'000'000 + std::int64_t(time.tv_nsec);
+}
+
+} // namespace
+
+bool QueueClock::needsCalibration(std::uint64_t now) const
+{
+    return !calibrated_ || now - calibratedAt_ >= calibrationLifetime;
+}
+
+void QueueClock::calibrate(const snd_seq_real_time_t& queueTime, std::uint64_t before, std::uint64_t after)
+{
+    if (after < before)
+        return;
+    const std::uint64_t window = after - before;
+    // A fresh round starts with its first reading; within it, only a narrower one replaces it.
+    if (calibrated_ && before - calibratedAt_ < calibrationLifetime && window >= window_)
+        return;
+    const std::uint64_t middle = before + window / 2;
+    offset_ = std::int64_t(middle) - nanoseconds(queueTime);
+    window_ = window;
+    if (!calibrated_ || before - calibratedAt_ >= calibrationLifetime)
+        calibratedAt_ = before;
+    calibrated_ = true;
+}
+
+std::uint64_t QueueClock::monotonicOf(const snd_seq_real_time_t& stamp, std::uint64_t now) const
+{
+    if (!calibrated_)
+        return now;
+    const std::int64_t moment = nanoseconds(stamp) + offset_;
+    if (moment < 0 || std::uint64_t(moment) > now)
+        return now;
+    return std::uint64_t(moment);
+}
+
 } // namespace PlatformMIDI::Alsa

@@ -49,4 +49,26 @@ bool parseAddressKey(const std::string& key, int* client, int* port);
 // The endpoint as the user sees it in the sequencer's own tools: the port's name.
 EndpointDescription describe(const PortFacts& port);
 
+// Whether the sequencer stamped the event with the real time of `queue` when it arrived.
+bool stampedInRealTime(const snd_seq_event_t& event, int queue);
+
+// The real time of a running sequencer queue on the monotonic clock (nanoseconds), from
+// readings of both taken together.
+class QueueClock {
+public:
+    // Readings go stale: the two clocks are compared again after a second.
+    bool needsCalibration(std::uint64_t now) const;
+    // One reading: the queue's time, read between the monotonic moments `before` and `after`.
+    // Of the readings of one second the narrowest counts.
+    void calibrate(const snd_seq_real_time_t& queueTime, std::uint64_t before, std::uint64_t after);
+    // The moment of `stamp`, never later than `now` (when the event was read).
+    std::uint64_t monotonicOf(const snd_seq_real_time_t& stamp, std::uint64_t now) const;
+
+private:
+    bool calibrated_ = false;
+    std::uint64_t calibratedAt_ = 0;
+    std::uint64_t window_ = 0;
+    std::int64_t offset_ = 0; // monotonic minus queue time
+};
+
 } // namespace PlatformMIDI::Alsa

@@ -61,6 +61,19 @@ Status statusFromAlsa(int error)
     }
 }
 
+// Whether the port at the address is still the one of these names.
+bool holdsPort(snd_seq_t* seq, int client, int port, const EndpointName& name)
+{
+    snd_seq_client_info_t* clientInfo;
+    snd_seq_port_info_t* portInfo;
+    snd_seq_client_info_alloca(&clientInfo);
+    snd_seq_port_info_alloca(&portInfo);
+    return snd_seq_get_any_client_info(seq, client, clientInfo) >= 0
+        && snd_seq_get_any_port_info(seq, client, port, portInfo) >= 0
+        && name.clientName == snd_seq_client_info_get_name(clientInfo)
+        && name.portName == snd_seq_port_info_get_name(portInfo);
+}
+
 } // namespace
 
 struct AlsaSystem::Connection {
@@ -75,6 +88,11 @@ struct AlsaSystem::Port {
     bool input = false;
     ReceiveCallback onReceive;
     std::map<std::string, Connection> connections; // by the source's address key
+    // An output port's subscription to the destination it sends to: kernel clients (MIDI
+    // interfaces, virtual raw MIDI) open their device only for a subscriber, and ignore events
+    // sent to them without one. EndpointRef 0: none.
+    EndpointRef destination = 0;
+    std::string destinationKey;
 };
 
 struct AlsaSystem::Client {
@@ -82,6 +100,10 @@ struct AlsaSystem::Client {
     snd_seq_t* seq = nullptr;
     int id = -1;
     int announcePort = -1;
+    // The sequencer stamps what reaches the input ports with this queue's real time, at arrival;
+    // -1 when no queue was free (then the moment the thread reads an event stands in).
+    int queue = -1;
+    Alsa::QueueClock clock; // receive thread only
     int stopFd = -1;
     std::thread thread;
     std::mutex seqMutex;      // calls on `seq` from the main thread and the receive thread
@@ -126,6 +148,9 @@ Status AlsaSystem::createClient(const std::string& name, SetupChangedCallback on
     if (opened < 0)
         return StatusCode::noMIDISystem;
     snd_seq_set_client_name(client->seq, name.c_str());
+    // The kernel drops what arrives while the client's input pool is full (200 events unless
+    // asked, 20 ms of a flood at ten times a DIN cable's rate): the most it allows.
+    snd_seq_set_client_pool_input(client->seq, 2000);
     client->id = snd_seq_client_id(client->seq);
     // Hidden: others can neither subscribe to it nor see it as a MIDI port.
     client->announcePort = snd_seq_create_simple_port(client->seq, "Announcements",
@@ -133,6 +158,11 @@ Status AlsaSystem::createClient(const std::string& name, SetupChangedCallback on
                                                       SND_SEQ_PORT_TYPE_APPLICATION);
     if (client->announcePort >= 0)
         snd_seq_connect_from(client->seq, client->announcePort, SND_SEQ_CLIENT_SYSTEM, SND_SEQ_PORT_SYSTEM_ANNOUNCE);
+    client->queue = snd_seq_alloc_queue(client->seq);
+    if (client->queue >= 0 && (snd_seq_start_queue(client->seq, client->queue, nullptr) < 0 || snd_seq_drain_output(client->seq) < 0)) {
+        snd_seq_free_queue(client->seq, client->queue);
+        client->queue = -1;
+    }
     client->stopFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (client->id < 0 || client->stopFd < 0) {
         if (client->stopFd >= 0)
@@ -223,9 +253,20 @@ Status AlsaSystem::createPort(ClientRef clientRef, const std::string& name, bool
                                           : SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ;
     int alsaPort;
     {
+        snd_seq_port_info_t* info;
+        snd_seq_port_info_alloca(&info);
+        snd_seq_port_info_set_name(info, name.c_str());
+        snd_seq_port_info_set_capability(info, capability);
+        snd_seq_port_info_set_type(info, SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+        snd_seq_port_info_set_midi_channels(info, 16);
+        if (input && client.queue >= 0) {
+            snd_seq_port_info_set_timestamping(info, 1);
+            snd_seq_port_info_set_timestamp_real(info, 1);
+            snd_seq_port_info_set_timestamp_queue(info, client.queue);
+        }
         std::lock_guard seqLock(client.seqMutex);
-        alsaPort = snd_seq_create_simple_port(client.seq, name.c_str(), capability,
-                                              SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+        const int created = snd_seq_create_port(client.seq, info);
+        alsaPort = created < 0 ? created : snd_seq_port_info_get_port(info);
     }
     if (alsaPort < 0)
         return statusFromAlsa(alsaPort);
@@ -340,6 +381,10 @@ Status AlsaSystem::connectSource(PortRef inputPort, EndpointRef source)
     int result;
     {
         std::lock_guard seqLock(client.seqMutex);
+        // The kernel hands a freed address to the next port at once: until the announcement of
+        // the old one's going is read, the address may name another port.
+        if (!holdsPort(client.seq, sourceClient, sourcePort, entry->description.name))
+            return StatusCode::invalidEndpoint;
         result = snd_seq_connect_from(client.seq, port.alsaPort, sourceClient, sourcePort);
     }
     // EBUSY: the subscription is there already (the same device, seen again under a new handle).
@@ -390,6 +435,12 @@ Status AlsaSystem::send(PortRef outputPort, EndpointRef destination, const Event
         // Clients are disposed of on the calling thread only, so the pointer stays good.
         client = clients_.at(port->client).get();
         sourcePort = port->alsaPort;
+        if (port->destination != destination) {
+            if (const Status status = subscribeLocked(*client, *port, *entry, destinationClient, destinationPort);
+                status != StatusCode::noError)
+                return status;
+            port->destination = destination;
+        }
     }
     std::vector<std::uint8_t> bytes;
     umpToBytes(events, bytes);
@@ -425,6 +476,28 @@ Status AlsaSystem::send(PortRef outputPort, EndpointRef destination, const Event
     if (result >= 0)
         result = retrying([&] { return snd_seq_drain_output(client->seq); });
     return result < 0 ? statusFromAlsa(result) : StatusCode::noError;
+}
+
+Status AlsaSystem::subscribeLocked(Client& client, Port& port, const EndpointTable::Entry& entry, int destinationClient,
+                                   int destinationPort)
+{
+    std::lock_guard seqLock(client.seqMutex);
+    // One destination a port: the new one takes the old one's place.
+    int oldClient = 0;
+    int oldPort = 0;
+    if (!port.destinationKey.empty() && port.destinationKey != entry.description.key
+        && Alsa::parseAddressKey(port.destinationKey, &oldClient, &oldPort))
+        snd_seq_disconnect_to(client.seq, port.alsaPort, oldClient, oldPort);
+    port.destination = 0;
+    port.destinationKey.clear();
+    if (!holdsPort(client.seq, destinationClient, destinationPort, entry.description.name))
+        return StatusCode::invalidEndpoint;
+    const int result = snd_seq_connect_to(client.seq, port.alsaPort, destinationClient, destinationPort);
+    // EBUSY: the subscription is there already (the same device, seen again under a new handle).
+    if (result < 0 && result != -EBUSY)
+        return statusFromAlsa(result);
+    port.destinationKey = entry.description.key;
+    return StatusCode::noError;
 }
 
 void AlsaSystem::receiveLoop(Client& client)
@@ -466,8 +539,7 @@ void AlsaSystem::receiveLoop(Client& client)
                 sequencerGone = result < 0;
                 break;
             }
-            // Read as soon as the sequencer wakes the thread: close enough to its arrival.
-            const std::uint64_t arrival = monotonicNowNs();
+            const std::uint64_t arrival = arrivalOf(client, *event);
             if (event->dest.port == client.announcePort) {
                 if (event->source.client == SND_SEQ_CLIENT_SYSTEM)
                     setupChanged = applyAnnouncement(client, event->type, event->data.addr.client, event->data.addr.port)
@@ -511,6 +583,26 @@ void AlsaSystem::receiveLoop(Client& client)
         if (setupChanged)
             notifyAll();
     }
+}
+
+std::uint64_t AlsaSystem::arrivalOf(Client& client, const snd_seq_event_t& event)
+{
+    const std::uint64_t now = monotonicNowNs();
+    if (client.queue < 0 || !Alsa::stampedInRealTime(event, client.queue))
+        return now;
+    if (client.clock.needsCalibration(now)) {
+        snd_seq_queue_status_t* status;
+        snd_seq_queue_status_alloca(&status);
+        std::lock_guard seqLock(client.seqMutex);
+        // The narrowest of a few readings: the thread may be put aside in the middle of one.
+        for (int reading = 0; reading < 3; ++reading) {
+            const std::uint64_t before = monotonicNowNs();
+            if (snd_seq_get_queue_status(client.seq, client.queue, status) < 0)
+                break;
+            client.clock.calibrate(*snd_seq_queue_status_get_real_time(status), before, monotonicNowNs());
+        }
+    }
+    return client.clock.monotonicOf(event.time.time, now);
 }
 
 bool AlsaSystem::applyAnnouncement(Client& client, int type, int addressClient, int addressPort)

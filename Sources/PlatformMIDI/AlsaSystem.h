@@ -6,6 +6,8 @@
 #include <memory>
 #include <mutex>
 
+struct snd_seq_event;
+
 namespace PlatformMIDI {
 
 // The ALSA sequencer. Each layer client is one sequencer client with a hidden port subscribed
@@ -34,6 +36,8 @@ private:
     struct Port;
 
     void receiveLoop(Client& client);
+    // When the event reached the sequencer, on monotonicNowNs()'s clock.
+    std::uint64_t arrivalOf(Client& client, const snd_seq_event& event);
     bool applyAnnouncement(Client& client, int type, int addressClient, int addressPort);
     Client* primaryLocked();
     // The port, if it is one of this system's and of the kind wanted (input or output).
@@ -41,6 +45,9 @@ private:
     std::vector<EndpointDescription> presentEndpointsLocked(bool wantSources) override;
     void forgetConnectionsLocked(const std::vector<EndpointRef>& retired) override;
     Status disposePortLocked(PortRef port);
+    // Makes the output port's subscription to the destination at that address.
+    Status subscribeLocked(Client& client, Port& port, const EndpointTable::Entry& entry, int destinationClient,
+                           int destinationPort);
     Status createPort(ClientRef client, const std::string& name, bool input, ReceiveCallback onReceive, PortRef* outPort);
 
     std::map<ClientRef, std::unique_ptr<Client>> clients_;

@@ -22,8 +22,8 @@ inline std::uint64_t monotonicNowNs()
 // min(wordCount, maxWords) and can never run past `words`.
 //
 // In a received list `timeStamp` is when the packet's messages arrived, on monotonicNowNs()'s
-// clock (JACK: the event's frame in its period; ALSA: when it was read); 0 means unknown. Each
-// packet holds messages of one arrival time.
+// clock (JACK: the event's frame in its period; ALSA: the sequencer's stamp when it arrived
+// there); 0 means unknown. Each packet holds messages of one arrival time.
 struct EventPacket {
     static constexpr std::size_t maxWords = 64;
 

@@ -8,7 +8,9 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -60,6 +62,26 @@ struct Inbox {
         std::lock_guard lock(mutex);
         sources.clear();
         return std::exchange(words, {});
+    }
+};
+
+// Client, one input port and one output port of the layer, with a count of setup changes.
+struct LayerClient {
+    PlatformMIDI::ClientRef client = 0;
+    PlatformMIDI::PortRef input = 0;
+    PlatformMIDI::PortRef output = 0;
+    std::shared_ptr<std::atomic<int>> setupChanges = std::make_shared<std::atomic<int>>(0);
+    Inbox inbox;
+
+    // What the input port receives goes to `onReceive`, or else to `inbox`.
+    bool open(PlatformMIDI::System& system, const std::string& name, PlatformMIDI::System::ReceiveCallback onReceive = {})
+    {
+        namespace StatusCode = PlatformMIDI::StatusCode;
+        auto counter = setupChanges;
+        return system.createClient(name, [counter] { ++*counter; }, &client) == StatusCode::noError
+            && system.createInputPort(client, name + " Input", onReceive ? onReceive : inbox.callback(), &input)
+                   == StatusCode::noError
+            && system.createOutputPort(client, name + " Output Port", &output) == StatusCode::noError;
     }
 };
 

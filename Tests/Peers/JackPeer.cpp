@@ -30,6 +30,8 @@
 //   quit                (or the end of standard input) closes the client
 // Lines that "in" receives are printed as "in HEX...".
 
+#include "Peers/PeerSchedules.h"
+
 #include <jack/jack.h>
 #include <jack/midiport.h>
 #include <jack/ringbuffer.h>
@@ -160,34 +162,6 @@ void waitWritten(Peer& peer, std::uint64_t target)
 {
     while (peer.written.load() < target)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
-}
-
-// Frames counted without gaps to the frame numbers of the rate: drop-frame skips frames 0 and 1
-// of every minute but each tenth.
-std::int64_t labelOfRealFrame(int rate, std::int64_t real)
-{
-    if (rate != 2)
-        return real;
-    const std::int64_t tens = real / 17982;
-    const std::int64_t rest = real % 17982;
-    return real + 18 * tens + (rest >= 2 ? 2 * ((rest - 2) / 1798) : 0);
-}
-
-// The eight quarter-frame data bytes of the cycle that begins at frame `label` (counted frames).
-std::vector<std::uint8_t> quarterFrames(int rate, std::int64_t label)
-{
-    const std::int64_t fps = rate == 0 ? 24 : rate == 1 ? 25 : 30;
-    const std::int64_t frames = label % fps;
-    const std::int64_t seconds = (label / fps) % 60;
-    const std::int64_t minutes = (label / fps / 60) % 60;
-    const std::int64_t hours = (label / fps / 3600) % 24;
-    const std::int64_t values[8] = {frames & 0xF,  (frames >> 4) & 1, seconds & 0xF, (seconds >> 4) & 3,
-                                    minutes & 0xF, (minutes >> 4) & 3, hours & 0xF,
-                                    ((hours >> 4) & 1) | (std::int64_t(rate) << 1)};
-    std::vector<std::uint8_t> bytes;
-    for (int piece = 0; piece < 8; ++piece)
-        bytes.push_back(static_cast<std::uint8_t>((piece << 4) | values[piece]));
-    return bytes;
 }
 
 Message controlChange(std::uint32_t index, int controller, int value)
@@ -324,8 +298,6 @@ int main(int argc, char** argv)
             words >> rate >> start >> count;
             // Frame k (from START) begins at T0 + k * rate / fps frames, exactly.
             const std::int64_t sampleRate = jack_get_sample_rate(peer.client);
-            const std::int64_t fpsNumerator = rate == 0 ? 24 : rate == 1 ? 25 : rate == 2 ? 30000 : 30;
-            const std::int64_t fpsDenominator = rate == 2 ? 1001 : 1;
             const jack_nframes_t t0 = jack_frame_time(peer.client) + static_cast<jack_nframes_t>(sampleRate / 10);
             peer.schedulePublished.store(false);
             // The process callback lets go of the last schedule within a cycle.
@@ -334,14 +306,9 @@ int main(int argc, char** argv)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             peer.schedule.clear();
             peer.scheduleNext.store(0);
-            for (std::int64_t cycle = 0; 2 * cycle < count; ++cycle) {
-                const std::vector<std::uint8_t> bytes = quarterFrames(rate, labelOfRealFrame(rate, start + 2 * cycle));
-                for (int piece = 0; piece < 8; ++piece) {
-                    const std::int64_t quarter = cycle * 8 + piece;
-                    const std::int64_t offset = quarter * sampleRate * fpsDenominator / (4 * fpsNumerator);
-                    peer.schedule.push_back({t0 + static_cast<jack_nframes_t>(offset), bytes[std::size_t(piece)]});
-                }
-            }
+            PeerSchedules::forEachQuarterFrame(rate, start, count, sampleRate, [&](std::int64_t offset, std::uint8_t data) {
+                peer.schedule.push_back({t0 + static_cast<jack_nframes_t>(offset), data});
+            });
             peer.schedulePublished.store(true);
             say("mtc " + std::to_string(t0) + " " + std::to_string(sampleRate));
             while (peer.scheduleNext.load() < peer.schedule.size())
@@ -351,12 +318,9 @@ int main(int argc, char** argv)
             long count = 0;
             long gapMicroseconds = 0;
             words >> count >> gapMicroseconds;
-            auto next = std::chrono::steady_clock::now();
-            for (long i = 0; i < count; ++i) {
-                std::this_thread::sleep_until(next);
-                next += std::chrono::microseconds(gapMicroseconds);
-                queue(peer, controlChange(UINT32_MAX, int(i / 128 % 120), int(i % 128)));
-            }
+            PeerSchedules::forEachFloodMessage(count, gapMicroseconds, [&](int controller, int value) {
+                queue(peer, controlChange(UINT32_MAX, controller, value));
+            });
             queued += static_cast<std::uint64_t>(count);
             waitWritten(peer, queued);
             say("sent");

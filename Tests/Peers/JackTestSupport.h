@@ -64,8 +64,9 @@ inline QProcessEnvironment clientEnvironment(const QString& server)
 // A JACK client in a process of its own (Tests/Peers/JackPeer.cpp).
 class Peer {
 public:
-    explicit Peer(QString clientName, QString serverName = {})
-        : name_(std::move(clientName)), server_(std::move(serverName))
+    // `program` speaks JackPeer's commands: AlsaPeer plays the same part on the ALSA sequencer.
+    explicit Peer(QString clientName, QString serverName = {}, QString program = VESKER_JACK_PEER)
+        : name_(std::move(clientName)), server_(std::move(serverName)), program_(std::move(program))
     {
     }
     ~Peer() { stop(); }
@@ -83,7 +84,7 @@ public:
         QStringList arguments{name_};
         if (!active)
             arguments << "--inactive";
-        process_->start(VESKER_JACK_PEER, arguments);
+        process_->start(program_, arguments);
         return process_->waitForStarted(5000) && waitForLine("ready");
     }
 
@@ -150,6 +151,7 @@ private:
 
     QString name_;
     QString server_;
+    QString program_;
     std::unique_ptr<QProcess> process_;
     QStringList lines_;
     qsizetype consumed_ = 0;

@@ -1,8 +1,9 @@
 #pragma once
 
-// Playback against real timecode over JACK, shared by the test and the benchmark: one JackPeer
-// sends MIDI Time Code at the exact times of a rate on its JACK frame clock, the program plays a
-// pass in READ, and a second JackPeer records what the console output sends with JACK frame times.
+// Playback against real timecode over JACK or ALSA, shared by the tests and the benchmark: one
+// peer (JackPeer, AlsaPeer) sends MIDI Time Code at the exact times of a rate on its clock (JACK
+// frames, monotonic microseconds), the program plays a pass in READ, and a second peer records
+// what the console output sends with times on the same clock.
 // The pass moves input 1 every frame, input 2 every 5 frames and input 3's mute every 7 frames.
 // Timecode starts before the pass, or inside it, where the first roll must chase.
 
@@ -21,9 +22,12 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QStringList>
+#include <QString>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <numeric>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -192,8 +196,8 @@ struct Result {
     double quarterFrameMs = 0;
 };
 
-// One run over the JACK system at `rate`: `frames` frames of moves, the pass starting `lead`
-// frames after timecode does.
+// One run over the system at `rate`: `frames` frames of moves, the pass starting `lead` frames
+// after timecode does.
 inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QString& peerProgram,
                   MTCFrameRate rate, std::int64_t timecodeStart, std::int64_t frames, double periodFrames,
                   std::int64_t lead = leadIn)
@@ -332,6 +336,61 @@ inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QSt
         result.errorsMs.push_back((received[i].frame - due) / sampleRate * 1000.0);
     }
     return result;
+}
+
+// The runs the tests make (columns "rate", "timecodeStart", "lead": frames from the start of
+// timecode to the pass's start, "frames"): 25 fps, 29.97 fps drop-frame across a minute whose
+// first two frame numbers are dropped, 30 fps, and a roll from inside the pass.
+inline void addRuns()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<qint64>("timecodeStart");
+    QTest::addColumn<qint64>("lead");
+    QTest::addColumn<qint64>("frames");
+    QTest::newRow("25 fps") << int(MTCFrameRate::fps25) << qint64(90'000) << qint64(leadIn) << qint64(60);
+    QTest::newRow("29.97 fps drop-frame")
+        << int(MTCFrameRate::fps30Drop) << qint64(TimecodeChase::realFrame(MTCFrameRate::fps30Drop, 1770))
+        << qint64(leadIn) << qint64(60);
+    QTest::newRow("30 fps") << int(MTCFrameRate::fps30) << qint64(108'000) << qint64(leadIn) << qint64(60);
+    // A pass from 00:00:00:00, rolled from 00:00:04:00 after it was selected.
+    QTest::newRow("25 fps, rolling from inside the pass")
+        << int(MTCFrameRate::fps25) << qint64(100) << qint64(-100) << qint64(160);
+}
+
+// Prints the figures of a run (of addRuns()'s `frames` and `lead`) and says what is wrong with it:
+// empty when each move came once, in order, within a quarter frame plus a period of when it was
+// due. A system without real-time scheduling on a shared machine now and then wakes a process
+// late: a few moves (at most one in `oneIn`) may miss that bound, by less than a frame more.
+inline QString judge(const Result& result, std::int64_t frames, std::int64_t lead, std::size_t oneIn = 50)
+{
+    if (!result.failure.isEmpty())
+        return result.failure;
+    // Every move of a pass that starts after timecode; of a roll from inside the pass, the moves
+    // after the frame the roll started at, which the run found.
+    const std::size_t moves = std::size_t(frames + (frames + 4) / 5 + (frames + 6) / 7);
+    if (lead >= 0 ? result.errorsMs.size() != moves : result.errorsMs.size() < std::size_t(frames + lead - 25))
+        return QString("%1 moves timed of %2").arg(result.errorsMs.size()).arg(moves);
+    const double bound = result.quarterFrameMs + result.periodMs;
+    const auto [low, high] = std::minmax_element(result.errorsMs.begin(), result.errorsMs.end());
+    const double mean = std::accumulate(result.errorsMs.begin(), result.errorsMs.end(), 0.0) / double(result.errorsMs.size());
+    if (qEnvironmentVariableIsSet("VESKER_PRINT_ERRORS")) {
+        QString all;
+        for (double e : result.errorsMs)
+            all += QString::number(e, 'f', 1) + " ";
+        qInfo("%s", qPrintable(all));
+    }
+    qInfo("error: mean %.2f ms, from %.2f to %.2f ms (bound +-%.2f ms)", mean, *low, *high, bound);
+    const double frameMs = 4 * result.quarterFrameMs;
+    std::size_t outside = 0;
+    for (double error : result.errorsMs) {
+        if (error < -bound - frameMs || error > bound + frameMs)
+            return QString("error %1 ms, bound %2 ms").arg(error).arg(bound);
+        if (error < -bound || error > bound)
+            ++outside;
+    }
+    if (outside * oneIn > result.errorsMs.size())
+        return QString("%1 of %2 moves outside %3 ms").arg(outside).arg(result.errorsMs.size()).arg(bound);
+    return {};
 }
 
 } // namespace PlaybackScenario

@@ -1,21 +1,26 @@
 #pragma once
 
-// What the stress tests on a running JACK server share: how long they run, the process's
-// memory, a check of the peer's numbered Control Change flood, the server's missed cycles and a
-// 10 ms timer on the main thread.
+// What the stress tests on a real MIDI system (a JACK server, the ALSA sequencer) share: how long
+// they run, the process's memory, a check of the peer's numbered Control Change flood, the
+// server's missed cycles, a 10 ms timer on the main thread, and a source that comes and goes.
 
 #include "Peers/JackTestSupport.h"
 #include "Support/JackNames.h"
 #include "VeskerKit/MIDI/MIDIInputConnection.h"
+#include "VeskerKit/MIDI/MIDIManager.h"
+#include "VeskerKit/Models/ConsoleModel.h"
 
 #include <jack/jack.h>
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <unistd.h>
 
 namespace StressTestSupport {
@@ -135,6 +140,64 @@ inline bool choose(MIDIInputConnection& connection, JackTestSupport::Peer& peer)
         if (source.name == peer.outName())
             connection.selectSource(source.uniqueID);
     return connection.statusText() == "Connected: " + peer.outName();
+}
+
+// The console source goes away and comes back every second for stressSeconds() while it plays
+// (a peer made by `makePeer` each time, under one name): each time both connections follow it by
+// its identity, and each burst arrives once, whole and in order. Prints its figures.
+inline void replugEverySecond(const std::shared_ptr<PlatformMIDI::System>& system,
+                              const std::function<std::unique_ptr<JackTestSupport::Peer>(const QString&)>& makePeer,
+                              const QString& name)
+{
+    const int seconds = stressSeconds();
+    ConsoleModel model;
+    MIDIManager manager(&model, "VeskerAutomation", system);
+    SequenceCheck check;
+    MIDIInputConnection recorder("VeskerAutomation Check", check.handler(), system);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int rounds = 0;
+    long sent = 0;
+    std::int64_t modelBefore = 0;
+    qint64 worstReconnectMs = 0;
+    while (elapsed.elapsed() < seconds * 1000LL) {
+        QElapsedTimer round;
+        round.start();
+        std::unique_ptr<JackTestSupport::Peer> peer = makePeer(name);
+        QVERIFY(peer->start());
+        QElapsedTimer reconnect;
+        reconnect.start();
+        if (rounds == 0) {
+            QVERIFY(choose(*manager.connection(), *peer));
+            QVERIFY(choose(recorder, *peer));
+        }
+        // Connected again by its own: both connections follow the source by its identity.
+        QVERIFY2(JackTestSupport::waitUntil([&] {
+            return manager.connection()->statusText() == "Connected: " + peer->outName()
+                && recorder.statusText() == "Connected: " + peer->outName();
+        }, 5000), qPrintable(recorder.statusText()));
+        QVERIFY(peer->command("wait-connected 2", "connected"));
+        if (rounds > 0)
+            worstReconnectMs = std::max(worstReconnectMs, reconnect.elapsed());
+        check.base.store(sent);
+        const long burst = 500;
+        QVERIFY(peer->command(QString("flood %1 200").arg(burst)));
+        sent += burst;
+        QVERIFY2(JackTestSupport::waitUntil([&] {
+            return check.received.load() >= sent && model.messageCount() >= modelBefore + burst;
+        }, 5000), qPrintable(QString("round %1: %2 of %3").arg(rounds).arg(check.received.load()).arg(sent)));
+        modelBefore += burst;
+        QTest::qWait(100);
+        QCOMPARE(check.received.load(), sent); // nothing twice
+        QCOMPARE(model.messageCount(), modelBefore);
+        peer.reset();
+        QVERIFY(JackTestSupport::waitUntil([&] { return recorder.statusText() == QStringLiteral("Source reconnecting\u2026"); }, 5000));
+        ++rounds;
+        JackTestSupport::waitUntil([&] { return round.elapsed() >= 1000; }, 1000);
+    }
+    qInfo("replug: %d rounds in %.1f s, %ld messages, each once; connected again at most %lld ms after the "
+          "source's start", rounds, double(elapsed.elapsed()) / 1000.0, sent, (long long)worstReconnectMs);
+    QCOMPARE(check.firstWrong.load(), -1L);
 }
 
 // How many messages a missed cycle may take with it: about 54 at 256 frames at the flood's

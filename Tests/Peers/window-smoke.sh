@@ -3,14 +3,26 @@
 # server named in JACK_DEFAULT_SERVER. Its window must appear titled "Untitled", its four JACK
 # clients must list their ports, its window class must name its desktop entry, and it must exit
 # cleanly when its window is closed.
-# Usage: window-smoke.sh PROGRAM CLOSE_WINDOW_HELPER SCREENSHOT_DIR DESKTOP_ENTRY_NAME
+# Usage: window-smoke.sh [--alsa] PROGRAM CLOSE_WINDOW_HELPER SCREENSHOT_DIR DESKTOP_ENTRY_NAME
+# With --alsa the program runs on the ALSA sequencer instead, and its sequencer ports are checked
+# (scripts/test.sh --alsa runs it so in its virtual machine).
 # Skips (exit 77) when something it needs is missing, except under CI=true, where that fails.
 set -u
+backend=jack
+if [ "${1:-}" = "--alsa" ]; then backend=alsa; shift; fi
 if [ "${1:-}" != "--inside" ]; then
   skip() {
-    if [ "${CI:-}" = "true" ]; then echo "window-smoke: $1" >&2; exit 1; fi
+    if [ "${CI:-}" = "true" ] && [ "$backend" = jack ]; then echo "window-smoke: $1" >&2; exit 1; fi
+    if [ -n "${VESKER_TEST_ALSA:-}" ] && [ "$backend" = alsa ]; then echo "window-smoke: $1" >&2; exit 1; fi
     echo "window-smoke: skipped: $1"; exit 77
   }
+  if [ "$backend" = alsa ]; then
+    for tool in xvfb-run xwininfo xprop aconnect; do
+      command -v "$tool" >/dev/null || skip "$tool is not installed"
+    done
+    [ -e /dev/snd/seq ] || skip "there is no ALSA sequencer (/dev/snd/seq): scripts/test.sh --alsa has one"
+    exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" --alsa --inside "$@"
+  fi
   for tool in xvfb-run xwininfo xprop jack_lsp; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
   done
@@ -35,24 +47,38 @@ for _ in $(seq 1 200); do
   sleep 0.1
 done
 xwininfo -root -tree | grep -q '"Untitled"' || fail "no window titled \"Untitled\" appeared"
-grep -q "JACK" "$log" || fail "the program did not say that it uses JACK"
+if [ "$backend" = alsa ]; then
+  grep -q "ALSA" "$log" || fail "the program did not say that it uses the ALSA sequencer"
+else
+  grep -q "JACK" "$log" || fail "the program did not say that it uses JACK"
+fi
 
 # The desktop groups the window with the entry whose StartupWMClass is the window's class.
 window=$(xwininfo -root -tree | awk '/"Untitled"/ { print $1; exit }')
 class=$(xprop -id "$window" WM_CLASS)
 [ "$class" = "WM_CLASS(STRING) = \"$entry\", \"$entry\"" ] || fail "the window's class is not $entry: $class"
 
-ports=$(jack_lsp -s "$JACK_DEFAULT_SERVER")
-for port in "VeskerAutomation:VeskerAutomation Input" \
-            "VeskerAutomation Timecode:VeskerAutomation Timecode Input" \
-            "VeskerAutomation Output:VeskerAutomation Output Port" \
-            "VeskerAutomation Transport:VeskerAutomation Transport Port"; do
-  grep -qxF "$port" <<<"$ports" || fail "jack_lsp does not list \"$port\"; it lists: $ports"
-done
+if [ "$backend" = alsa ]; then
+  clients=$(aconnect -l)
+  for name in "VeskerAutomation Input" "VeskerAutomation Timecode Input" "VeskerAutomation Output Port" \
+              "VeskerAutomation Transport Port"; do
+    grep -qF "'$name'" <<<"$clients" || fail "aconnect -l does not list \"$name\"; it lists: $clients"
+  done
+  screenshot=window-xvfb-alsa.png
+else
+  ports=$(jack_lsp -s "$JACK_DEFAULT_SERVER")
+  for port in "VeskerAutomation:VeskerAutomation Input" \
+              "VeskerAutomation Timecode:VeskerAutomation Timecode Input" \
+              "VeskerAutomation Output:VeskerAutomation Output Port" \
+              "VeskerAutomation Transport:VeskerAutomation Transport Port"; do
+    grep -qxF "$port" <<<"$ports" || fail "jack_lsp does not list \"$port\"; it lists: $ports"
+  done
+  screenshot=window-xvfb.png
+fi
 
 if [ -x /usr/bin/import ]; then
   sleep 1
-  /usr/bin/import -window root "$shots/window-xvfb.png" 2>/dev/null || true
+  /usr/bin/import -window root "$shots/$screenshot" 2>/dev/null || true
 fi
 
 "$closer" Untitled || fail "the window could not be asked to close"
@@ -64,4 +90,4 @@ kill -0 "$pid" 2>/dev/null && fail "the program did not exit after its window wa
 wait "$pid"
 status=$?
 [ "$status" -eq 0 ] || fail "the program exited with status $status"
-echo "window-smoke: the window appeared, its JACK ports were listed, it closed cleanly"
+echo "window-smoke: the window appeared, its $backend ports were listed, it closed cleanly"

@@ -179,6 +179,44 @@ private slots:
         for (const char* bad : {"", "24", "24:", ":1", "24:1x", "x:1"})
             QVERIFY2(!Alsa::parseAddressKey(bad, &client, &portNumber), bad);
     }
+
+    // The queue's time of an arrival, on the monotonic clock: the narrowest reading of a second
+    // counts, a stamp is never later than the moment it was read, and after a second the clocks
+    // are compared again.
+    void queueTimeBecomesMonotonicTime()
+    {
+        const auto at = [](unsigned int seconds, unsigned int nanoseconds) { return snd_seq_real_time_t{seconds, nanoseconds}; };
+        Alsa::QueueClock clock;
+        const std::uint64_t base = 50'000'000'000;
+        QVERIFY(clock.needsCalibration(base));
+        QCOMPARE(clock.monotonicOf(at(1, 0), base), base); // not calibrated: the read time
+        // Queue time 2 s read between base and base + 2 ms: offset base + 1 ms - 2 s.
+        clock.calibrate(at(2, 0), base, base + 2'000'000);
+        // A wider reading does not replace it, a narrower one does.
+        clock.calibrate(at(2, 500'000'000), base + 3'000'000, base + 13'000'000);
+        QCOMPARE(clock.monotonicOf(at(3, 0), base + 2'000'000'000), base + 1'000'000'000 + 1'000'000);
+        clock.calibrate(at(2, 4'000'000), base + 4'000'000, base + 4'000'200);
+        QCOMPARE(clock.monotonicOf(at(3, 0), base + 2'000'000'000), base + 1'000'000'000 + 100);
+        QVERIFY(!clock.needsCalibration(base + 999'000'000));
+        QVERIFY(clock.needsCalibration(base + 1'000'000'000));
+        // Never later than it was read.
+        QCOMPARE(clock.monotonicOf(at(9, 0), base + 10'000), base + 10'000);
+        // A new round starts over with its first reading, wider or not.
+        clock.calibrate(at(3, 0), base + 1'000'000'000, base + 1'010'000'000);
+        QCOMPARE(clock.monotonicOf(at(3, 0), base + 2'000'000'000), base + 1'005'000'000);
+    }
+
+    void onlyEventsStampedInRealTimeByTheQueueCount()
+    {
+        snd_seq_event_t event;
+        snd_seq_ev_clear(&event);
+        event.queue = 3;
+        event.flags = SND_SEQ_TIME_STAMP_REAL;
+        QVERIFY(Alsa::stampedInRealTime(event, 3));
+        QVERIFY(!Alsa::stampedInRealTime(event, 4));
+        event.flags = SND_SEQ_TIME_STAMP_TICK;
+        QVERIFY(!Alsa::stampedInRealTime(event, 3));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAlsaEvents)

@@ -2,6 +2,7 @@
 #include "PlatformMIDI/EndpointIdentity.h"
 #include "PlatformMIDI/JackSystem.h"
 #include "Peers/JackTestSupport.h"
+#include "Peers/SendScenarios.h"
 #include "Support/JackNames.h"
 
 #include <jack/jack.h>
@@ -22,6 +23,7 @@
 
 using namespace PlatformMIDI;
 using BackendTestSupport::Inbox;
+using BackendTestSupport::LayerClient;
 using JackTestSupport::Peer;
 using JackTestSupport::waitUntil;
 
@@ -36,23 +38,6 @@ QString uniqueName(const char* what)
 {
     return JackNames::unique(what);
 }
-
-// Client, one input port and one output port of the layer, with a count of setup changes.
-struct LayerClient {
-    ClientRef client = 0;
-    PortRef input = 0;
-    PortRef output = 0;
-    std::shared_ptr<std::atomic<int>> setupChanges = std::make_shared<std::atomic<int>>(0);
-    Inbox inbox;
-
-    bool open(System& system, const std::string& name)
-    {
-        auto counter = setupChanges;
-        return system.createClient(name, [counter] { ++*counter; }, &client) == StatusCode::noError
-            && system.createInputPort(client, name + " Input", inbox.callback(), &input) == StatusCode::noError
-            && system.createOutputPort(client, name + " Output Port", &output) == StatusCode::noError;
-    }
-};
 
 // What `run` writes on standard error (file descriptor 2), whoever writes it.
 QByteArray standardErrorOf(const std::function<void()>& run)
@@ -206,22 +191,8 @@ private slots:
         REQUIRE_JACK_SYSTEM(system);
         LayerClient layer;
         QVERIFY(layer.open(*system, "VeskerAutomation Output"));
-
-        // A Control Change, an MMC Locate (SysEx) and a quarter frame.
-        EventList events;
-        events.appendWord(0x20B00740);
-        const std::uint32_t locate[] = {0x30167F7F, 0x06440601, 0x30340102, 0x03040000};
-        events.appendMessage(locate, 2);
-        events.appendMessage(locate + 2, 2);
-        events.appendWord(0x10F12300);
-
         Peer peer(uniqueName("recorder"));
-        QVERIFY(peer.start());
-        const std::optional<EndpointRef> destination = findByName(*system, system->destinations(), peer.inName());
-        QVERIFY(destination);
-        QCOMPARE(system->send(layer.output, *destination, events), StatusCode::noError);
-        QVERIFY(waitUntil([&] { return peer.lines("in ").size() >= 3; }));
-        QCOMPARE(peer.lines("in "), (QStringList{"in B0 07 40", "in F0 7F 7F 06 44 06 01 01 02 03 04 F7", "in F1 23"}));
+        SendScenarios::bytesReachAPeerUnchanged(*system, layer.output, peer);
     }
 
     // A first message to a destination never waits for its connection: what is sent meanwhile
@@ -289,18 +260,7 @@ private slots:
         LayerClient layer;
         QVERIFY(layer.open(*system, "VeskerAutomation Output"));
         Peer peer(uniqueName("large"));
-        QVERIFY(peer.start());
-        const std::optional<EndpointRef> destination = findByName(*system, system->destinations(), peer.inName());
-        QVERIFY(destination);
-        EventList events;
-        QStringList expected;
-        for (int i = 0; i < 4000; ++i) {
-            events.appendWord(0x20B00000u | (std::uint32_t(i / 128 % 128) << 8) | std::uint32_t(i % 128));
-            expected << QString::asprintf("in B0 %02X %02X", i / 128 % 128, i % 128);
-        }
-        QCOMPARE(system->send(layer.output, *destination, events), StatusCode::noError);
-        QVERIFY(waitUntil([&] { return peer.lines("in ").size() >= expected.size(); }));
-        QCOMPARE(peer.lines("in "), expected);
+        SendScenarios::aLargeSendArrivesWholeAndInOrder(*system, layer.output, peer, 4000, 5000);
     }
 
     void aPeerThatComesBackIsANewEndpointWithTheSameID()

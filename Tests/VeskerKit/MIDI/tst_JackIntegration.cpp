@@ -1,5 +1,7 @@
-// The console core on a real MIDI system: JACK, with a peer client in another process.
+// The console core on a real MIDI system: JACK, with a peer client in another process
+// (the scenarios are shared with the ALSA tests).
 
+#include "Peers/ConsoleScenarios.h"
 #include "Peers/JackTestSupport.h"
 #include "Support/JackNames.h"
 #include "VeskerKit/MIDI/MIDIManager.h"
@@ -20,26 +22,12 @@ QString uniqueName(const char* what)
     return JackNames::unique(what);
 }
 
-bool waitWithMainQueue(const std::function<bool()>& condition, int milliseconds = 5000)
-{
-    return JackTestSupport::waitUntil(condition, milliseconds, [] { MainQueue::drain(); });
-}
+using ConsoleScenarios::choosePeer;
+using ConsoleScenarios::waitWithMainQueue;
 
-// Waits until the connection lists the peer's output, chooses it, and the peer sees it connected.
-bool choosePeer(MIDIInputConnection& connection, Peer& peer)
+std::unique_ptr<Peer> makePeer(const QString& name)
 {
-    const bool listed = waitWithMainQueue([&] {
-        for (const MIDISourceInfo& source : connection.availableSources())
-            if (source.name == peer.outName())
-                return true;
-        return false;
-    });
-    if (!listed)
-        return false;
-    for (const MIDISourceInfo& source : connection.availableSources())
-        if (source.name == peer.outName())
-            connection.selectSource(source.uniqueID);
-    return connection.statusText() == "Connected: " + peer.outName() && peer.command("wait-connected", "connected");
+    return std::make_unique<Peer>(name);
 }
 
 } // namespace
@@ -51,70 +39,19 @@ private slots:
     void controlChangeFromAPeerReachesTheConsoleModel()
     {
         REQUIRE_JACK_SYSTEM(system);
-        ConsoleModel model;
-        MIDIManager manager(&model, "VeskerAutomation", system);
-        Peer peer(uniqueName("console"));
-        QVERIFY(peer.start());
-        QVERIFY(choosePeer(*manager.connection(), peer));
-
-        // Input 8's fader (controller 7) and input 1's switches (controller 64: EQ on).
-        QVERIFY(peer.command("send B0 07 40"));
-        QVERIFY(peer.command("send B3 40 3B"));
-        QVERIFY(waitWithMainQueue([&] { return model.messageCount() == 2; }));
-        QCOMPARE(model.channelState(ChannelKind::input(8))->faderValue(), std::int64_t(64));
-        QVERIFY(model.channelState(ChannelKind::input(1))->eqOn());
+        ConsoleScenarios::controlChangeFromAPeerReachesTheConsoleModel(system, makePeer, uniqueName("console"));
     }
 
     void timecodeFromAPeerMovesTheClock()
     {
         REQUIRE_JACK_SYSTEM(system);
-        MTCClock clock("VeskerAutomation Timecode", system);
-        Peer peer(uniqueName("recorder"));
-        QVERIFY(peer.start());
-        QVERIFY(choosePeer(*clock.connection(), peer));
-
-        // A locate: the full-frame message 10:00:00:00 at 25 fps.
-        QVERIFY(peer.command("send F0 7F 7F 01 01 2A 00 00 00 F7"));
-        QVERIFY(waitWithMainQueue([&] { return clock.currentPosition().has_value(); }));
-        QCOMPARE(*clock.currentPosition(), TimecodePosition(MTCFrameRate::fps25, 10, 0, 0, 0));
-
-        // One quarter-frame cycle carrying 01:02:03:04 at 25 fps: the clock shows it plus the two
-        // frames the cycle took, and runs.
-        for (const char* piece : {"04", "10", "23", "30", "42", "50", "61", "72"})
-            QVERIFY(peer.command(QString("send F1 ") + piece));
-        QVERIFY(waitWithMainQueue([&] { return clock.isRunning(); }));
-        QCOMPARE(*clock.currentPosition(), TimecodePosition(MTCFrameRate::fps25, 1, 2, 3, 6));
+        ConsoleScenarios::timecodeFromAPeerMovesTheClock(system, makePeer, uniqueName("recorder"));
     }
 
     void aPeerThatExitsAndComesBackIsConnectedAgain()
     {
         REQUIRE_JACK_SYSTEM(system);
-        ConsoleModel model;
-        MIDIManager manager(&model, "VeskerAutomation", system);
-        MIDIInputConnection& connection = *manager.connection();
-        const QString name = uniqueName("console");
-        auto peer = std::make_unique<Peer>(name);
-        QVERIFY(peer->start());
-        QVERIFY(choosePeer(connection, *peer));
-        QVERIFY(peer->command("send B0 00 01"));
-        QVERIFY(waitWithMainQueue([&] { return model.messageCount() >= 1; }));
-        QCOMPARE(model.messageCount(), std::int64_t(1));
-
-        peer.reset();
-        QVERIFY(waitWithMainQueue([&] { return connection.statusText() == "Source reconnecting\u2026"; }));
-
-        peer = std::make_unique<Peer>(name);
-        QVERIFY(peer->start());
-        QVERIFY(waitWithMainQueue([&] { return connection.statusText() == "Connected: " + peer->outName(); }));
-        QVERIFY(peer->command("wait-connected", "connected"));
-
-        // Each message once: not lost to a dead connection, not doubled by two.
-        QVERIFY(peer->command("burst 100 1"));
-        QVERIFY(waitWithMainQueue([&] { return model.messageCount() >= 101; }));
-        QVERIFY(peer->command("send B0 00 02"));
-        QVERIFY(waitWithMainQueue([&] { return model.channelState(ChannelKind::input(1))->faderValue() == 2; }));
-        QCOMPARE(model.messageCount(), std::int64_t(102));
-        QCOMPARE(model.channelState(ChannelKind::input(2))->faderValue(), std::int64_t(99));
+        ConsoleScenarios::aPeerThatExitsAndComesBackIsConnectedAgain(system, makePeer, uniqueName("console"));
     }
 
     // Not "reconnecting": the source is not what has gone. The choice stays for the next server.

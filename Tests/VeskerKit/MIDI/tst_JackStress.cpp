@@ -5,10 +5,7 @@
 #include "Peers/StressTestSupport.h"
 
 #include "Support/JackNames.h"
-#include "VeskerKit/MIDI/MIDIManager.h"
-#include "VeskerKit/Models/ConsoleModel.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <memory>
@@ -16,67 +13,15 @@
 using JackTestSupport::Peer;
 using namespace StressTestSupport;
 
-namespace {
-
-bool waitWithEvents(const std::function<bool()>& condition, int milliseconds)
-{
-    return JackTestSupport::waitUntil(condition, milliseconds);
-}
-
-} // namespace
-
 class TestJackStress : public QObject {
     Q_OBJECT
 
 private slots:
-    // The source goes away and comes back every second while it plays: each time it is connected
-    // again, and each burst arrives once, whole and in order.
     void aSourceThatUnplugsEverySecond()
     {
         REQUIRE_JACK_SYSTEM(system);
-        const int seconds = stressSeconds();
-        ConsoleModel model;
-        MIDIManager manager(&model, "VeskerAutomation", system);
-        SequenceCheck check;
-        MIDIInputConnection recorder("VeskerAutomation Check", check.handler(), system);
-        const QString name = JackNames::unique("replug");
-        QElapsedTimer elapsed;
-        elapsed.start();
-        int rounds = 0;
-        long sent = 0;
-        std::int64_t modelBefore = 0;
-        while (elapsed.elapsed() < seconds * 1000LL) {
-            QElapsedTimer round;
-            round.start();
-            auto peer = std::make_unique<Peer>(name);
-            QVERIFY(peer->start());
-            if (rounds == 0) {
-                QVERIFY(choose(*manager.connection(), *peer));
-                QVERIFY(choose(recorder, *peer));
-            }
-            // Connected again by its own: both connections follow the source by its identity.
-            QVERIFY2(waitWithEvents([&] {
-                return manager.connection()->statusText() == "Connected: " + peer->outName()
-                    && recorder.statusText() == "Connected: " + peer->outName();
-            }, 5000), qPrintable(recorder.statusText()));
-            QVERIFY(peer->command("wait-connected 2", "connected"));
-            check.base.store(sent);
-            const long burst = 500;
-            QVERIFY(peer->command(QString("flood %1 200").arg(burst)));
-            sent += burst;
-            QVERIFY2(waitWithEvents([&] { return check.received.load() >= sent && model.messageCount() >= modelBefore + burst; },
-                                    5000), qPrintable(QString("round %1: %2 of %3").arg(rounds).arg(check.received.load()).arg(sent)));
-            modelBefore += burst;
-            QTest::qWait(100);
-            QCOMPARE(check.received.load(), sent); // nothing twice
-            QCOMPARE(model.messageCount(), modelBefore);
-            peer.reset();
-            QVERIFY(waitWithEvents([&] { return recorder.statusText() == QStringLiteral("Source reconnecting\u2026"); }, 5000));
-            ++rounds;
-            waitWithEvents([&] { return round.elapsed() >= 1000; }, 1000);
-        }
-        qInfo("replug: %d rounds in %.1f s, %ld messages, each once", rounds, double(elapsed.elapsed()) / 1000.0, sent);
-        QCOMPARE(check.firstWrong.load(), -1L);
+        replugEverySecond(system, [](const QString& name) { return std::make_unique<Peer>(name); },
+                          JackNames::unique("replug"));
     }
 };
 

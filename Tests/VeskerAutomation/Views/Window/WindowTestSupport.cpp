@@ -94,3 +94,19 @@ void useLargeOffscreenScreen()
     file.close();
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + path.toLocal8Bit());
 }
+
+QStringList pickerTitles(const QComboBox* picker)
+{
+    QStringList all;
+    for (int i = 0; i < picker->count(); ++i)
+        all << picker->itemText(i);
+    return all;
+}
+
+void pickAsTheUser(QComboBox* picker, const QString& title)
+{
+    const int index = picker->findText(title);
+    QVERIFY2(index >= 0, qPrintable(title));
+    picker->setCurrentIndex(index);
+    emit picker->activated(index);
+}

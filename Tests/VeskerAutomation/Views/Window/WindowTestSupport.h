@@ -7,6 +7,7 @@
 #include "PlatformMIDI/VirtualSystem.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QObject>
 #include <QStringList>
@@ -67,6 +68,11 @@ private:
     QString buttonText_;
     QTimer timer_;
 };
+
+// A picker's entries, in order.
+QStringList pickerTitles(const QComboBox* picker);
+// Picks the entry with that title as the user does (a check fails when there is none).
+void pickAsTheUser(QComboBox* picker, const QString& title);
 
 // Writes the screen configuration (one 1920x1080 screen) and selects the offscreen platform with
 // it; to be called before the QApplication exists.

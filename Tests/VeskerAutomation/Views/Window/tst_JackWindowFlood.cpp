@@ -6,175 +6,67 @@
 #include "VeskerAutomation/Views/Window/WindowTestSupport.h"
 
 #include "Peers/StressTestSupport.h"
+#include "VeskerAutomation/Views/Window/FloodTestSupport.h"
 
-#include "VeskerAutomation/Persistence/SavedSettings.h"
-#include "VeskerAutomation/Views/Strips/ChannelStripFader.h"
-#include "VeskerKit/Models/ChannelState.h"
-#include "VeskerKit/Models/MIDIChannelMapping.h"
-
-#include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <map>
-#include <memory>
 
 using JackTestSupport::Peer;
 using namespace StressTestSupport;
-
-namespace {
-
-// Counts the paints of the strips' fader sections.
-class FaderPaints : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && qobject_cast<ChannelStripFader*>(watched))
-            ++count;
-        return false;
-    }
-    long count = 0;
-};
-
-// What each fader channel of the model showed, against the flood's numbering: controller c gets
-// the values 0, 1, ..., 127 in a row, so every change a fader shows is one up (modulo 128) from
-// the last unless messages were lost (a few up) or came out of order (back).
-class FaderOrder {
-public:
-    explicit FaderOrder(ConsoleModel& model)
-    {
-        for (std::int64_t cc = 0; cc < 120; ++cc) {
-            const std::optional<ChannelKind> kind = MIDIChannelMapping::channelKindForFaderCC(cc);
-            if (!kind)
-                continue;
-            ChannelState* channel = model.channelState(*kind);
-            last_[channel] = channel->faderValue();
-            QObject::connect(channel, &ChannelState::faderValueChanged, channel, [this, channel] {
-                const std::int64_t value = channel->faderValue();
-                const std::int64_t step = ((value - last_[channel]) % 128 + 128) % 128;
-                if (step == 0 || step > 64)
-                    ++backwards;
-                else
-                    skipped += step - 1;
-                last_[channel] = value;
-                ++changes;
-            });
-        }
-    }
-    long changes = 0;
-    long skipped = 0;
-    long backwards = 0;
-
-private:
-    std::map<ChannelState*, std::int64_t> last_;
-};
-
-} // namespace
+using namespace FloodTestSupport;
 
 class TestJackWindowFlood : public QObject {
     Q_OBJECT
 
 private slots:
-    // About 1,000 three-byte messages a second fit a DIN cable: ten times that, the whole time.
     void aFloodAtTenTimesTheDINRate()
     {
         REQUIRE_JACK_SYSTEM(system);
-        const int seconds = stressSeconds();
-        const long count = 10'000L * seconds;
+        FloodFigures figures;
+        long missed = 0;
+        {
+            RealSystemApp rig(system);
+            QVERIFY(rig.shown());
+            Peer peer(JackNames::unique("flood"));
+            XRunWatch xruns;
+            floodAtTenTimesTheDINRate(rig, system, peer, figures);
+            if (QTest::currentTestFailed())
+                return;
+            // jackd reports the cycles it misses as xruns; PipeWire leaves a client's cycles out
+            // without a word, which the system sees in the frame times of the cycles that did run.
+            missed = xruns.xruns.load() + long(system->skippedCycles());
+            qInfo("server missed %ld cycles (%ld skipped)", missed, long(system->skippedCycles()));
+        }
+        const long count = figures.count;
 
-        QTemporaryDir dir;
-        SavedSettings::useFile(dir.filePath(QStringLiteral("preferences.ini")));
-        PlatformMIDI::setCurrentSystem(system);
-        auto app = std::make_unique<VeskerAutomationApp>();
-        auto window = std::make_unique<MainWindow>(*app);
-        VeskerAutomationApp::showFirstWindow(*window);
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-
-        SequenceCheck check;
-        MIDIInputConnection recorder("VeskerAutomation Check", check.handler(), system);
-        Peer peer(JackNames::unique("flood"));
-        QVERIFY(peer.start());
-        QVERIFY(choose(*app->midiManager->connection(), peer));
-        QVERIFY(choose(recorder, peer));
-        QVERIFY(peer.command("wait-connected 2", "connected"));
-        ConsoleModel& model = *app->consoleModel;
-        const std::int64_t modelBefore = model.messageCount();
-        FaderOrder order(model);
-        FaderPaints paints;
-        qApp->installEventFilter(&paints);
-
-        XRunWatch xruns;
-        TimerWatch watch;
-        QElapsedTimer elapsed;
-        elapsed.start();
-        qint64 memoryAtStart = 0;
-        qint64 memoryPeak = 0;
-        bool all = false;
-        // The application's own event loop, as it runs for the user, until everything has come.
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            // The first seconds fill the caches and queues that are then reused.
-            if (memoryAtStart == 0 && elapsed.elapsed() > 5000)
-                memoryAtStart = residentKiB();
-            if (memoryAtStart != 0)
-                memoryPeak = std::max(memoryPeak, residentKiB());
-            all = check.received.load() >= count && model.messageCount() - modelBefore >= count;
-            if (all || elapsed.elapsed() > (seconds + 10) * 1000LL)
-                loop.quit();
-        });
-        poll.start(100);
-        peer.write(QString("flood %1 100").arg(count));
-        loop.exec();
-        poll.stop();
-        qApp->removeEventFilter(&paints);
-        const double wallSeconds = double(elapsed.elapsed()) / 1000.0;
-        QVERIFY(peer.waitForLine("sent", 30000));
-
-        const long modelCount = long(model.messageCount() - modelBefore);
-        // jackd reports the cycles it misses as xruns; PipeWire leaves a client's cycles out
-        // without a word, which the system sees in the frame times of the cycles that did run.
-        const long missed = xruns.xruns.load() + long(system->skippedCycles());
-        qInfo("window flood: %ld messages in %.1f s; received %ld (%ld skipped, %ld out of order); model %ld, "
-              "fader changes %ld (%ld skipped, %ld out of order); fader paints %ld; server missed %ld cycles (%ld skipped); "
-              "10 ms timer worst gap %.1f ms; memory %lld KiB after 5 s, peak %lld KiB after",
-              count, wallSeconds, check.received.load(), check.skipped.load(), check.backwards.load(), modelCount,
-              order.changes, order.skipped, order.backwards, paints.count, missed, long(system->skippedCycles()), double(watch.worstGapNs) / 1e6,
-              (long long)memoryAtStart, (long long)memoryPeak);
-
-        window.reset();
-        app.reset();
-        PlatformMIDI::setCurrentSystem(nullptr);
-
-        QVERIFY(all || missed > 0);
+        QVERIFY(figures.all || missed > 0);
         // Nothing twice, nothing out of order, at the port and in the model; nothing lost unless
         // the server dropped cycles, and then at most what those cycles carried. A non-realtime
         // server that misses a cycle was once seen to hand a message on out of its place (9
         // cycles missed, 1 step back): at most one step back for each missed cycle, none without.
-        QVERIFY2(check.backwards.load() <= missed,
-                 qPrintable(QString("%1 out of order, %2 cycles missed").arg(check.backwards.load()).arg(missed)));
-        QVERIFY2(order.backwards <= missed,
-                 qPrintable(QString("model: %1 out of order, %2 cycles missed").arg(order.backwards).arg(missed)));
-        QVERIFY2(check.skipped.load() + (count - check.received.load()) <= missed * lostPerMissedCycle,
-                 qPrintable(QString("%1 lost, %2 cycles missed").arg(count - check.received.load()).arg(missed)));
-        QVERIFY2(count - modelCount <= missed * lostPerMissedCycle,
-                 qPrintable(QString("model: %1 lost, %2 cycles missed").arg(count - modelCount).arg(missed)));
+        QVERIFY2(figures.backwards <= missed,
+                 qPrintable(QString("%1 out of order, %2 cycles missed").arg(figures.backwards).arg(missed)));
+        QVERIFY2(figures.faderBackwards <= missed,
+                 qPrintable(QString("model: %1 out of order, %2 cycles missed").arg(figures.faderBackwards).arg(missed)));
+        QVERIFY2(figures.skipped + (count - figures.received) <= missed * lostPerMissedCycle,
+                 qPrintable(QString("%1 lost, %2 cycles missed").arg(count - figures.received).arg(missed)));
+        QVERIFY2(count - figures.modelCount <= missed * lostPerMissedCycle,
+                 qPrintable(QString("model: %1 lost, %2 cycles missed").arg(count - figures.modelCount).arg(missed)));
         if (missed == 0) {
-            QCOMPARE(check.received.load(), count);
-            QCOMPARE(check.firstWrong.load(), -1L);
-            QCOMPARE(modelCount, count);
-            QCOMPARE(order.skipped, 0L);
+            QCOMPARE(figures.received, count);
+            QCOMPARE(figures.firstWrong, -1L);
+            QCOMPARE(figures.modelCount, count);
+            QCOMPARE(figures.faderSkipped, 0L);
         }
         // The strips followed the moves on screen.
-        QVERIFY(paints.count > 0);
+        QVERIFY(figures.paints > 0);
 #if defined(__SANITIZE_ADDRESS__)
         // The sanitizers' own memory (freed blocks held back) grows by design.
         QSKIP("memory and timing are measured in the plain build");
 #endif
         // Never later than one frame (1/25 s) beyond its interval.
-        QVERIFY2(watch.worstGapNs < (10 + 40) * 1'000'000LL, qPrintable(QString::number(watch.worstGapNs)));
+        QVERIFY2(figures.worstGapNs < (10 + 40) * 1'000'000LL, qPrintable(QString::number(figures.worstGapNs)));
         // Flat: what the flood costs is taken in its first seconds, not more for every message.
-        QVERIFY2(memoryPeak - memoryAtStart < 16 * 1024, "memory grows with the flood");
+        QVERIFY2(figures.memoryPeak - figures.memoryAtStart < 16 * 1024, "memory grows with the flood");
     }
 };
 

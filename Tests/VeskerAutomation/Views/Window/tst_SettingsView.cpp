@@ -18,23 +18,6 @@ using Key = SavedSettings::Key;
 
 namespace {
 
-QStringList titles(const QComboBox* picker)
-{
-    QStringList all;
-    for (int i = 0; i < picker->count(); ++i)
-        all << picker->itemText(i);
-    return all;
-}
-
-// Picks the entry with that title as the user does.
-void pick(QComboBox* picker, const QString& title)
-{
-    const int index = picker->findText(title);
-    QVERIFY2(index >= 0, qPrintable(title));
-    picker->setCurrentIndex(index);
-    emit picker->activated(index);
-}
-
 std::optional<std::int32_t> connected(WindowRig& rig, int picker)
 {
     switch (picker) {
@@ -76,16 +59,16 @@ private slots:
                                      sheet.transportDestinationPicker()};
         EndpointPicker* chosen = pickers[picker];
         const bool sources = picker == 0 || picker == 2;
-        QCOMPARE(titles(chosen), sources ? (QStringList{"None", "Desk", "Recorder MTC"})
+        QCOMPARE(pickerTitles(chosen), sources ? (QStringList{"None", "Desk", "Recorder MTC"})
                                          : (QStringList{"None", "Desk In", "Recorder"}));
         QCOMPARE(chosen->currentText(), QStringLiteral("None"));
 
         const QString name = sources ? QStringLiteral("Recorder MTC") : QStringLiteral("Recorder");
         const std::int32_t id = sources ? 12 : 33;
-        pick(chosen, name);
+        pickAsTheUser(chosen, name);
         QCOMPARE(connected(rig, picker), std::optional<std::int32_t>(id));
         QCOMPARE(SavedSettings::uniqueID(Key(key)), std::optional<std::int32_t>(id));
-        pick(chosen, QStringLiteral("None"));
+        pickAsTheUser(chosen, QStringLiteral("None"));
         QVERIFY(!connected(rig, picker));
         QVERIFY(!SavedSettings::defaults().contains(SavedSettings::keyText(Key(key))));
         if (picker == 0)
@@ -108,7 +91,7 @@ private slots:
             SettingsView sheet(*rig.app);
             EndpointPicker* pickers[] = {sheet.sourcePicker(), sheet.destinationPicker(),
                                          sheet.timecodeSourcePicker(), sheet.transportDestinationPicker()};
-            pick(pickers[picker], name);
+            pickAsTheUser(pickers[picker], name);
         }
         rig.midi->removeEndpoint(endpoint);
         WindowRig::settle();
@@ -148,7 +131,7 @@ private slots:
         // The device comes back while the sheet is open: the list follows, the choice stays.
         rig.midi->addSource(11, "Desk");
         WindowRig::settle();
-        QCOMPARE(titles(sheet.sourcePicker()), (QStringList{"None", "Desk"}));
+        QCOMPARE(pickerTitles(sheet.sourcePicker()), (QStringList{"None", "Desk"}));
         QCOMPARE(sheet.sourcePicker()->currentText(), QStringLiteral("Desk"));
     }
 
@@ -159,7 +142,7 @@ private slots:
         for (QComboBox* picker : std::initializer_list<QComboBox*>{sheet.sourcePicker(), sheet.destinationPicker(),
                                                                   sheet.timecodeSourcePicker(),
                                                                   sheet.transportDestinationPicker()})
-            QCOMPARE(titles(picker), QStringList{"None"});
+            QCOMPARE(pickerTitles(picker), QStringList{"None"});
     }
 
     void theChannelStepperStaysIn1To16AndSavesEachStep()
@@ -184,9 +167,9 @@ private slots:
     {
         WindowRig rig;
         SettingsView sheet(*rig.app);
-        QCOMPARE(titles(sheet.modelPicker()), (QStringList{"24-Channel", "32-Channel"}));
+        QCOMPARE(pickerTitles(sheet.modelPicker()), (QStringList{"24-Channel", "32-Channel"}));
         QCOMPARE(sheet.modelPicker()->currentText(), QStringLiteral("32-Channel"));
-        pick(sheet.modelPicker(), QStringLiteral("24-Channel"));
+        pickAsTheUser(sheet.modelPicker(), QStringLiteral("24-Channel"));
         QCOMPARE(rig.app->consoleModel->visibleInputs().size(), 24);
         QVERIFY(SavedSettings::defaults().allKeys().isEmpty());
     }
@@ -196,10 +179,10 @@ private slots:
         WindowRig rig;
         {
             SettingsView sheet(*rig.app);
-            QCOMPARE(titles(sheet.deviceIDPicker()),
+            QCOMPARE(pickerTitles(sheet.deviceIDPicker()),
                      (QStringList{"All (broadcast)", "0", "1", "2", "3", "4", "5", "6", "7"}));
             QCOMPARE(sheet.deviceIDPicker()->currentText(), QStringLiteral("All (broadcast)"));
-            pick(sheet.deviceIDPicker(), QStringLiteral("0"));
+            pickAsTheUser(sheet.deviceIDPicker(), QStringLiteral("0"));
             QCOMPARE(rig.app->transportManager->deviceID(), std::uint8_t(0));
             QCOMPARE(SavedSettings::storedMmcDeviceID(), std::optional<std::int64_t>(0));
         }
