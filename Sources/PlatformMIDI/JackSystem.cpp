@@ -28,6 +28,7 @@ constexpr std::size_t outputRingBytes = 1 << 16;
 constexpr std::size_t cycleByteBudget = 16 * 1024;
 constexpr std::size_t eventOverheadBytes = 24;
 constexpr auto connectionShowLimit = std::chrono::milliseconds(250);
+constexpr auto closeDelay = std::chrono::milliseconds(100); // from a client's shutdown to closing it
 using RecordSize = std::uint32_t;                 // each ring record: its size, then the bytes
 using RecordStamp = std::uint64_t;                // input records: the size, the arrival time, the bytes
 
@@ -104,20 +105,52 @@ struct JackSystem::Notification {
     jack_port_id_t port = 0;
 };
 
+// Cycles a client's frame time jumped over: from the first frame left out to the frame it ran
+// next, and when its process callback saw the jump.
+struct SkippedCycles {
+    jack_nframes_t from = 0;
+    jack_nframes_t to = 0;
+    std::uint64_t cycles = 0;
+    std::uint64_t seenNs = 0; // monotonic
+};
+
+std::uint64_t monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::uint64_t(now.tv_sec) * 1'000'000'000 + std::uint64_t(now.tv_nsec);
+}
+
 struct JackSystem::Client {
     JackSystem* system = nullptr;
     ClientRef handle = 0;
-    jack_client_t* jack = nullptr;
+    jack_client_t* jack = nullptr; // null once closed after the server dropped it
+    std::string requestedName;
     std::string name;
     std::array<PortSlot, maxPortsPerClient> slots;
     std::atomic<bool> inProcess{false};
     std::atomic<std::uint64_t> cycles{0}; // process cycles run, to wait for a new connection
-    // Cycles the server did not run this client for (its frame time jumped): what they carried
-    // never reaches the ports. jackd reports such cycles as xruns; PipeWire only skips them.
+    // Cycles the server did not run this client for (its frame time jumped). A graph that runs
+    // late skips cycles for every client alike, and those carry no MIDI: jackd reports them as
+    // xruns, and PipeWire's show as the same jump in every client. PipeWire also leaves a single
+    // client's cycle out while the others run, without a report: what its sources sent then
+    // never arrives. The worker tells them apart by the xrun reports and the other clients' frames.
     std::atomic<std::uint64_t> skippedCycles{0};
+    std::atomic<std::uint64_t> lostCycles{0};   // written by the worker
+    std::array<SkippedCycles, 64> skips{};      // written by the process thread
+    std::atomic<std::uint32_t> skipsWritten{0};
+    std::atomic<jack_nframes_t> firstFrame{0};  // published by frameSeen
+    std::atomic<jack_nframes_t> lastFrame{0};
+    std::atomic<bool> frameSeen{false};
     jack_nframes_t lastFrameTime = 0; // process thread only
     bool frameTimeSeen = false;       // process thread only
-    std::uint64_t reportedSkipped = 0; // worker only
+    // Worker only: the jumps taken from `skips`, judged or still to be.
+    struct Judged {
+        SkippedCycles skip;
+        bool judged = false;
+    };
+    std::uint32_t skipsRead = 0;
+    std::deque<Judged> recentSkips;
     std::atomic<bool> shutDown{false}; // set by JACK when the server drops the client
     // Some libraries (PipeWire's) call the plain shutdown callback also for errors the client
     // survives: the worker takes it as a shutdown only once the process cycles have stopped.
@@ -141,6 +174,7 @@ struct JackSystem::Port {
     ClientRef client = 0;
     std::size_t slot = 0;
     bool input = false;
+    std::string shortName;
     std::string fullName;
     ReceiveCallback onReceive;
     // The connections the layer asked for, in order: the worker keeps them made. What arrives is
@@ -160,11 +194,15 @@ struct JackSystem::Port {
     struct Outgoing {
         std::string destination;
         std::vector<std::uint8_t> message;
+        std::chrono::steady_clock::time_point sentAt;
     };
     std::mutex sendMutex;
     std::deque<Outgoing> pending;
     std::string routedTo;    // the destination the port is connected to for sending
     bool routeReady = false; // and the connection carries data
+    // How long the oldest message waited for the connection: those behind it leave that much after
+    // they were sent, so that what the sender paced stays paced.
+    std::chrono::steady_clock::duration heldFor{};
 
     // Worker only: the connection being made.
     std::string connecting;
@@ -232,7 +270,8 @@ struct CycleClock {
     }
 };
 
-// Counts the cycles between this one and the client's last one that the server left out.
+// Counts the cycles between this one and the client's last one that the server left out, and
+// records when for the worker.
 void countSkippedCycles(JackSystem::Client& client, jack_nframes_t frames)
 {
     const jack_nframes_t frameTime = jack_last_frame_time(client.jack);
@@ -242,9 +281,17 @@ void countSkippedCycles(JackSystem::Client& client, jack_nframes_t frames)
         if (step != frames) {
             const std::uint64_t skipped = step > frames ? (std::uint64_t(step) - frames + frames - 1) / frames : 1;
             client.skippedCycles.fetch_add(skipped, std::memory_order_relaxed);
+            const std::uint32_t written = client.skipsWritten.load(std::memory_order_relaxed);
+            client.skips[written % client.skips.size()] = {client.lastFrameTime + frames, frameTime, skipped, monotonicNs()};
+            client.skipsWritten.store(written + 1, std::memory_order_release);
         }
     }
     client.lastFrameTime = frameTime;
+    client.lastFrame.store(frameTime, std::memory_order_release);
+    if (!client.frameTimeSeen) {
+        client.firstFrame.store(frameTime, std::memory_order_relaxed);
+        client.frameSeen.store(true, std::memory_order_release);
+    }
     client.frameTimeSeen = true;
 }
 
@@ -360,6 +407,12 @@ int graphOrderCallback(void* argument)
     return 0;
 }
 
+int xrunCallback(void* argument)
+{
+    static_cast<JackSystem::Client*>(argument)->system->noteXRun(monotonicNs());
+    return 0;
+}
+
 void shutdownCallback(void* argument)
 {
     auto* client = static_cast<JackSystem::Client*>(argument);
@@ -428,6 +481,27 @@ void JackSystem::wake()
     sem_post(&wake_);
 }
 
+bool JackSystem::openJack(Client& client)
+{
+    client.jack = openJackClient(client.requestedName, serverName_);
+    if (!client.jack)
+        return false;
+    client.name = jack_get_client_name(client.jack);
+    jack_set_process_callback(client.jack, processCallback, &client);
+    jack_set_port_registration_callback(client.jack, portRegistrationCallback, &client);
+    jack_set_port_rename_callback(client.jack, portRenameCallback, &client);
+    jack_set_port_connect_callback(client.jack, portConnectCallback, &client);
+    jack_set_graph_order_callback(client.jack, graphOrderCallback, &client);
+    jack_set_xrun_callback(client.jack, xrunCallback, &client);
+    // Some servers' libraries call only one of the two; the handler only records and wakes, so
+    // hearing both is harmless.
+    jack_on_shutdown(client.jack, shutdownCallback, &client);
+    jack_on_info_shutdown(client.jack, infoShutdownCallback, &client);
+    std::lock_guard lock(ownClientsMutex());
+    ownClients().insert(ownKey(serverName_, client.name));
+    return true;
+}
+
 Status JackSystem::createClient(const std::string& name, SetupChangedCallback onSetupChanged, ClientRef* outClient)
 {
     if (outClient)
@@ -435,23 +509,9 @@ Status JackSystem::createClient(const std::string& name, SetupChangedCallback on
     auto client = std::make_unique<Client>();
     client->system = this;
     client->handle = handles_.next();
-    client->jack = openJackClient(name, serverName_);
-    if (!client->jack)
+    client->requestedName = name;
+    if (!openJack(*client))
         return StatusCode::noMIDISystem;
-    client->name = jack_get_client_name(client->jack);
-    jack_set_process_callback(client->jack, processCallback, client.get());
-    jack_set_port_registration_callback(client->jack, portRegistrationCallback, client.get());
-    jack_set_port_rename_callback(client->jack, portRenameCallback, client.get());
-    jack_set_port_connect_callback(client->jack, portConnectCallback, client.get());
-    jack_set_graph_order_callback(client->jack, graphOrderCallback, client.get());
-    // Some servers' libraries call only one of the two; the handler only records and wakes, so
-    // hearing both is harmless.
-    jack_on_shutdown(client->jack, shutdownCallback, client.get());
-    jack_on_info_shutdown(client->jack, infoShutdownCallback, client.get());
-    {
-        std::lock_guard lock(ownClientsMutex());
-        ownClients().insert(ownKey(serverName_, client->name));
-    }
     addSetupCallback(client->handle, std::move(onSetupChanged));
     if (jack_activate(client->jack) != 0) {
         removeSetupCallback(client->handle);
@@ -489,6 +549,7 @@ Status JackSystem::disposeClient(ClientRef clientRef)
     for (PortRef port : ports)
         disposePort(port);
     removeSetupCallback(clientRef);
+    std::lock_guard calls(callMutex_);
     std::unique_ptr<Client> client;
     {
         std::lock_guard lock(stateMutex_);
@@ -500,10 +561,10 @@ Status JackSystem::disposeClient(ClientRef clientRef)
     }
     // Closing also after a shutdown frees what libjack keeps for the client; its threads are gone
     // once this returns, so nothing reaches `client` afterwards.
-    if (!client->shutDown.load())
-        jack_deactivate(client->jack);
-    jack_client_close(client->jack);
-    {
+    if (client->jack) {
+        if (!client->shutDown.load())
+            jack_deactivate(client->jack);
+        jack_client_close(client->jack);
         std::lock_guard lock(ownClientsMutex());
         ownClients().erase(ownKey(serverName_, client->name));
     }
@@ -516,12 +577,28 @@ Status JackSystem::disposeClient(ClientRef clientRef)
     return StatusCode::noError;
 }
 
+std::uint64_t JackSystem::lostCycles()
+{
+    return sumOverClients(&Client::lostCycles);
+}
+
+std::string JackSystem::absenceReason()
+{
+    std::lock_guard lock(stateMutex_);
+    return serverGoneReported_ ? "the JACK server has stopped" : std::string();
+}
+
 std::uint64_t JackSystem::skippedCycles()
+{
+    return sumOverClients(&Client::skippedCycles);
+}
+
+std::uint64_t JackSystem::sumOverClients(std::atomic<std::uint64_t> Client::*count)
 {
     std::lock_guard lock(stateMutex_);
     std::uint64_t total = 0;
     for (const auto& [handle, client] : clients_)
-        total += client->skippedCycles.load(std::memory_order_relaxed);
+        total += ((*client).*count).load(std::memory_order_relaxed);
     return total;
 }
 
@@ -547,6 +624,7 @@ Status JackSystem::createPort(ClientRef clientRef, const std::string& name, bool
 {
     if (outPort)
         *outPort = 0;
+    std::lock_guard calls(callMutex_);
     Client* client = nullptr;
     PortSlot* slot = nullptr;
     {
@@ -583,6 +661,7 @@ Status JackSystem::createPort(ClientRef clientRef, const std::string& name, bool
     port->client = clientRef;
     port->slot = static_cast<std::size_t>(slot - client->slots.data());
     port->input = input;
+    port->shortName = name;
     port->fullName = jack_port_name(jackPort);
     port->onReceive = std::move(onReceive);
     slot->port = jackPort;
@@ -599,6 +678,7 @@ Status JackSystem::createPort(ClientRef clientRef, const std::string& name, bool
 
 Status JackSystem::disposePort(PortRef portRef)
 {
+    std::lock_guard calls(callMutex_);
     std::unique_ptr<Port> port;
     Client* client = nullptr;
     {
@@ -682,6 +762,7 @@ std::vector<EndpointDescription> JackSystem::presentEndpointsLocked(bool wantSou
 
 Status JackSystem::connectSource(PortRef inputPort, EndpointRef source)
 {
+    std::lock_guard calls(callMutex_);
     Client* client = nullptr;
     jack_port_t* jackPort = nullptr;
     std::string sourceName;
@@ -739,6 +820,7 @@ Status JackSystem::connectSource(PortRef inputPort, EndpointRef source)
 
 Status JackSystem::disconnectSource(PortRef inputPort, EndpointRef source)
 {
+    std::lock_guard calls(callMutex_);
     Client* client = nullptr;
     std::string sourceName;
     std::string portName;
@@ -794,10 +876,13 @@ Status JackSystem::send(PortRef outputPort, EndpointRef destination, const Event
     // Nothing here waits for the server: a connection still to be made, or a full ring, leaves
     // the messages queued for the worker.
     bool queued = false;
+    const auto now = std::chrono::steady_clock::now();
     {
         std::lock_guard sending(port->sendMutex);
         jack_ringbuffer_t* ring = client->slots[port->slot].ring;
         jack_port_t* jackPort = client->slots[port->slot].port;
+        if (!jackPort)
+            return StatusCode::systemGone; // the server dropped the client a moment ago
         if (port->routeReady && port->routedTo == destinationName
             && !jack_port_connected_to(jackPort, destinationName.c_str()))
             port->routeReady = false; // the destination went and came back: connect again
@@ -809,7 +894,7 @@ Status JackSystem::send(PortRef outputPort, EndpointRef destination, const Event
                 jack_ringbuffer_write(ring, reinterpret_cast<const char*>(&size), sizeof size);
                 jack_ringbuffer_write(ring, reinterpret_cast<const char*>(message), size);
             } else {
-                port->pending.push_back({destinationName, std::vector<std::uint8_t>(message, message + length)});
+                port->pending.push_back({destinationName, std::vector<std::uint8_t>(message, message + length), now});
                 queued = true;
             }
         });
@@ -897,8 +982,12 @@ bool JackSystem::serviceOutput(Port& port, Client& client)
         port.connecting.clear();
         port.routedTo = wanted;
         port.routeReady = true;
+        port.heldFor = std::chrono::steady_clock::now() - port.pending.front().sentAt;
     }
+    const auto now = std::chrono::steady_clock::now();
     while (!port.pending.empty() && port.pending.front().destination == port.routedTo) {
+        if (port.pending.front().sentAt + port.heldFor > now)
+            return true; // its time comes in a moment
         const std::vector<std::uint8_t>& message = port.pending.front().message;
         const auto size = static_cast<RecordSize>(message.size());
         if (jack_ringbuffer_write_space(ring) < sizeof size + size)
@@ -907,6 +996,8 @@ bool JackSystem::serviceOutput(Port& port, Client& client)
         jack_ringbuffer_write(ring, reinterpret_cast<const char*>(message.data()), size);
         port.pending.pop_front();
     }
+    if (port.pending.empty())
+        port.heldFor = {};
     return !port.pending.empty();
 }
 
@@ -947,8 +1038,11 @@ void JackSystem::workerLoop()
             until = Clock::now() + std::chrono::milliseconds(1);
         else if (waiting)
             until = Clock::now() + std::chrono::milliseconds(50);
-        if (listAgainAt_ && (!until || *listAgainAt_ < *until))
-            until = listAgainAt_;
+        if (skipsUnjudged_ && (!until || Clock::now() + std::chrono::milliseconds(100) < *until))
+            until = Clock::now() + std::chrono::milliseconds(100);
+        for (const auto& at : {listAgainAt_, closeDroppedAt_, reopenAt_})
+            if (at && (!until || *at < *until))
+                until = at;
         if (until) {
             // steady_clock is CLOCK_MONOTONIC here.
             const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(until->time_since_epoch()).count();
@@ -967,6 +1061,12 @@ void JackSystem::workerLoop()
             listAgainAt_.reset();
             notifyAll();
         }
+        if (closeDroppedAt_ && Clock::now() >= *closeDroppedAt_) {
+            closeDroppedAt_.reset();
+            closeDroppedClients();
+        }
+        if (reopenAt_ && Clock::now() >= *reopenAt_)
+            reopenClients();
     }
 }
 
@@ -1014,14 +1114,7 @@ void JackSystem::drainInputs()
                 port.reportedLost = lost;
             }
         }
-        for (auto& [handle, client] : clients_) {
-            const std::uint64_t skipped = client->skippedCycles.load(std::memory_order_relaxed);
-            if (skipped != client->reportedSkipped) {
-                losses.push_back("The JACK server skipped " + std::to_string(skipped - client->reportedSkipped)
-                                 + " cycles of " + client->name + ": MIDI they carried is lost");
-                client->reportedSkipped = skipped;
-            }
-        }
+        judgeSkippedCyclesLocked(losses);
     }
     for (const Delivery& d : deliveries)
         if (d.port->onReceive)
@@ -1046,8 +1139,12 @@ void JackSystem::applyNotifications()
             confirmShutdownLocked(*client);
             if (client->dead || !client->shutDown.load())
                 continue;
-            // Its ports and connections went with it.
+            // Its ports and connections went with it; it is opened again once a server answers.
             client->dead = true;
+            if (!closeDroppedAt_)
+                closeDroppedAt_ = std::chrono::steady_clock::now() + closeDelay;
+            if (!reopenAt_)
+                reopenAt_ = std::chrono::steady_clock::now() + reopenInterval;
             for (PortSlot& slot : client->slots)
                 slot.active.store(false);
             for (auto& [portHandle, port] : ports_)
@@ -1064,11 +1161,13 @@ void JackSystem::applyNotifications()
                 rebuildPortNamesLocked(*primary);
             setupChanged = true;
         }
+        // Every client was dropped: the server is gone, and with it every endpoint. Said once they
+        // are closed, so that no one starts a new server under clients that still use the old one.
+        const bool allClosed = std::all_of(clients_.begin(), clients_.end(), [](const auto& c) { return !c.second->jack; });
         if (!primary && !clients_.empty()) {
-            // Every client was dropped: the server is gone, and with it every endpoint.
             forgetConnectionsLocked(endpoints_.retireAll());
-            serverGone = !serverGoneReported_;
-            serverGoneReported_ = true;
+            serverGone = allClosed && !serverGoneReported_;
+            serverGoneReported_ = serverGoneReported_ || allClosed;
         }
         for (const Notification& notification : batch) {
             if (notification.kind == Notification::Kind::connectionChanged) {
@@ -1105,8 +1204,9 @@ void JackSystem::applyNotifications()
             connectionsWaiting_ = reconcileConnectionsLocked();
     }
     if (serverGone)
-        logDiagnostic("The JACK server has stopped: no MIDI until the program is started again with a server running");
-    if (setupChanged)
+        logDiagnostic("The JACK server has stopped: no MIDI until a server runs again (looking for one every "
+                      + std::to_string(reopenInterval.count()) + " ms)");
+    if (setupChanged || serverGone)
         notifyAll();
 }
 
@@ -1138,6 +1238,221 @@ void JackSystem::confirmShutdownLocked(Client& client)
     }
     if (std::chrono::steady_clock::now() - client.suspectedSince > std::chrono::milliseconds(250))
         client.shutDown.store(true);
+}
+
+void JackSystem::noteXRun(std::uint64_t atNs)
+{
+    const std::uint32_t index = xrunsWritten_.fetch_add(1, std::memory_order_relaxed);
+    xrunTimes_[index % xrunTimes_.size()].store(atNs, std::memory_order_relaxed);
+}
+
+void JackSystem::judgeSkippedCyclesLocked(std::vector<std::string>& lines)
+{
+    // Every client hears each xrun, in its own thread, soon after the cycle it spoiled.
+    constexpr std::uint64_t reportBeforeNs = 200'000'000;
+    constexpr std::uint64_t reportAfterNs = 500'000'000;
+    const std::uint64_t now = monotonicNs();
+    const auto reported = [&](std::uint64_t seenNs) {
+        for (const std::atomic<std::uint64_t>& time : xrunTimes_) {
+            const std::uint64_t at = time.load(std::memory_order_relaxed);
+            if (at != 0 && at + reportBeforeNs >= seenNs && at <= seenNs + reportAfterNs)
+                return true;
+        }
+        return false;
+    };
+    const auto before = [](jack_nframes_t a, jack_nframes_t b) { return static_cast<std::int32_t>(a - b) < 0; };
+    // Where each client's cycles had got to, read before its jumps so that none up to there is missed.
+    struct Progress {
+        Client* client;
+        jack_nframes_t first;
+        jack_nframes_t last;
+        bool running;
+    };
+    std::vector<Progress> progress;
+    for (auto& [handle, client] : clients_) {
+        const bool running = !client->dead && client->frameSeen.load(std::memory_order_acquire);
+        progress.push_back({client.get(), client->firstFrame.load(std::memory_order_relaxed),
+                            client->lastFrame.load(std::memory_order_acquire), running});
+    }
+    for (auto& [handle, client] : clients_) {
+        const std::uint32_t written = client->skipsWritten.load(std::memory_order_acquire);
+        // Keep well behind the process callback's writing: older jumps stay counted, not judged.
+        const auto keep = static_cast<std::uint32_t>(client->skips.size() / 2);
+        if (written - client->skipsRead > keep)
+            client->skipsRead = written - keep;
+        for (; client->skipsRead != written; ++client->skipsRead)
+            client->recentSkips.push_back({client->skips[client->skipsRead % client->skips.size()], false});
+        while (!client->recentSkips.empty()
+               && (client->recentSkips.size() > 256
+                   || (client->recentSkips.front().judged && now > client->recentSkips.front().skip.seenNs + 2'000'000'000)))
+            client->recentSkips.pop_front();
+    }
+    skipsUnjudged_ = false;
+    for (auto& [handle, client] : clients_) {
+        std::uint64_t lost = 0;
+        for (Client::Judged& entry : client->recentSkips) {
+            if (entry.judged)
+                continue;
+            const SkippedCycles& skip = entry.skip;
+            const bool isReported = reported(skip.seenNs);
+            if (!isReported && now < skip.seenNs + reportAfterNs) {
+                skipsUnjudged_ = true; // its report, or another client's jump, may still come
+                continue;
+            }
+            entry.judged = true;
+            if (isReported)
+                continue;
+            // Another client that ran through these frames shows that the graph ran without
+            // this one; with no other client to compare, only the missing report tells.
+            bool compared = false;
+            bool othersRan = false;
+            for (const Progress& other : progress) {
+                // One not past these frames yet tells nothing: its own jump may still come.
+                if (other.client == client.get() || !other.running || before(skip.from, other.first)
+                    || before(other.last, skip.to))
+                    continue;
+                compared = true;
+                const bool skippedToo = std::any_of(
+                    other.client->recentSkips.begin(), other.client->recentSkips.end(), [&](const Client::Judged& theirs) {
+                        return !before(skip.from, theirs.skip.from) && !before(theirs.skip.to, skip.to);
+                    });
+                othersRan = othersRan || !skippedToo;
+            }
+            if (othersRan || !compared)
+                lost += skip.cycles;
+        }
+        if (lost != 0) {
+            client->lostCycles.fetch_add(lost, std::memory_order_relaxed);
+            lines.push_back("The JACK server left " + std::to_string(lost) + " cycles of " + client->name
+                            + " out: MIDI they carried is lost");
+        }
+    }
+}
+
+void JackSystem::closeDroppedClients()
+{
+    std::lock_guard calls(callMutex_);
+    std::lock_guard delivery(deliveryMutex_);
+    std::vector<Client*> dropped;
+    std::vector<std::pair<Port*, Client*>> ports;
+    {
+        std::lock_guard lock(stateMutex_);
+        for (auto& [handle, client] : clients_)
+            if (client->dead && client->jack)
+                dropped.push_back(client.get());
+        for (auto& [handle, port] : ports_)
+            if (Client* client = clients_.at(port->client).get(); client->dead && client->jack)
+                ports.emplace_back(port.get(), client);
+    }
+    // What waited for the old server goes nowhere. The clients are closed soon: a new server of
+    // the same name clears what the old one left in shared memory, which they still use. Not at
+    // once: libjack's own thread may still be handling the shutdown, and closing under it hangs.
+    for (auto& [port, client] : ports) {
+        std::lock_guard sending(port->sendMutex);
+        port->pending.clear();
+        port->routedTo.clear();
+        port->routeReady = false;
+        port->connecting.clear();
+        port->drainSeen = false;
+        port->heldFor = {};
+        client->slots[port->slot].port = nullptr;
+    }
+    for (Client* client : dropped)
+        closeJack(*client);
+    wake(); // the next round says that the server has gone
+}
+
+void JackSystem::closeJack(Client& client)
+{
+    if (!client.jack)
+        return;
+    jack_client_close(client.jack);
+    client.jack = nullptr;
+    std::lock_guard lock(ownClientsMutex());
+    ownClients().erase(ownKey(serverName_, client.name));
+}
+
+void JackSystem::reopenClients()
+{
+    reopenAt_.reset();
+    std::lock_guard calls(callMutex_);
+    std::lock_guard delivery(deliveryMutex_);
+    std::vector<Client*> dropped;
+    std::vector<std::pair<Port*, Client*>> ports;
+    {
+        std::lock_guard lock(stateMutex_);
+        for (auto& [handle, client] : clients_) {
+            if (client->dead && client->jack) {
+                reopenAt_ = std::chrono::steady_clock::now() + reopenInterval; // not closed yet
+                return;
+            }
+            if (client->dead)
+                dropped.push_back(client.get());
+        }
+        for (auto& [handle, port] : ports_)
+            if (Client* client = clients_.at(port->client).get(); client->dead && !client->jack)
+                ports.emplace_back(port.get(), client);
+    }
+    if (dropped.empty())
+        return;
+    // No server answering is the usual answer here, not an error.
+    jack_set_error_function(quietJackMessage);
+    bool opened = true;
+    for (Client* client : dropped)
+        opened = opened && openJack(*client);
+    for (auto& [port, client] : ports) {
+        if (!opened)
+            break;
+        jack_port_t* jackPort = jack_port_register(client->jack, port->shortName.c_str(), JACK_DEFAULT_MIDI_TYPE,
+                                                   port->input ? JackPortIsInput : JackPortIsOutput, 0);
+        opened = jackPort != nullptr;
+        if (!jackPort)
+            break;
+        PortSlot& slot = client->slots[port->slot];
+        jack_ringbuffer_reset(slot.ring);
+        std::lock_guard sending(port->sendMutex);
+        std::lock_guard lock(stateMutex_);
+        slot.port = jackPort;
+        port->fullName = jack_port_name(jackPort);
+        port->connections.clear();
+        slot.allowedConnections.store(0);
+        slot.active.store(true);
+    }
+    jack_set_error_function(forwardJackError);
+    for (Client* client : dropped) {
+        if (!opened)
+            break;
+        client->frameTimeSeen = false;
+        client->frameSeen.store(false);
+        client->recentSkips.clear();
+        client->skipsRead = client->skipsWritten.load();
+        client->shutdownSuspected.store(false);
+        client->suspicionSeen = false;
+        client->shutDown.store(false);
+        opened = jack_activate(client->jack) == 0;
+    }
+    if (!opened) {
+        for (auto& [port, client] : ports) {
+            std::lock_guard sending(port->sendMutex);
+            client->slots[port->slot].active.store(false);
+            client->slots[port->slot].port = nullptr;
+        }
+        for (Client* client : dropped) {
+            client->shutDown.store(true);
+            closeJack(*client);
+        }
+        reopenAt_ = std::chrono::steady_clock::now() + reopenInterval;
+        return;
+    }
+    {
+        std::lock_guard lock(stateMutex_);
+        for (Client* client : dropped)
+            client->dead = false;
+        serverGoneReported_ = false;
+    }
+    logDiagnostic("A JACK server runs again: the MIDI clients and ports are open again");
+    // The next round learns the ports there are and tells the layers to list and connect again.
+    wake();
 }
 
 void JackSystem::rebuildPortNamesLocked(Client& primary)

@@ -5,6 +5,7 @@
 #include <jack/types.h>
 #include <semaphore.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <map>
@@ -19,7 +20,10 @@ namespace PlatformMIDI {
 // JACK MIDI. Each layer client is one JACK client; its real-time process callback only moves
 // bytes between the ports' buffers and lock-free ring buffers. One worker thread of the system
 // turns them into event lists, runs the receive callbacks and applies what the server reports
-// (ports registered, renamed or gone, connections changed, the server shutting down).
+// (ports registered, renamed or gone, connections changed, the server shutting down). When the
+// server has gone, the worker looks for one again every `reopenInterval` and, once one answers,
+// opens every client and port again under the same handles; the layers then list and connect
+// again as after any other setup change.
 class JackSystem final : public BackendSystem {
 public:
     // Connects to the server named `serverName` (empty: the one JACK_DEFAULT_SERVER names, else
@@ -37,17 +41,23 @@ public:
     Status connectSource(PortRef inputPort, EndpointRef source) override;
     Status disconnectSource(PortRef inputPort, EndpointRef source) override;
     Status send(PortRef outputPort, EndpointRef destination, const EventList& events) override;
+    std::string absenceReason() override;
+
+    static constexpr std::chrono::milliseconds reopenInterval{1000};
 
     // The real client name of a layer client ("name-01" when the name was taken), empty if none.
     std::string jackClientName(ClientRef client);
-    // Cycles the server left out for the clients that exist now, summed (see Client).
+    // Cycles the server left out for the clients that exist now, summed (see Client), and those
+    // of them in which MIDI can have been lost: the server left them out without an xrun.
     std::uint64_t skippedCycles();
+    std::uint64_t lostCycles();
 
     // Callbacks of the JACK threads; public only so that the C callbacks can reach them.
     struct Client;
     struct Notification;
     void post(const Notification& notification);
     void wake();
+    void noteXRun(std::uint64_t atNs);
 
 private:
     struct Port;
@@ -72,8 +82,21 @@ private:
     // A plain shutdown report becomes a shutdown once the client's cycles have stopped.
     bool shutdownSuspected();
     void confirmShutdownLocked(Client& client);
+    // Opens the JACK side of a client (callbacks set, not yet active); false without a server.
+    bool openJack(Client& client);
+    // Closes what is left of the clients the server dropped, and later opens them and their ports
+    // again on a server of the same name.
+    void closeDroppedClients();
+    void closeJack(Client& client);
+    void reopenClients();
+    // Moves the skipped cycles the process callbacks recorded into the clients' counts.
+    void judgeSkippedCyclesLocked(std::vector<std::string>& lines);
+    std::uint64_t sumOverClients(std::atomic<std::uint64_t> Client::*count);
 
     const std::string serverName_;
+    // Held by the calls that use a client's JACK handle outside the state lock, and by the worker
+    // while it replaces the handles of the clients the server dropped.
+    std::mutex callMutex_;
     std::mutex deliveryMutex_; // held while the worker runs receive callbacks
     std::mutex queueMutex_;    // notifications from JACK's threads
 
@@ -95,6 +118,11 @@ private:
     // Worker only. A library may report a port before it lists it (PipeWire's, now and then):
     // everyone is told to list again a little after the last report of a port.
     std::optional<std::chrono::steady_clock::time_point> listAgainAt_;
+    std::optional<std::chrono::steady_clock::time_point> reopenAt_; // worker only
+    bool skipsUnjudged_ = false;                                     // worker only
+    std::optional<std::chrono::steady_clock::time_point> closeDroppedAt_; // worker only
+    std::array<std::atomic<std::uint64_t>, 32> xrunTimes_{};         // monotonic ns of the last reports
+    std::atomic<std::uint32_t> xrunsWritten_{0};
 
     sem_t wake_;
     std::atomic<bool> outputsWaiting_{false};

@@ -83,6 +83,10 @@ public:
     virtual Status disconnectSource(PortRef inputPort, EndpointRef source) = 0;
 
     virtual Status send(PortRef outputPort, EndpointRef destination, const EventList& events) = 0;
+
+    // Why the system carries no MIDI at the moment (say, "the JACK server has stopped"), or empty
+    // while it can. The system says so through the setup-change callbacks when this changes.
+    virtual std::string absenceReason() { return {}; }
 };
 
 // A system whose every call fails with noMIDISystem: what runs when no MIDI could be opened.

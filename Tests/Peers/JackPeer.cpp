@@ -25,6 +25,8 @@
 //                       for SECONDS (or until the server goes); prints "sent"
 //   wait-connected [N]  prints "connected" once N ports (default 1) are connected to "out" and
 //                       two cycles have run with them (the first ones may not carry them yet)
+//   stall MS            the next process cycle takes MS milliseconds: the server runs late, as
+//                       on a busy machine; prints "stalled" once that cycle has ended
 //   quit                (or the end of standard input) closes the client
 // Lines that "in" receives are printed as "in HEX...".
 
@@ -69,6 +71,8 @@ struct Peer {
     std::atomic<std::uint64_t> cycles{0};
     std::vector<std::int64_t> writtenAt; // sized before a timed run, filled by the process callback
     std::atomic<bool> stampInput{false};
+    std::atomic<int> stallMs{0};
+    std::atomic<bool> stalled{false};
     // Timecode: filled before `schedulePublished`, then read by the process callback only.
     std::vector<Scheduled> schedule;
     std::atomic<bool> schedulePublished{false};
@@ -130,6 +134,10 @@ int process(jack_nframes_t frames, void* argument)
             jack_ringbuffer_write(peer->fromProcess, reinterpret_cast<const char*>(&at), sizeof at);
         }
         jack_ringbuffer_write(peer->fromProcess, reinterpret_cast<const char*>(event.buffer), event.size);
+    }
+    if (const int stall = peer->stallMs.exchange(0); stall > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(stall));
+        peer->stalled.store(true);
     }
     peer->cycles.fetch_add(1);
     return 0;
@@ -337,6 +345,14 @@ int main(int argc, char** argv)
                 }
             }
             say("sent");
+        } else if (command == "stall") {
+            int milliseconds = 0;
+            words >> milliseconds;
+            peer.stalled.store(false);
+            peer.stallMs.store(milliseconds);
+            while (!peer.stalled.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            say("stalled");
         } else if (command == "wait-connected") {
             int wanted = 1;
             words >> wanted;

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -326,6 +327,154 @@ private slots:
         // Taking the client apart after the server has gone neither hangs nor crashes.
         QCOMPARE(system->disposePort(layer.input), StatusCode::noError);
         QCOMPARE(system->disposeClient(layer.client), StatusCode::noError);
+    }
+
+    // Messages sent while the connection to a new destination is being made wait for it, and
+    // then leave as far apart as they were sent (the console output paces them for a DIN cable).
+    void messagesHeldForTheConnectionLeaveAtTheirPace()
+    {
+        REQUIRE_JACK_SYSTEM(system);
+        LayerClient layer;
+        QVERIFY(layer.open(*system, "VeskerAutomation Output"));
+        Peer peer(uniqueName("paced"));
+        QVERIFY(peer.start());
+        QVERIFY(peer.command("stamp-input", "stamping"));
+        const std::optional<EndpointRef> destination = findByName(*system, system->destinations(), peer.inName());
+        QVERIFY(destination);
+        // Zero Console's 82 Control Changes, one a millisecond.
+        constexpr int count = 82;
+        std::vector<qint64> sentNs;
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < count; ++i) {
+            while (clock.nsecsElapsed() < qint64(i) * 1'000'000)
+                QThread::usleep(100);
+            EventList events;
+            events.appendWord(0x20B00000u | (std::uint32_t(i) << 8));
+            sentNs.push_back(clock.nsecsElapsed());
+            QCOMPARE(system->send(layer.output, *destination, events), StatusCode::noError);
+        }
+        QVERIFY(waitUntil([&] { return peer.lines("at ").size() >= count; }));
+        const QStringList lines = peer.lines("at ");
+        std::vector<qint64> frames;
+        for (int i = 0; i < count; ++i) {
+            const QStringList fields = lines[i].split(' ');
+            QCOMPARE(fields.mid(2), QString::asprintf("B0 %02X 00", i).split(' '));
+            frames.push_back(fields[1].toLongLong());
+        }
+        // At 48 kHz: none arrives sooner after the first than it was sent, give or take the
+        // period (256 frames) each arrival is rounded to, and a millisecond for the sender.
+        constexpr double framesPerNs = 48000.0 / 1e9;
+        int early = 0;
+        QString first;
+        for (int i = 1; i < count; ++i) {
+            const double sent = double(sentNs[std::size_t(i)] - sentNs[0]) * framesPerNs;
+            const double arrived = double(std::uint32_t(frames[std::size_t(i)] - frames[0]));
+            if (arrived < sent - 256 - 48) {
+                if (early++ == 0)
+                    first = QString("message %1 sent %2 frames after the first, arrived %3 after it")
+                                .arg(i).arg(sent, 0, 'f', 0).arg(arrived, 0, 'f', 0);
+            }
+        }
+        QVERIFY2(early == 0, qPrintable(QString("%1 messages arrived early; %2").arg(early).arg(first)));
+    }
+
+    // Cycles the whole graph skips while one client holds it up carry no MIDI: they are counted,
+    // but no loss is claimed, and nothing is lost indeed (jackd reports them as xruns).
+    void aCycleTheWholeGraphSkipsLosesNothing()
+    {
+        REQUIRE_JACK_SYSTEM(system);
+        // A client that holds up PipeWire's graph makes only the clients that follow it late.
+        if (JackTestSupport::onPipeWire())
+            QSKIP("no cycle that PipeWire's whole graph skips can be made on purpose");
+        LayerClient layer;
+        LayerClient other;
+        QVERIFY(layer.open(*system, "VeskerAutomation"));
+        QVERIFY(other.open(*system, "VeskerAutomation Output"));
+        Peer peer(uniqueName("late"));
+        QVERIFY(peer.start());
+        const std::optional<EndpointRef> source = findByName(*system, system->sources(), peer.outName());
+        QVERIFY(source);
+        QCOMPARE(system->connectSource(layer.input, *source), StatusCode::noError);
+        QVERIFY(peer.command("wait-connected", "connected"));
+        const std::uint64_t skippedBefore = system->skippedCycles();
+        const std::uint64_t lostBefore = system->lostCycles();
+        const QByteArray text = ourLines(standardErrorOf([&] {
+            for (int i = 0; i < 5; ++i) {
+                peer.command("stall 60", "stalled");
+                peer.command(QString::asprintf("send B0 07 %02X", i));
+            }
+            waitUntil([&] { return layer.inbox.count() >= 5; });
+            // Reports of the server come a moment after the cycles they are about.
+            QTest::qWait(1000);
+        }));
+        const std::uint64_t skipped = system->skippedCycles() - skippedBefore;
+        qInfo("%llu cycles skipped, %llu judged lost", (unsigned long long)skipped,
+              (unsigned long long)(system->lostCycles() - lostBefore));
+        QVERIFY2(skipped >= 5, qPrintable(QString("%1 cycles skipped").arg(skipped)));
+        QCOMPARE(layer.inbox.takeWords(), (std::vector<std::uint32_t>{0x20B00700, 0x20B00701, 0x20B00702,
+                                                                       0x20B00703, 0x20B00704}));
+        QVERIFY2(!text.contains("MIDI they carried is lost"), text.constData());
+        QCOMPARE(system->lostCycles(), lostBefore);
+    }
+
+    // A server that is killed and started again: the system says the MIDI system is gone, looks
+    // for a server again, and opens the same clients and ports on the new one by itself.
+    void aServerThatComesBackIsFoundAgain()
+    {
+        JackTestSupport::PrivateServer server;
+        REQUIRE_PRIVATE_SERVER(server);
+        std::shared_ptr<JackSystem> system = JackSystem::open(server.name().toStdString());
+        QVERIFY(system);
+        LayerClient layer;
+        QVERIFY(layer.open(*system, "VeskerAutomation"));
+        const QString peerName = uniqueName("back");
+        auto peer = std::make_unique<Peer>(peerName, server.name());
+        QVERIFY(peer->start());
+        const std::optional<EndpointRef> before = findByName(*system, system->sources(), peer->outName());
+        QVERIFY(before);
+        std::int32_t idBefore = 0;
+        QCOMPARE(system->uniqueID(*before, &idBefore), StatusCode::noError);
+        QCOMPARE(system->absenceReason(), std::string());
+
+        server.kill();
+        peer.reset();
+        QVERIFY(waitUntil([&] { return !system->absenceReason().empty(); }, 10000));
+        QCOMPARE(system->absenceReason(), std::string("the JACK server has stopped"));
+        QVERIFY(system->sources().empty());
+
+        REQUIRE_PRIVATE_SERVER(server);
+        QElapsedTimer back;
+        back.start();
+        peer = std::make_unique<Peer>(peerName, server.name());
+        QVERIFY(peer->start());
+        std::optional<EndpointRef> source;
+        std::optional<EndpointRef> destination;
+        QVERIFY(waitUntil([&] {
+            source = findByName(*system, system->sources(), peer->outName());
+            destination = findByName(*system, system->destinations(), peer->inName());
+            return source && destination;
+        }, 10000));
+        qInfo("listed again %lld ms after the server was back", (long long)back.elapsed());
+        QVERIFY(system->absenceReason().empty());
+        std::int32_t idAfter = 0;
+        QCOMPARE(system->uniqueID(*source, &idAfter), StatusCode::noError);
+        QCOMPARE(idAfter, idBefore);
+        // Our own ports are there again under their names, and carry MIDI both ways.
+        QVERIFY(!findByName(*system, system->sources(), QString::fromStdString(system->jackClientName(layer.client))
+                                                          + ":VeskerAutomation Output Port"));
+        QCOMPARE(system->connectSource(layer.input, *source), StatusCode::noError);
+        QVERIFY(peer->command("wait-connected", "connected"));
+        QVERIFY(peer->command("send B0 07 40"));
+        QVERIFY(waitUntil([&] { return layer.inbox.count() >= 1; }));
+        QCOMPARE(layer.inbox.takeWords(), (std::vector<std::uint32_t>{0x20B00740}));
+        EventList events;
+        events.appendWord(0x20B00841);
+        QCOMPARE(system->send(layer.output, *destination, events), StatusCode::noError);
+        QVERIFY(waitUntil([&] { return !peer->lines("in ").isEmpty(); }));
+        QCOMPARE(peer->lines("in "), QStringList{"in B0 08 41"});
+        qInfo("MIDI both ways %lld ms after the server was back", (long long)back.elapsed());
+        QVERIFY2(back.elapsed() < 5000, qPrintable(QString::number(back.elapsed())));
     }
 
     void startUpChoosesJackWhenAServerRunsAndNothingWithout()

@@ -190,7 +190,7 @@ NULL combines with READ or UPDATE; without one of them it is not available.)"},
 
 **The transport buttons do nothing.** Check Send To in Settings, then the Device ID: many recorders ignore the broadcast ID and answer only to their own ID, set in their own MIDI setup.
 
-**A port shows None after a reboot.** The MIDI system may give an interface another identity after a restart. Choose its ports again in Settings. After a JACK server was restarted, restart the program too.
+**A port shows None after a reboot.** The MIDI system may give an interface another identity after a restart. Choose its ports again in Settings. While no JACK server runs, the timecode counter reads NO MIDI SYSTEM; once one runs again, the program finds it within a second or two and connects the chosen ports again.
 
 **The counter stands still while the recorder winds.** Many recorders send no timecode while rewinding or fast-forwarding. The counter follows again as soon as the machine plays.
 

@@ -50,7 +50,11 @@ void MIDIOutputSide::refreshDestinations()
     const MIDIDestinationInfo* chosen = listedDestination(*connectedDestinationID_);
     if (chosen)
         setConnectedDestinationName(chosen->name);
-    setStatusText(statusPrefix_ + (chosen ? chosen->name : QStringLiteral("reconnecting…")));
+    const QString absence = QString::fromStdString(system_->absenceReason());
+    if (!chosen && !absence.isEmpty())
+        setStatusText(statusPrefix_ + QStringLiteral("no MIDI (") + absence + QLatin1Char(')'));
+    else
+        setStatusText(statusPrefix_ + (chosen ? chosen->name : QStringLiteral("reconnecting…")));
 }
 
 void MIDIOutputSide::selectDestination(std::optional<std::int32_t> uniqueID)

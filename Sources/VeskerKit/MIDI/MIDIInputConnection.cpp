@@ -111,8 +111,25 @@ void MIDIInputConnection::refreshSources()
         *system_, system_->sources(), QStringLiteral("Unknown MIDI Source"));
     setAvailableSources(std::move(sources));
 
-    if (!connectedSourceID_)
+    // With the MIDI system itself gone, say that rather than wait for one source; the choice
+    // stays for when the system is back.
+    const QString absence = QString::fromStdString(system_->absenceReason());
+    const bool wasAbsent = !midiSystemAbsence_.isEmpty();
+    if (absence != midiSystemAbsence_) {
+        midiSystemAbsence_ = absence;
+        emit midiSystemAbsenceChanged();
+    }
+    if (!absence.isEmpty()) {
+        connectedSourceWasRecentlyMissing_ = connectedSourceID_.has_value();
+        setStatusText(QStringLiteral("No MIDI: ") + absence);
         return;
+    }
+
+    if (!connectedSourceID_) {
+        if (wasAbsent)
+            setStatusText(QStringLiteral("Not connected"));
+        return;
+    }
 
     const MIDISourceInfo* listed = listedSource(*connectedSourceID_);
     if (!listed) {

@@ -66,6 +66,8 @@ public:
     std::optional<std::int32_t> connectedSourceID() const { return connectedSourceID_; }
     std::optional<QString> connectedSourceName() const { return connectedSourceName_; }
     QString statusText() const { return statusText_; }
+    // Why the MIDI system carries nothing now (its server has stopped), or empty while it can.
+    QString midiSystemAbsence() const { return midiSystemAbsence_; }
     // Diagnostics, updated on the main queue (one task covers a burst of lists): event lists
     // received, 4 x the words they stated, the words of the last list that held any.
     std::int64_t rawPacketListCount() const { return rawPacketListCount_; }
@@ -77,6 +79,7 @@ signals:
     void connectedSourceIDChanged();
     void connectedSourceNameChanged();
     void statusTextChanged();
+    void midiSystemAbsenceChanged();
     void rawPacketListCountChanged();
     void rawByteCountChanged();
     void lastRawHexChanged();
@@ -130,6 +133,7 @@ private:
     QString statusText_ = QStringLiteral("Not connected");
     std::optional<PlatformMIDI::EndpointRef> connectedEndpoint_;
     bool connectedSourceWasRecentlyMissing_ = false;
+    QString midiSystemAbsence_;
     std::int64_t rawPacketListCount_ = 0;
     std::int64_t rawByteCount_ = 0;
     QString lastRawHex_ = QStringLiteral("\u2014");

@@ -1,5 +1,7 @@
 // The JACK server killed while READ plays a pass back: no crash, no hang of the main thread, and
-// the status texts say that the source and the destination are gone.
+// the status texts say that the MIDI system is gone. The server started again: the chosen source
+// and destination are connected again by their unique IDs, and MIDI flows both ways again, with
+// the pass and the mode as they were.
 
 #include "Peers/JackTestSupport.h"
 #include "Support/JackNames.h"
@@ -48,7 +50,7 @@ class TestJackServerKilledInPlayback : public QObject {
     Q_OBJECT
 
 private slots:
-    void theServerKilledDuringReadPlayback()
+    void theServerKilledDuringReadPlaybackAndStartedAgain()
     {
         JackTestSupport::PrivateServer server;
         REQUIRE_PRIVATE_SERVER(server);
@@ -84,7 +86,8 @@ private slots:
         }));
         QCOMPARE(output.statusText(), "Output: " + console.inName());
 
-        engine.select(movingPass());
+        const AutomationPass pass = movingPass();
+        engine.select(pass);
         QVERIFY(engine.clickModeButton(AutomationMode::read));
         recorder.write("mtc-steady 60");
         // Playing: the console receives the pass's moves.
@@ -100,8 +103,9 @@ private slots:
         QElapsedTimer sinceKill;
         sinceKill.start();
         const bool said = waitWithEvents([&] {
-            return clock.connection()->statusText() == QStringLiteral("Source reconnecting\u2026")
-                && output.statusText() == QStringLiteral("Output: reconnecting\u2026") && !engine.isRolling();
+            return clock.connection()->statusText() == QStringLiteral("No MIDI: the JACK server has stopped")
+                && output.statusText() == QStringLiteral("Output: no MIDI (the JACK server has stopped)")
+                && !engine.isRolling();
         });
         qInfo("after the kill: \"%s\", \"%s\" within %lld ms; the main thread turned %d times",
               qPrintable(clock.connection()->statusText()), qPrintable(output.statusText()),
@@ -119,6 +123,35 @@ private slots:
         const int before = turns;
         QTest::qWait(200);
         QVERIFY(turns > before);
+        QVERIFY(clock.connection()->midiSystemAbsence() == QStringLiteral("the JACK server has stopped"));
+
+        // The server, the recorder and the console come back under their names.
+        recorder.stop();
+        console.stop();
+        REQUIRE_PRIVATE_SERVER(server);
+        QElapsedTimer sinceBack;
+        sinceBack.start();
+        Peer recorderAgain(recorder.clientName(), server.name());
+        Peer consoleAgain(console.clientName(), server.name());
+        QVERIFY(recorderAgain.start() && consoleAgain.start());
+        QVERIFY(waitWithEvents([&] {
+            return clock.connection()->statusText() == "Connected: " + recorder.outName()
+                && output.statusText() == "Output: " + console.inName();
+        }));
+        const qint64 connectedMs = sinceBack.elapsed();
+        QVERIFY(clock.connection()->midiSystemAbsence().isEmpty());
+        QVERIFY(recorderAgain.command("wait-connected", "connected"));
+        recorderAgain.write("mtc-steady 30");
+        // Timecode in, the pass's moves out.
+        const bool flowing = waitWithEvents([&] {
+            return engine.isRolling() && consoleAgain.lines("in B0 00").size() >= 10;
+        });
+        qInfo("server back: source and destination connected again after %lld ms, MIDI both ways after %lld ms",
+              (long long)connectedMs, (long long)sinceBack.elapsed());
+        QVERIFY(flowing);
+        QVERIFY2(sinceBack.elapsed() < 3000, qPrintable(QString::number(sinceBack.elapsed())));
+        QCOMPARE(engine.mode(), AutomationMode::read);
+        QVERIFY(engine.selectedPass() && engine.selectedPass()->id == pass.id);
     }
 };
 

@@ -54,7 +54,8 @@ private slots:
         ConsoleScenarios::aPeerThatExitsAndComesBackIsConnectedAgain(system, makePeer, uniqueName("console"));
     }
 
-    void theServerStoppingLeavesTheChosenSourceReconnecting()
+    // Not "reconnecting": the source is not what has gone. The choice stays for the next server.
+    void theServerStoppingSaysTheMIDISystemIsGone()
     {
         JackTestSupport::PrivateServer server;
         REQUIRE_PRIVATE_SERVER(server);
@@ -69,8 +70,11 @@ private slots:
 
         server.stop();
         QVERIFY(waitWithMainQueue([&] {
-            return connection.statusText() == "Source reconnecting\u2026" && connection.availableSources().empty();
+            return connection.statusText() == "No MIDI: the JACK server has stopped"
+                && connection.availableSources().empty();
         }, 10000));
+        QCOMPARE(connection.midiSystemAbsence(), QStringLiteral("the JACK server has stopped"));
+        QVERIFY(connection.connectedSourceID().has_value());
     }
 };
 

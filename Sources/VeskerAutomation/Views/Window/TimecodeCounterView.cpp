@@ -5,6 +5,7 @@
 #include "VeskerAutomation/Views/Style/Glow.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"
 
+#include "VeskerKit/MIDI/MIDIInputConnection.h"
 #include "VeskerKit/MIDI/MTCClock.h"
 
 #include <QFontMetricsF>
@@ -48,10 +49,24 @@ TimecodeCounterView::TimecodeCounterView(MTCClock& clock, QWidget* parent) : QWi
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(&clock_, &MTCClock::currentPositionChanged, this, qOverload<>(&QWidget::update));
     connect(&clock_, &MTCClock::isRunningChanged, this, qOverload<>(&QWidget::update));
+    // The MIDI system going away (a JACK server stopped) shows here, where the loss of timecode
+    // would otherwise be all the window says.
+    if (MIDIInputConnection* connection = clock_.connection()) {
+        connect(connection, &MIDIInputConnection::midiSystemAbsenceChanged, this, [this, connection] {
+            const QString absence = connection->midiSystemAbsence();
+            setToolTip(absence.isEmpty() ? QString()
+                                         : QStringLiteral("No MIDI: ") + absence
+                                               + QStringLiteral(". The program connects again when it is back."));
+            statusLayer_.invalidate();
+            update();
+        });
+    }
 }
 
 QString TimecodeCounterView::statusText() const
 {
+    if (const MIDIInputConnection* connection = clock_.connection(); connection && !connection->midiSystemAbsence().isEmpty())
+        return QStringLiteral("NO MIDI SYSTEM");
     return clock_.isRunning() ? QStringLiteral("LOCKED") : QStringLiteral("NO TIMECODE");
 }
 
@@ -83,8 +98,8 @@ void TimecodeCounterView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-// The box and the status row change only with the lock state and the rate; the time below them
-// changes with every frame.
+// The box and the status row change only with the lock state, the rate and the MIDI system's
+// presence; the time below them changes with every frame.
 void TimecodeCounterView::paintStatus(QPainter& painter) const
 {
     // Always the dark scheme, whatever the window's theme.
@@ -110,7 +125,9 @@ void TimecodeCounterView::paintStatus(QPainter& painter) const
         Glow::paint(painter, dotPath, SystemColors::withOpacity(green, 0.8), 3);
     painter.fillPath(dotPath, running ? green : SystemColors::withOpacity(secondary, 0.4));
 
-    painter.setPen(secondary);
+    // No MIDI system in the warning colour: nothing reaches the console or the recorder.
+    const MIDIInputConnection* connection = clock_.connection();
+    painter.setPen(connection && !connection->midiSystemAbsence().isEmpty() ? SystemColors::orange(dark) : secondary);
     painter.setFont(statusFont(true));
     painter.drawText(QRectF(dot.right() + 6, y, right - dot.right() - 6, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      statusText());
