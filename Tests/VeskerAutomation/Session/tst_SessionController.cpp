@@ -67,7 +67,7 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         SavedSettings::useFile(path("preferences.ini"));
         valid_ = path("valid.vesker");
-        QVERIFY(QFile::copy(QFINDTESTDATA("fixtures/valid.vesker"), valid_));
+        QVERIFY(QFile::copy(QStringLiteral(VESKER_TEST_SOURCE_DIR "/fixtures/valid.vesker"), valid_));
     }
 
     void startsAsAnUntitledUnchangedSession()

@@ -57,7 +57,7 @@ class TestSessionDocument : public QObject {
 private slots:
     void initTestCase()
     {
-        valid_ = fixture(QFINDTESTDATA("fixtures/valid.vesker"));
+        valid_ = fixture(QStringLiteral(VESKER_TEST_SOURCE_DIR "/fixtures/valid.vesker"));
     }
 
     void readsAValidFileWhole()
@@ -411,7 +411,7 @@ private slots:
 
     void readsAFileInTheOriginalsForm()
     {
-        const QByteArray original = fixture(QFINDTESTDATA("fixtures/original-form.vesker"));
+        const QByteArray original = fixture(QStringLiteral(VESKER_TEST_SOURCE_DIR "/fixtures/original-form.vesker"));
         const SessionDocument::Decoding decoding = SessionDocument::decode(original);
         QVERIFY(decoding.document);
         QCOMPARE(keys(decoding.fallenBack), QStringList());
