@@ -203,8 +203,10 @@ struct JackSystem::Port {
     };
     std::mutex sendMutex;
     std::deque<Outgoing> pending;
-    std::string chosen;      // the destination to be connected to while nothing waits
-    std::string refused;     // the chosen one that could not be connected
+    // The destination to be connected to while nothing waits (empty: none); unset until the layer
+    // chooses one, and then what the sends connect stays.
+    std::optional<std::string> chosen;
+    std::string refused; // the chosen one that could not be connected
     std::string routedTo;    // the destination the port is connected to for sending
     bool routeReady = false; // and the connection carries data
     // How long the oldest message waited for the connection: those behind it leave that much after
@@ -1011,8 +1013,10 @@ bool JackSystem::serviceOutput(Port& port, Client& client)
     // What waits goes first; with nothing waiting, the port is connected to its chosen
     // destination, so that a patchbay shows where it sends.
     const bool idle = port.pending.empty();
-    const std::string wanted = idle ? port.chosen : port.pending.front().destination;
-    if (idle && (wanted == port.refused || (wanted == port.routedTo && (wanted.empty() || port.routeReady))))
+    if (idle && !port.chosen)
+        return false;
+    const std::string wanted = idle ? *port.chosen : port.pending.front().destination;
+    if (idle && ((!wanted.empty() && wanted == port.refused) || (wanted == port.routedTo && (wanted.empty() || port.routeReady))))
         return false;
     if (client.dead || client.shutDown.load()) {
         port.pending.clear();
@@ -1460,7 +1464,7 @@ void JackSystem::closeDroppedClients()
     for (auto& [port, client] : ports) {
         std::lock_guard sending(port->sendMutex);
         port->pending.clear();
-        port->chosen.clear(); // chosen again by the layer once the destination is listed again
+        port->chosen.reset(); // chosen again by the layer once the destination is listed again
         port->refused.clear();
         port->routedTo.clear();
         port->routeReady = false;
