@@ -185,6 +185,9 @@ struct JackSystem::Port {
     // reported to the layer, which takes one as its source or lets it go. Until then nothing is
     // delivered, as the port's buffer cannot tell one source's events from another's.
     std::vector<std::string> outside;
+    // Connections the layer is letting go: until they are gone they are neither made again nor
+    // taken for one made from outside.
+    std::vector<std::string> leaving;
 
     // Worker only.
     BytesToUMP converter;
@@ -881,9 +884,15 @@ Status JackSystem::disconnectSource(PortRef inputPort, EndpointRef source)
         client = clients_.at(port->client).get();
         // From here the process callback drops what still comes through it.
         client->slots[port->slot].allowedConnections.store(port->connections.size());
+        port->leaving.push_back(sourceName);
     }
     if (!client->shutDown.load())
         request(*client, [&] { return jack_disconnect(client->jack, sourceName.c_str(), portName.c_str()); });
+    std::lock_guard lock(stateMutex_);
+    Port* port = nullptr;
+    if (portLocked(inputPort, true, &port) == StatusCode::noError)
+        if (auto it = std::find(port->leaving.begin(), port->leaving.end(), sourceName); it != port->leaving.end())
+            port->leaving.erase(it);
     return StatusCode::noError;
 }
 
@@ -1260,6 +1269,7 @@ void JackSystem::applyNotifications()
                 if (port->client == handle) {
                     port->connections.clear();
                     port->outside.clear();
+                    port->leaving.clear();
                 }
             setupChanged = true;
         }
@@ -1532,6 +1542,7 @@ void JackSystem::reopenClients()
         port->fullName = jack_port_name(jackPort);
         port->connections.clear();
         port->outside.clear();
+        port->leaving.clear();
         slot.allowedConnections.store(0);
         slot.active.store(true);
     }
@@ -1626,7 +1637,7 @@ bool JackSystem::reconcileConnectionsLocked(bool& outsideChanged)
         for (const std::string& name : connected) {
             const bool wanted = std::any_of(port->connections.begin(), port->connections.end(),
                                             [&](const Port::Connection& c) { return c.name == name; });
-            if (wanted)
+            if (wanted || std::find(port->leaving.begin(), port->leaving.end(), name) != port->leaving.end())
                 continue;
             if (own.count(ownKey(serverName_, name.substr(0, name.find(':')))) != 0)
                 request(client, [&] { return jack_disconnect(client.jack, name.c_str(), port->fullName.c_str()); });

@@ -177,6 +177,9 @@ private slots:
         QVERIFY(waitUntil([&] { return system->connectedSources(layer.input) == std::vector<EndpointRef>{*other}; }));
         QCOMPARE(system->disconnectSource(layer.input, *other), StatusCode::noError);
         QVERIFY(system->connectedSources(layer.input).empty());
+        // And what the server reports meanwhile does not bring it back.
+        QTest::qWait(100);
+        QVERIFY(system->connectedSources(layer.input).empty());
 
         // The program's own ports are never a source: a loop from its output is undone.
         QCOMPARE(jack_connect(patchbay, (ourClient + ":VeskerAutomation Output Port").toUtf8(), ourInput.toUtf8()), 0);
