@@ -57,6 +57,8 @@ protected:
                    QObject* parent);
 
     PlatformMIDI::Status outputPortStatus() const { return outputPortStatus_; }
+    // Why the output port could not be made, in the MIDI system's words; empty when it was.
+    const QString& outputPortFailure() const { return outputPortFailure_; }
 
     // Sends MIDI 1.0 bytes (whole messages) to the chosen destination while it is listed.
     // Returns false when nothing went out.
@@ -82,6 +84,7 @@ private:
     PlatformMIDI::PortRef outputPort_ = 0;
     PlatformMIDI::Status outputPortStatus_ = PlatformMIDI::StatusCode::noError;
     PlatformMIDI::EndpointRef portConnectedTo_ = 0; // the endpoint last connected to
+    QString outputPortFailure_;
     std::vector<MIDIDestinationInfo> availableDestinations_;
     std::optional<std::int32_t> connectedDestinationID_;
     std::optional<QString> connectedDestinationName_;
