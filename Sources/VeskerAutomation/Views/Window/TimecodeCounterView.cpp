@@ -47,7 +47,11 @@ TimecodeCounterView::TimecodeCounterView(MTCClock& clock, QWidget* parent) : QWi
 {
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(&clock_, &MTCClock::currentPositionChanged, this, qOverload<>(&QWidget::update));
+    // A position that reads the same (a locate to where it is) leaves the counter as it is.
+    connect(&clock_, &MTCClock::currentPositionChanged, this, [this] {
+        if (timeText() != paintedTime_ || rateText() != statusLayerRate_)
+            update();
+    });
     connect(&clock_, &MTCClock::isRunningChanged, this, qOverload<>(&QWidget::update));
     // The MIDI system going away (a JACK server stopped) shows here, where the loss of timecode
     // would otherwise be all the window says.
@@ -156,12 +160,10 @@ void TimecodeCounterView::paintEvent(QPaintEvent*)
     const QFont font = timeFont();
     const QFontMetricsF metrics(font);
     const QString time = timeText();
+    paintedTime_ = time;
     const QPointF baseline(paddingX, paddingY + statusRowHeight() + rowSpacing + metrics.ascent());
-    if (running) {
-        QPainterPath textPath;
-        textPath.addText(baseline, font, time);
-        Glow::paint(painter, textPath, SystemColors::withOpacity(green, 0.35), 5);
-    }
+    if (running)
+        Glow::paintText(painter, baseline, font, time, SystemColors::withOpacity(green, 0.35), 5);
     painter.setFont(font);
     painter.setPen(running ? green : secondary);
     painter.drawText(baseline, time);

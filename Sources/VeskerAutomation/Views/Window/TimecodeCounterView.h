@@ -38,4 +38,5 @@ private:
     CachedLayer statusLayer_;
     bool statusLayerLit_ = false;
     QString statusLayerRate_;
+    QString paintedTime_;
 };
