@@ -48,7 +48,6 @@ ChannelStripFader::ChannelStripFader(ChannelState* channel, const QColor& accent
       nullRow_(new NullIndicatorRow(this))
 {
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(width, sectionHeight);
 
     fader_->setDimensions({.capHeight = 16, .grooveWidth = 4, .scaleWidth = 18, .tickFractions = {0, 0.25, 0.5, 0.75, 1}});
