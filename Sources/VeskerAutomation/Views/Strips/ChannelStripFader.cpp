@@ -196,8 +196,7 @@ void ChannelStripFader::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const Palette& palette = ViewPalette::current();
-    BandFill::fillRect(painter, rect(), palette.panelBackground);
-    BandFill::fillRect(painter, rect(), palette.faderBankBackground);
+    BandFill::fillRect(painter, rect(), BandFill::over(palette.panelBackground, palette.faderBankBackground));
     stripBorderOverlay(painter, rect());
     if (!event->rect().intersects(readoutRect()))
         return;
