@@ -1,6 +1,5 @@
 #include "VeskerAutomation/Views/Style/Glow.h"
 
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -136,13 +135,12 @@ void paint(QPainter& painter, const QPainterPath& shape, const QColor& color, qr
     paintBlurred(painter, shape.boundingRect(), radius, [&](QPainter& p) { p.fillPath(shape, color); });
 }
 
-void paintText(QPainter& painter, QPointF baseline, const QFont& font, const QString& text, const QColor& color,
-               qreal radius)
+void paintText(QPainter& painter, const QRectF& box, QPointF baseline, const QFont& font, const QString& text,
+               const QColor& color, qreal radius)
 {
     if (color.alpha() == 0 || text.isEmpty())
         return;
-    const QRectF bounds = QFontMetricsF(font).tightBoundingRect(text).translated(baseline);
-    paintBlurred(painter, bounds, radius, [&](QPainter& p) {
+    paintBlurred(painter, box, radius, [&](QPainter& p) {
         p.setFont(font);
         p.setPen(color);
         p.drawText(baseline, text);

@@ -39,4 +39,6 @@ private:
     bool statusLayerLit_ = false;
     QString statusLayerRate_;
     QString paintedTime_;
+    qsizetype glowBoxLength_ = -1;
+    qreal glowBoxWidth_ = 0;
 };
