@@ -3,7 +3,6 @@
 #include "VeskerAutomation/Persistence/SavedSettings.h"
 #include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Session/LocateTargets.h"
-#include "VeskerAutomation/Snapshots/DefaultItemName.h"
 #include "VeskerAutomation/Snapshots/SnapshotRecall.h"
 #include "VeskerAutomation/Views/Strips/ScribbleFocusCoordinator.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"
@@ -193,22 +192,6 @@ void ContentView::recallDefaultSnapshot()
     if (!snapshot)
         return;
     SnapshotRecall::recall(*snapshot, *app_.consoleModel, nullptr, app_.midiOutputManager.get(), app_.loadedItem.get());
-}
-
-QString ContentView::defaultPassName() const
-{
-    QStringList names;
-    for (const AutomationPass& pass : app_.passStore->passes())
-        names << pass.name;
-    return DefaultItemName::make(names);
-}
-
-QString ContentView::defaultSnapshotName() const
-{
-    QStringList names;
-    for (const Snapshot& snapshot : app_.snapshotStore->snapshots())
-        names << snapshot.name;
-    return DefaultItemName::make(names);
 }
 
 void ContentView::pageInputs(bool forward)

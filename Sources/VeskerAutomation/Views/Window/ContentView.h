@@ -44,9 +44,6 @@ public:
     bool hasRestoredMIDI() const { return hasRestoredMIDI_; }
     void recallDefaultSnapshot();
 
-    QString defaultPassName() const;
-    QString defaultSnapshotName() const;
-
     // The keys.
     void pageInputs(bool forward);
     void playOrStop();

@@ -219,7 +219,7 @@ MainWindow::UnsavedWorkAnswer MainWindow::askAboutUnsavedWork()
     if (box.clickedButton() != save)
         return UnsavedWorkAnswer::cancel;
     if (takeWaits)
-        app_.passEngine->finishRecording(content_->defaultPassName(), *app_.passStore);
+        app_.passEngine->finishRecording(app_.passStore->proposedName(), *app_.passStore);
     return saveSession() ? UnsavedWorkAnswer::nothingLost : UnsavedWorkAnswer::cancel;
 }
 

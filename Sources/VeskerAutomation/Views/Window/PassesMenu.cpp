@@ -1,6 +1,5 @@
 #include "VeskerAutomation/Views/Window/PassesMenu.h"
 
-#include "VeskerAutomation/Snapshots/DefaultItemName.h"
 #include "VeskerAutomation/Views/Window/NamingDialog.h"
 #include "VeskerAutomation/Views/Window/PassRowView.h"
 #include "VeskerAutomation/Views/Window/PopoverPanel.h"
@@ -63,11 +62,8 @@ void PassesMenu::askForPassName()
 {
     if (dialog_)
         return;
-    QStringList names;
-    for (const AutomationPass& pass : app_.passStore->passes())
-        names << pass.name;
     popover_->hide();
-    dialog_ = new NamingDialog(QStringLiteral("Save Pass"), DefaultItemName::make(names), QStringLiteral("Discard"),
+    dialog_ = new NamingDialog(QStringLiteral("Save Pass"), app_.passStore->proposedName(), QStringLiteral("Discard"),
                                false, mainWindow_);
     dialog_->setObjectName(QStringLiteral("savePassDialog"));
     connect(dialog_, &NamingDialog::saved, this,

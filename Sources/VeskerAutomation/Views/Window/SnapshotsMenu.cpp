@@ -1,6 +1,5 @@
 #include "VeskerAutomation/Views/Window/SnapshotsMenu.h"
 
-#include "VeskerAutomation/Snapshots/DefaultItemName.h"
 #include "VeskerAutomation/Snapshots/SnapshotRecall.h"
 #include "VeskerAutomation/Views/Window/NamingDialog.h"
 #include "VeskerAutomation/Views/Window/PopoverPanel.h"
@@ -67,11 +66,8 @@ void SnapshotsMenu::startNaming()
 {
     if (dialog_)
         return;
-    QStringList names;
-    for (const Snapshot& snapshot : app_.snapshotStore->snapshots())
-        names << snapshot.name;
     popover_->hide();
-    dialog_ = new NamingDialog(QStringLiteral("Save Snapshot"), DefaultItemName::make(names), QStringLiteral("Cancel"),
+    dialog_ = new NamingDialog(QStringLiteral("Save Snapshot"), app_.snapshotStore->proposedName(), QStringLiteral("Cancel"),
                                true, mainWindow_);
     dialog_->setObjectName(QStringLiteral("saveSnapshotDialog"));
     connect(dialog_, &NamingDialog::saved, this, [this](const QString& name) {

@@ -594,7 +594,7 @@ private slots:
                 return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
             }()).document->passes;
             QCOMPARE(saved.size(), 1);
-            QCOMPARE(saved.constFirst().name, rig.window->content()->defaultPassName().left(saved.constFirst().name.size()));
+            QCOMPARE(saved.constFirst().name, rig.app->passStore->proposedName().left(saved.constFirst().name.size()));
             QVERIFY(!rig.app->passEngine->recordingPass());
         }
         const auto labels = rig.app->channelLabelStore->labelsByChannelID();
