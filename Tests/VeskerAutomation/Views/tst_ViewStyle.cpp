@@ -203,7 +203,7 @@ private slots:
         const Palette& p = dark ? Palette::dark() : Palette::light();
         ViewPalette::apply(p);
         QWidget control;
-        const QColor controlText = ControlStyle::secondaryText(&control);
+        const QColor controlText = SystemColors::controlText(&control);
         const QColor scale = SystemColors::withOpacity(controlText, 0.85);
         const QColor secondary = SystemColors::secondary(p);
         const QColor primary = SystemColors::primary(p);

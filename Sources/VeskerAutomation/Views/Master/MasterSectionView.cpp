@@ -2,12 +2,13 @@
 
 #include "VeskerAutomation/Persistence/ColorHex.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
-#include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/RotaryKnob.h"
 #include "VeskerAutomation/Views/Controls/StripDivider.h"
 #include "VeskerAutomation/Views/Controls/StripSectionLabel.h"
 #include "VeskerAutomation/Views/Master/EffectsReturnStripView.h"
 #include "VeskerAutomation/Views/Master/RecordBinding.h"
+#include "VeskerAutomation/Views/Style/StripMetrics.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include <QEvent>
@@ -27,7 +28,7 @@ constexpr int rowSpacing = 14; // between the returns, the rules and the columns
 constexpr int returnSpacing = 6;
 constexpr int ruleWidth = 1;
 constexpr int column1Width = 142;
-constexpr int columnWidth = 78; // the second and third columns
+constexpr int columnWidth = StripMetrics::inputStripWidth; // the second and third columns
 
 QColor neutralKnobTint()
 {
@@ -144,7 +145,7 @@ QWidget* MasterSectionView::column1()
     QVBoxLayout* layout = stack(8);
     QWidget* column = columnWidget(this, column1Width, layout);
     const QColor auxTint = colorFromHex(QStringLiteral("ACA18E"));
-    const QColor green = ControlStyle::green();
+    const QColor green = SystemColors::lampGreen();
 
     layout->addWidget(new StripSectionLabel(QStringLiteral("AUX MASTER"), column));
     // Two columns of 37 in a frame of 80, centred across the column; filled row by row.
@@ -222,7 +223,7 @@ QWidget* MasterSectionView::column2()
     using S = MasterSectionSettings;
     QVBoxLayout* layout = stack(8);
     QWidget* column = columnWidget(this, columnWidth, layout);
-    const QColor green = ControlStyle::green();
+    const QColor green = SystemColors::lampGreen();
 
     layout->addWidget(new StripSectionLabel(QStringLiteral("METER SELECT"), column));
     QVBoxLayout* meter = stack(4);
@@ -250,13 +251,13 @@ QWidget* MasterSectionView::column3()
     using S = MasterSectionSettings;
     QVBoxLayout* layout = stack(8);
     QWidget* column = columnWidget(this, columnWidth, layout);
-    const QColor green = ControlStyle::green();
+    const QColor green = SystemColors::lampGreen();
 
     layout->addWidget(new StripSectionLabel(QStringLiteral("OSCILLATOR"), column));
     layout->addWidget(knob(column, "oscFrequencyPosition", QStringLiteral("FREQ"), &S::oscFrequencyPosition, 5,
                            neutralKnobTint(), &MasterSectionView::oscFrequencyLabel),
                       0, Qt::AlignLeft);
-    layout->addWidget(toggle(column, "oscTone", QStringLiteral("TONE"), &S::oscTone, ControlStyle::yellow(), true));
+    layout->addWidget(toggle(column, "oscTone", QStringLiteral("TONE"), &S::oscTone, SystemColors::lampYellow(), true));
 
     layout->addWidget(new StripDivider(column));
     layout->addWidget(new StripSectionLabel(QStringLiteral("TALK BACK"), column));

@@ -2,12 +2,12 @@
 
 #include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
-#include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/FaderTrackView.h"
 #include "VeskerAutomation/Views/Strips/AutomatedSwitchBinding.h"
 #include "VeskerAutomation/Views/Strips/NullIndicatorRow.h"
 #include "VeskerAutomation/Views/Strips/StripBorderOverlay.h"
 #include "VeskerAutomation/Views/Style/BandFill.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include "VeskerKit/Models/ChannelState.h"
@@ -44,7 +44,7 @@ ChannelStripFader::ChannelStripFader(ChannelState* channel, const QColor& accent
     : QWidget(parent),
       channel_(channel),
       fader_(new FaderTrackView(this)),
-      mute_(new ConsoleToggle(QStringLiteral("MUTE"), ControlStyle::red(), true, this)),
+      mute_(new ConsoleToggle(QStringLiteral("MUTE"), SystemColors::lampRed(), true, this)),
       nullRow_(new NullIndicatorRow(this))
 {
     setFocusPolicy(Qt::NoFocus);
@@ -202,7 +202,7 @@ void ChannelStripFader::paintEvent(QPaintEvent* event)
     stripBorderOverlay(painter, rect());
     if (!event->rect().intersects(readoutRect()))
         return;
-    painter.setPen(ControlStyle::secondaryText(this));
+    painter.setPen(SystemColors::controlText(this));
     painter.setFont(readoutFont());
     painter.drawText(readoutRect(), Qt::AlignCenter, readout_);
 }

@@ -5,7 +5,6 @@
 #include "VeskerAutomation/MIDI/MIDIOutputManager.h"
 #include "VeskerAutomation/Persistence/ColorHex.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
-#include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/ControlText.h"
 #include "VeskerAutomation/Views/Controls/MiniFader.h"
 #include "VeskerAutomation/Views/Controls/RotaryKnob.h"
@@ -13,6 +12,7 @@
 #include "VeskerAutomation/Views/Strips/AutomatedSwitchBinding.h"
 #include "VeskerAutomation/Views/Strips/StripBorderOverlay.h"
 #include "VeskerAutomation/Views/Style/BandFill.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include "VeskerKit/Models/ChannelState.h"
@@ -59,10 +59,10 @@ QString ChannelStripUpper::pan(double value)
 void ChannelStripUpper::build()
 {
     using CS = ManualChannelSettings;
-    const QColor red = ControlStyle::red();
-    const QColor green = ControlStyle::green();
-    const QColor orange = ControlStyle::orange();
-    const QColor yellow = ControlStyle::yellow();
+    const QColor red = SystemColors::lampRed();
+    const QColor green = SystemColors::lampGreen();
+    const QColor orange = SystemColors::lampOrange();
+    const QColor yellow = SystemColors::lampYellow();
 
     // Input.
     addToggle(QStringLiteral("PWR"), red, false, &CS::phantomPower);

@@ -100,10 +100,11 @@ void boxBlur(QImage& image, int radius, bool horizontal)
 
 namespace Glow {
 
-void paint(QPainter& painter, const QPainterPath& shape, const QColor& color, qreal radius)
+void paint(QPainter& painter, const QPainterPath& silhouette, const QColor& color, qreal radius, QPointF offset)
 {
-    if (color.alpha() == 0 || shape.isEmpty())
+    if (radius <= 0 || color.alpha() == 0 || silhouette.isEmpty())
         return;
+    const QPainterPath shape = silhouette.translated(offset);
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     // A Gaussian of sigma radius / 2, as three box passes.
     const qreal sigma = radius / 2.0 * ratio;

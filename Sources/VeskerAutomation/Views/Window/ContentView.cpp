@@ -160,7 +160,7 @@ void ContentView::firstAppearance()
     scribbleFocus_->onMove = [this](int index) {
         // The master column is always in view.
         if (index < app_.consoleModel->visibleInputs().size())
-            allInputsScrollController_.reveal(inputChannelStripWidth * index, inputChannelStripWidth, true);
+            allInputsScrollController_.reveal(StripMetrics::inputStripWidth * index, StripMetrics::inputStripWidth, true);
     };
     app_.sessionController->setOnSessionLoaded([this] { recallDefaultSnapshot(); });
 }

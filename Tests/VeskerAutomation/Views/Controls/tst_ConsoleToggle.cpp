@@ -8,6 +8,7 @@
 #include "VeskerAutomation/Views/Controls/StripDivider.h"
 #include "VeskerAutomation/Views/Controls/StripSectionLabel.h"
 #include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include "VeskerKit/Models/ChannelState.h"
@@ -38,7 +39,7 @@ private slots:
         ChannelState channel(ChannelKind::input(3), QStringLiteral("3"));
         int stamps = 0;
         TestWindow window;
-        auto* mute = new ConsoleToggle(QStringLiteral("MUTE"), ControlStyle::red(), true, &window);
+        auto* mute = new ConsoleToggle(QStringLiteral("MUTE"), SystemColors::lampRed(), true, &window);
         mute->setGeometry(10, 10, 66, 13);
         mute->bindIsOn(ControlBinding<bool>::property(&channel, &ChannelState::chanMuted, &ChannelState::setChanMuted,
                                                       &ChannelState::chanMutedChanged)
@@ -68,7 +69,7 @@ private slots:
     void itShowsWhateverChangesTheValue()
     {
         ManualChannelSettingsBox box;
-        ConsoleToggle solo(QStringLiteral("SOLO"), ControlStyle::yellow(), true);
+        ConsoleToggle solo(QStringLiteral("SOLO"), SystemColors::lampYellow(), true);
         solo.resize(66, 13);
         solo.bindIsOn(ControlBinding<bool>::field(&box, &ManualChannelSettings::solo));
         const QImage off = renderAlone(&solo);
@@ -137,12 +138,12 @@ private slots:
             bool led;
         };
         const Row rows[] = {
-            {"PWR", &ManualChannelSettings::phantomPower, ControlStyle::red(), false},
-            {"PAD", &ManualChannelSettings::pad, ControlStyle::green(), false},
-            {"MUTE", &ManualChannelSettings::manualMute, ControlStyle::orange(), true},
-            {"SOLO", &ManualChannelSettings::solo, ControlStyle::yellow(), true},
-            {"STEREO MONITOR", &ManualChannelSettings::lineSource, ControlStyle::green(), false},
-            {"BYPASS", &ManualChannelSettings::bypass, ControlStyle::green(), true},
+            {"PWR", &ManualChannelSettings::phantomPower, SystemColors::lampRed(), false},
+            {"PAD", &ManualChannelSettings::pad, SystemColors::lampGreen(), false},
+            {"MUTE", &ManualChannelSettings::manualMute, SystemColors::lampOrange(), true},
+            {"SOLO", &ManualChannelSettings::solo, SystemColors::lampYellow(), true},
+            {"STEREO MONITOR", &ManualChannelSettings::lineSource, SystemColors::lampGreen(), false},
+            {"BYPASS", &ManualChannelSettings::bypass, SystemColors::lampGreen(), true},
         };
         for (const Row& row : rows) {
             auto* toggle = new ConsoleToggle(QString::fromLatin1(row.label), row.color, row.led);
