@@ -1,6 +1,7 @@
 #include "VeskerAutomation/Persistence/ViewFonts.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 
 #include <cmath>
 
@@ -21,25 +22,48 @@ Exact exact(Make make, qreal pixelSize, QFont::Weight weight)
     return {make(pixelSize, weight), 1};
 }
 
-} // namespace
+// Each font is made once: views ask for theirs on every paint.
+template <typename Build>
+const QFont& cached(QHash<int, QFont>& cache, int pixelSize, QFont::Weight weight, Build build)
+{
+    const int key = pixelSize * 1024 + int(weight);
+    auto found = cache.find(key);
+    if (found == cache.end())
+        found = cache.insert(key, build(pixelSize, weight));
+    return *found;
+}
 
-QFont ui(qreal pixelSize, QFont::Weight weight)
+QFont makeUi(int pixelSize, QFont::Weight weight)
 {
     QFont font(QStringLiteral("Inter"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(qMax(1, qRound(pixelSize)));
+    font.setPixelSize(pixelSize);
     font.setWeight(weight);
     return font;
 }
 
-QFont mono(qreal pixelSize, QFont::Weight weight)
+QFont makeMono(int pixelSize, QFont::Weight weight)
 {
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
-    font.setPixelSize(qMax(1, qRound(pixelSize)));
+    font.setPixelSize(pixelSize);
     font.setWeight(weight);
     return font;
+}
+
+} // namespace
+
+QFont ui(qreal pixelSize, QFont::Weight weight)
+{
+    static QHash<int, QFont> fonts;
+    return cached(fonts, qMax(1, qRound(pixelSize)), weight, &makeUi);
+}
+
+QFont mono(qreal pixelSize, QFont::Weight weight)
+{
+    static QHash<int, QFont> fonts;
+    return cached(fonts, qMax(1, qRound(pixelSize)), weight, &makeMono);
 }
 
 qreal Exact::horizontalAdvance(const QString& text) const

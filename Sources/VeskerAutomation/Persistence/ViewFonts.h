@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QString>
 
-// The window's two typefaces, for its views and the manual alike.
+// The window's two typefaces, for its views and the manual alike. Each size and weight is made
+// once and then copied (QFont is shared), so a view may ask for its fonts on every paint. Main
+// thread only.
 namespace ViewFonts {
 
 // The interface font (Inter, else the default sans serif) at a pixel size and weight. QFont
