@@ -1,31 +1,20 @@
 #include "VeskerAutomation/Views/Window/PassRowView.h"
 
-#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
+#include "VeskerAutomation/Views/Window/ItemRow.h"
 #include "VeskerAutomation/Views/Window/SymbolButton.h"
 
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <cmath>
-
 namespace {
 
-constexpr int padding = 6;
-constexpr qreal symbolSize = 14;
+using ItemRow::padding;
+using ItemRow::symbolSize;
 constexpr qreal markerSize = 12;
-
-QFont nameFont() { return ViewFonts::ui(11, QFont::Medium); }
-QFont detailFont() { return ViewFonts::ui(9); }
-
-qreal textBlockHeight()
-{
-    return QFontMetricsF(nameFont()).height() + 1 + QFontMetricsF(detailFont()).height();
-}
 
 } // namespace
 
@@ -33,10 +22,7 @@ PassRowView::PassRowView(const AutomationPass& pass, bool isSelected, QWidget* p
     : QWidget(parent), pass_(pass), selected_(isSelected)
 {
     setFocusPolicy(Qt::NoFocus);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(padding, padding, padding, padding);
-    row->setSpacing(6);
-    row->addStretch(1);
+    QHBoxLayout* row = ItemRow::buttonsLayout(this);
     delete_ = new SymbolButton(Symbol::trash, symbolSize, &SystemColors::secondary, this);
     delete_->setObjectName(QStringLiteral("deleteButton"));
     row->addWidget(delete_, 0, Qt::AlignVCenter);
@@ -51,8 +37,7 @@ QString PassRowView::detailText() const
 
 QSize PassRowView::sizeHint() const
 {
-    const qreal content = qMax(textBlockHeight(), symbolSize + 4);
-    return {200, int(std::ceil(content)) + 2 * padding};
+    return ItemRow::sizeHint();
 }
 
 void PassRowView::paintEvent(QPaintEvent*)
@@ -71,17 +56,7 @@ void PassRowView::paintEvent(QPaintEvent*)
 
     const qreal left = padding + markerSize + 6;
     const qreal right = delete_->geometry().left() - 6;
-    const qreal width = qMax<qreal>(0, right - left);
-    const qreal nameHeight = QFontMetricsF(nameFont()).height();
-    const qreal top = (height() - textBlockHeight()) / 2;
-    painter.setFont(nameFont());
-    painter.setPen(SystemColors::primary(palette));
-    painter.drawText(QRectF(left, top, width, nameHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QFontMetricsF(nameFont()).elidedText(nameText(), Qt::ElideRight, width));
-    painter.setFont(detailFont());
-    painter.setPen(SystemColors::secondary(palette));
-    painter.drawText(QRectF(left, top + nameHeight + 1, width, QFontMetricsF(detailFont()).height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, detailText());
+    ItemRow::paintTexts(painter, this, left, qMax<qreal>(0, right - left), nameText(), detailText(), palette);
 }
 
 void PassRowView::mousePressEvent(QMouseEvent* event)

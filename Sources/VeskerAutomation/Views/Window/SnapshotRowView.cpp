@@ -1,31 +1,20 @@
 #include "VeskerAutomation/Views/Window/SnapshotRowView.h"
 
-#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
+#include "VeskerAutomation/Views/Window/ItemRow.h"
 #include "VeskerAutomation/Views/Window/SymbolButton.h"
 
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPainter>
 #include <QRegularExpression>
 
-#include <cmath>
-
 namespace {
 
-constexpr int padding = 6;
-constexpr qreal symbolSize = 14;
-
-QFont nameFont() { return ViewFonts::ui(11, QFont::Medium); }
-QFont detailFont() { return ViewFonts::ui(9); }
-
-qreal textBlockHeight()
-{
-    return QFontMetricsF(nameFont()).height() + 1 + QFontMetricsF(detailFont()).height();
-}
+using ItemRow::padding;
+using ItemRow::symbolSize;
 
 } // namespace
 
@@ -33,10 +22,7 @@ SnapshotRowView::SnapshotRowView(const Snapshot& snapshot, bool isDefault, bool 
     : QWidget(parent), snapshot_(snapshot)
 {
     setFocusPolicy(Qt::NoFocus);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(padding, padding, padding, padding);
-    row->setSpacing(6);
-    row->addStretch(1);
+    QHBoxLayout* row = ItemRow::buttonsLayout(this);
 
     recall_ = new SymbolButton(Symbol::arrowDownCircleFill, symbolSize, &SystemColors::green, this);
     recall_->setObjectName(QStringLiteral("recallButton"));
@@ -76,8 +62,7 @@ QString SnapshotRowView::timeOfDay(const QDateTime& date, const QLocale& locale)
 
 QSize SnapshotRowView::sizeHint() const
 {
-    const qreal content = qMax(textBlockHeight(), symbolSize + 4);
-    return {200, int(std::ceil(content)) + 2 * padding};
+    return ItemRow::sizeHint();
 }
 
 void SnapshotRowView::paintEvent(QPaintEvent*)
@@ -90,17 +75,7 @@ void SnapshotRowView::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(QRectF(rect()), 5, 5);
 
     const qreal right = recall_->geometry().left() - 6;
-    const qreal nameHeight = QFontMetricsF(nameFont()).height();
-    const qreal top = (height() - textBlockHeight()) / 2;
-    const qreal width = qMax<qreal>(0, right - padding);
-    painter.setFont(nameFont());
-    painter.setPen(SystemColors::primary(palette));
-    painter.drawText(QRectF(padding, top, width, nameHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QFontMetricsF(nameFont()).elidedText(nameText(), Qt::ElideRight, width));
-    painter.setFont(detailFont());
-    painter.setPen(SystemColors::secondary(palette));
-    painter.drawText(QRectF(padding, top + nameHeight + 1, width, QFontMetricsF(detailFont()).height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, timeText());
+    ItemRow::paintTexts(painter, this, padding, qMax<qreal>(0, right - padding), nameText(), timeText(), palette);
 }
 
 void SnapshotRowView::changeEvent(QEvent* event)
