@@ -62,12 +62,7 @@ std::vector<HeaderRig::ControlChange> HeaderRig::sentToConsole()
 {
     while (app->midiOutputManager->pendingMessageCount() > 0)
         app->midiOutputManager->sendNextPending();
-    std::vector<ControlChange> result;
-    for (std::uint32_t word : system->sentWordsTo(consoleDestination)) {
-        if ((word >> 28) == 0x2)
-            result.push_back({int((word >> 16) & 0xFF), int((word >> 8) & 0x7F), int(word & 0x7F)});
-    }
-    return result;
+    return controlChangesIn(system->sentWordsTo(consoleDestination));
 }
 
 std::vector<std::uint8_t> HeaderRig::sentToRecorder()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Support/ControlChanges.h"
 #include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include "PlatformMIDI/VirtualSystem.h"
@@ -16,12 +17,7 @@
 // Change) and a timecode source, preferences in a file of their own, and a main window to put
 // dialogs on. Sent messages are read back per destination.
 struct HeaderRig {
-    struct ControlChange {
-        int status = 0;
-        int controller = 0;
-        int value = 0;
-        bool operator==(const ControlChange&) const = default;
-    };
+    using ControlChange = ::ControlChange;
 
     static constexpr std::int32_t timecodeSourceID = 7001;
     static constexpr std::int32_t consoleDestinationID = 7002;
