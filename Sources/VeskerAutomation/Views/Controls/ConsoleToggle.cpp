@@ -29,8 +29,8 @@ qreal captionX(bool showsLED)
 
 } // namespace
 
-ConsoleToggle::ConsoleToggle(const QString& label, const QColor& color, bool showsLED, QWidget* parent)
-    : ConsoleControl(parent), label_(label), color_(color), showsLED_(showsLED)
+ConsoleToggle::ConsoleToggle(const QString& label, const QColor& color, LED led, QWidget* parent)
+    : ConsoleControl(parent), label_(label), color_(color), showsLED_(led == LED::shown)
 {
     setGestures({.drag = false, .dragMinimumDistance = 0, .doubleClick = false});
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -53,8 +53,8 @@ EffectsReturnStripView::EffectsReturnStripView(const QString& label,
     stack->addWidget(level_, 0, Qt::AlignHCenter);
 
     auto toggle = [&](const char* name, const QString& caption, bool EffectsReturnSettings::*member,
-                      const QColor& color, bool showsLED) {
-        auto* each = new ConsoleToggle(caption, color, showsLED, this);
+                      const QColor& color, ConsoleToggle::LED led) {
+        auto* each = new ConsoleToggle(caption, color, led, this);
         each->setObjectName(QLatin1String(name));
         each->bindIsOn(RecordBinding::field(settings, member));
         switches_ << each;
@@ -64,15 +64,15 @@ EffectsReturnStripView::EffectsReturnStripView(const QString& label,
     auto* routing = new QVBoxLayout;
     routing->setSpacing(4);
     routing->addWidget(toggle("assignGroup1_2", QStringLiteral("1-2"), &EffectsReturnSettings::assignGroup1_2,
-                              SystemColors::lampGreen(), false));
+                              SystemColors::lampGreen(), ConsoleToggle::LED::none));
     routing->addWidget(toggle("assignGroup3_4", QStringLiteral("3-4"), &EffectsReturnSettings::assignGroup3_4,
-                              SystemColors::lampGreen(), false));
+                              SystemColors::lampGreen(), ConsoleToggle::LED::none));
     routing->addWidget(toggle("assignGroup5_6", QStringLiteral("5-6"), &EffectsReturnSettings::assignGroup5_6,
-                              SystemColors::lampGreen(), false));
+                              SystemColors::lampGreen(), ConsoleToggle::LED::none));
     routing->addWidget(toggle("assignGroup7_8", QStringLiteral("7-8"), &EffectsReturnSettings::assignGroup7_8,
-                              SystemColors::lampGreen(), false));
+                              SystemColors::lampGreen(), ConsoleToggle::LED::none));
     routing->addWidget(toggle("assignStereo", QStringLiteral("L-R"), &EffectsReturnSettings::assignStereo,
-                              SystemColors::lampGreen(), false));
+                              SystemColors::lampGreen(), ConsoleToggle::LED::none));
     stack->addLayout(routing);
 
     pan_ = new RotaryKnob(QStringLiteral("PAN"), -1, 1,
@@ -88,8 +88,8 @@ EffectsReturnStripView::EffectsReturnStripView(const QString& label,
     pan_->bindValue(RecordBinding::field(settings, &EffectsReturnSettings::pan));
     stack->addWidget(pan_, 0, Qt::AlignHCenter);
 
-    stack->addWidget(toggle("solo", QStringLiteral("SOLO"), &EffectsReturnSettings::solo, SystemColors::lampYellow(), true));
-    stack->addWidget(toggle("mute", QStringLiteral("MUTE"), &EffectsReturnSettings::mute, SystemColors::lampRed(), true));
+    stack->addWidget(toggle("solo", QStringLiteral("SOLO"), &EffectsReturnSettings::solo, SystemColors::lampYellow(), ConsoleToggle::LED::shown));
+    stack->addWidget(toggle("mute", QStringLiteral("MUTE"), &EffectsReturnSettings::mute, SystemColors::lampRed(), ConsoleToggle::LED::shown));
 }
 
 QString EffectsReturnStripView::pan(double value)

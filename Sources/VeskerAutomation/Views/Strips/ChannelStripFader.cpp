@@ -44,7 +44,7 @@ ChannelStripFader::ChannelStripFader(ChannelState* channel, const QColor& accent
     : QWidget(parent),
       channel_(channel),
       fader_(new FaderTrackView(this)),
-      mute_(new ConsoleToggle(QStringLiteral("MUTE"), SystemColors::lampRed(), true, this)),
+      mute_(new ConsoleToggle(QStringLiteral("MUTE"), SystemColors::lampRed(), ConsoleToggle::LED::shown, this)),
       nullRow_(new NullIndicatorRow(this))
 {
     setFocusPolicy(Qt::NoFocus);

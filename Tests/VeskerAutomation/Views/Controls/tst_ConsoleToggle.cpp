@@ -39,7 +39,7 @@ private slots:
         ChannelState channel(ChannelKind::input(3), QStringLiteral("3"));
         int stamps = 0;
         TestWindow window;
-        auto* mute = new ConsoleToggle(QStringLiteral("MUTE"), SystemColors::lampRed(), true, &window);
+        auto* mute = new ConsoleToggle(QStringLiteral("MUTE"), SystemColors::lampRed(), ConsoleToggle::LED::shown, &window);
         mute->setGeometry(10, 10, 66, 13);
         mute->bindIsOn(ControlBinding<bool>::property(&channel, &ChannelState::chanMuted, &ChannelState::setChanMuted,
                                                       &ChannelState::chanMutedChanged)
@@ -69,7 +69,7 @@ private slots:
     void itShowsWhateverChangesTheValue()
     {
         ManualChannelSettingsBox box;
-        ConsoleToggle solo(QStringLiteral("SOLO"), SystemColors::lampYellow(), true);
+        ConsoleToggle solo(QStringLiteral("SOLO"), SystemColors::lampYellow(), ConsoleToggle::LED::shown);
         solo.resize(66, 13);
         solo.bindIsOn(ControlBinding<bool>::field(&box, &ManualChannelSettings::solo));
         const QImage off = renderAlone(&solo);
@@ -93,7 +93,7 @@ private slots:
         pad.resize(40, 13);
         const QImage image = renderAlone(&pad);
         QCOMPARE(image.pixelColor(QPoint(6, 6)).rgba(), ViewPalette::current().switchOffFill.rgba());
-        QVERIFY(pad.sizeHint().width() < ConsoleToggle(QStringLiteral("PAD"), Qt::green, true).sizeHint().width());
+        QVERIFY(pad.sizeHint().width() < ConsoleToggle(QStringLiteral("PAD"), Qt::green, ConsoleToggle::LED::shown).sizeHint().width());
     }
 
     void aLongCaptionShrinksThenStopsAtItsEdge()
@@ -146,7 +146,8 @@ private slots:
             {"BYPASS", &ManualChannelSettings::bypass, SystemColors::lampGreen(), true},
         };
         for (const Row& row : rows) {
-            auto* toggle = new ConsoleToggle(QString::fromLatin1(row.label), row.color, row.led);
+            auto* toggle = new ConsoleToggle(QString::fromLatin1(row.label), row.color,
+                                             row.led ? ConsoleToggle::LED::shown : ConsoleToggle::LED::none);
             toggle->bindIsOn(ControlBinding<bool>::field(&box, row.field));
             column->addWidget(toggle);
             if (row.field == &ManualChannelSettings::pad)
