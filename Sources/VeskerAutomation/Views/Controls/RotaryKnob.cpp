@@ -64,11 +64,12 @@ RotaryKnob::RotaryKnob(const QString& label, double lower, double upper, const O
 {
     setGestures({.drag = true, .dragMinimumDistance = 1, .doubleClick = true});
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    scrollCapture_->onScroll = [this](double delta) { write(travel_.scrollValue(value(), delta)); };
-    clickOutside_->onClickOutside = [this] {
+    connect(scrollCapture_, &ScrollWheelCapture::scrolled, this,
+            [this](double delta) { write(travel_.scrollValue(value(), delta)); });
+    connect(clickOutside_, &ClickOutsideDetector::clickedOutside, this, [this] {
         discardPendingClick();
         setSelected(false);
-    };
+    });
     clickOutside_->setGuardedRect(faceRect());
 }
 

@@ -12,7 +12,6 @@ bool ScribbleTabHandler::handle(QEvent* event)
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
-    if (onTab)
-        onTab(forward);
+    emit tabPressed(forward);
     return true;
 }

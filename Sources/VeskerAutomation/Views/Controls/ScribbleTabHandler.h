@@ -2,10 +2,8 @@
 
 #include "VeskerAutomation/Views/Controls/EventMonitor.h"
 
-#include <functional>
-
 // While active, Tab and Shift-Tab in the main window (without Ctrl, Alt or Meta; Caps Lock and
-// other modifiers do not count) call onTab with forward = not Shift, and are consumed: they
+// other modifiers do not count) emit tabPressed with forward = not Shift, and are consumed: they
 // reach neither the text field nor the window's focus chain. Other keys pass through.
 class ScribbleTabHandler final : public EventMonitor {
     Q_OBJECT
@@ -13,7 +11,8 @@ class ScribbleTabHandler final : public EventMonitor {
 public:
     using EventMonitor::EventMonitor;
 
-    std::function<void(bool forward)> onTab;
+signals:
+    void tabPressed(bool forward);
 
 protected:
     bool handle(QEvent* event) override;

@@ -60,10 +60,10 @@ ChannelStripFader::ChannelStripFader(ChannelState* channel, const QColor& accent
         ControlBinding<double>::readOnly(channel, &ChannelState::normalizedFader, &ChannelState::faderValueChanged));
     fader_->installEventFilter(this);
     setMidiOutputManager(midiOutputManager);
-    nullRow_->onDismiss = [this] {
+    connect(nullRow_, &NullIndicatorRow::dismissClicked, this, [this] {
         if (channel_)
             channel_->setNullTarget(std::nullopt);
-    };
+    });
 
     if (channel) {
         connect(channel, &ChannelState::faderValueChanged, this, &ChannelStripFader::faderValueChanged);

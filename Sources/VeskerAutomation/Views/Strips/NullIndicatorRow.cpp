@@ -86,6 +86,6 @@ void NullIndicatorRow::mouseReleaseEvent(QMouseEvent* event)
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
-    if (click && onDismiss)
-        onDismiss();
+    if (click)
+        emit dismissClicked();
 }

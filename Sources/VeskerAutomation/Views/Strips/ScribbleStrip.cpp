@@ -68,11 +68,11 @@ ScribbleStrip::ScribbleStrip(const QString& placeholder, QWidget* parent)
     connect(field_, &QLineEdit::textEdited, this, &ScribbleStrip::writeName);
     connect(field_, &QLineEdit::returnPressed, this, [this] { setEditing(false); });
 
-    clickOutside_->onClickOutside = [this] { setEditing(false); };
-    tabHandler_->onTab = [this](bool forward) {
+    connect(clickOutside_, &ClickOutsideDetector::clickedOutside, this, [this] { setEditing(false); });
+    connect(tabHandler_, &ScribbleTabHandler::tabPressed, this, [this](bool forward) {
         if (focus_ && focusID_)
             focus_->advance(*focusID_, forward);
-    };
+    });
 }
 
 ScribbleStrip::~ScribbleStrip() = default;

@@ -157,12 +157,16 @@ void ContentView::firstAppearance()
 {
     restoreSavedMIDIConnections();
     scribbleFocus_->setConsoleModel(app_.consoleModel.get());
-    scribbleFocus_->onMove = [this](int index) {
-        // The master column is always in view.
-        if (index < app_.consoleModel->visibleInputs().size())
-            allInputsScrollController_.reveal(StripMetrics::inputStripWidth * index, StripMetrics::inputStripWidth, true);
-    };
-    app_.sessionController->setOnSessionLoaded([this] { recallDefaultSnapshot(); });
+    connect(scribbleFocus_, &ScribbleFocusCoordinator::moved, this, &ContentView::revealInput, Qt::UniqueConnection);
+    connect(app_.sessionController.get(), &SessionController::sessionLoaded, this, &ContentView::recallDefaultSnapshot,
+            Qt::UniqueConnection);
+}
+
+void ContentView::revealInput(int index)
+{
+    // The master column is always in view.
+    if (index < app_.consoleModel->visibleInputs().size())
+        allInputsScrollController_.reveal(StripMetrics::inputStripWidth * index, StripMetrics::inputStripWidth, true);
 }
 
 void ContentView::restoreSavedMIDIConnections()

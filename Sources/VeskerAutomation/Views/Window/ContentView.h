@@ -71,6 +71,8 @@ protected:
 
 private:
     void buildHeader();
+    // Brings the input strip of that index into view (the one Tab moved the editing to).
+    void revealInput(int index);
 
     VeskerAutomationApp& app_;
     HorizontalScrollController allInputsScrollController_;

@@ -213,7 +213,7 @@ private slots:
         ScribbleFocusCoordinator focus;
         focus.setConsoleModel(&rig.console);
         QList<int> moves;
-        focus.onMove = [&](int index) { moves << index; };
+        QObject::connect(&focus, &ScribbleFocusCoordinator::moved, [&](int index) { moves << index; });
         BarRow row(rig, &focus);
         for (int i = inputs; i < 32; ++i)
             row.inputs.at(i)->hide();
