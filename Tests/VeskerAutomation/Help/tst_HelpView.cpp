@@ -190,8 +190,9 @@ private slots:
             QVERIFY(QFileInfo(file).size() > 0);
     }
 
-    void rendersNoResults()
+    void renders()
     {
+        VESKER_RENDER_STEP_ONLY();
         HelpSheet sheet(nullptr);
         sheet.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));

@@ -118,8 +118,9 @@ private slots:
         QVERIFY(inside);
     }
 
-    void screenshots()
+    void renders()
     {
+        VESKER_RENDER_STEP_ONLY();
         ManualChannelSettingsBox box;
         box.setPhantomPower(true);
         box.setSolo(true);

@@ -460,8 +460,9 @@ private slots:
         QCOMPARE(renderWidget(&knob), after);
     }
 
-    void screenshots()
+    void renders()
     {
+        VESKER_RENDER_STEP_ONLY();
         Level values[6];
         QWidget panel;
         panel.setAutoFillBackground(true);

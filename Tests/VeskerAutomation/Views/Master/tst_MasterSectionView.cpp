@@ -599,6 +599,7 @@ private slots:
 
     void renders()
     {
+        VESKER_RENDER_STEP_ONLY();
         {
             Panel panel;
             QCOMPARE(renderScreenshots(panel.view, QStringLiteral("MasterSection")).size(), 4);

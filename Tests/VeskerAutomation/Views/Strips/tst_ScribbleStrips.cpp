@@ -314,6 +314,7 @@ private slots:
 
     void renders()
     {
+        VESKER_RENDER_STEP_ONLY();
         StripRig rig;
         rig.labels.update({QStringLiteral("Kick In"), QStringLiteral("E0553F")}, QStringLiteral("input-1"));
         rig.labels.update({QStringLiteral("A much longer name than fits"), QStringLiteral("4EA8CB")},

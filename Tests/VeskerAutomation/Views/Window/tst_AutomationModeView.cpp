@@ -84,7 +84,7 @@ private slots:
     void buttonsDriveTheEngine();
     void whatTheEngineRefusesIsShownUnavailable();
     void syncWarningExplainsItself();
-    void screenshots();
+    void renders();
 };
 
 void AutomationModeViewTest::showsTheEngine_data()
@@ -281,8 +281,9 @@ void AutomationModeViewTest::syncWarningExplainsItself()
     QVERIFY(view.sizeHint().width() < 400);
 }
 
-void AutomationModeViewTest::screenshots()
+void AutomationModeViewTest::renders()
 {
+    VESKER_RENDER_STEP_ONLY();
     HeaderRig rig;
     PassEngine& engine = *rig.app->passEngine;
     AutomationModeView view(engine);

@@ -106,7 +106,7 @@ private slots:
     void takeIsNamedAndPlayedBack();
     void discardingATake_data();
     void discardingATake();
-    void screenshots();
+    void renders();
 };
 
 void HeaderMenusTest::buttonsCountTheirItems()
@@ -586,8 +586,9 @@ void HeaderMenusTest::discardingATake()
     QVERIFY(engine.clickModeButton(AutomationMode::write));
 }
 
-void HeaderMenusTest::screenshots()
+void HeaderMenusTest::renders()
 {
+    VESKER_RENDER_STEP_ONLY();
     MenusRig rig;
     QWidget row;
     row.setAutoFillBackground(true);

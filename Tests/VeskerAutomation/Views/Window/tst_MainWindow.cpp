@@ -745,8 +745,9 @@ private slots:
         QTRY_COMPARE(header->arrangement(), HeaderView::Arrangement::oneRow);
     }
 
-    void screenshots()
+    void renders()
     {
+        VESKER_RENDER_STEP_ONLY();
         WindowRig rig;
         QVERIFY(rig.showWindow());
         rig.app->loadedItem->set(LoadedItem::Type::snapshot, QStringLiteral("Verse"));

@@ -75,7 +75,7 @@ private slots:
     void locatorRows();
     void captureAndClearEditTheLocators();
     void counterStaysDark();
-    void screenshots();
+    void renders();
 };
 
 void TransportPanelViewTest::counterFollowsTheClock()
@@ -291,8 +291,9 @@ void TransportPanelViewTest::counterStaysDark()
     ViewPalette::apply(Palette::dark());
 }
 
-void TransportPanelViewTest::screenshots()
+void TransportPanelViewTest::renders()
 {
+    VESKER_RENDER_STEP_ONLY();
     PanelRig rig;
     rig.panel.resize(rig.panel.sizeHint());
     QCOMPARE(renderScreenshots(&rig.panel, QStringLiteral("transport-no-timecode")).size(), 4);
