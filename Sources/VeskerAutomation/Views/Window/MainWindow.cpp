@@ -1,13 +1,13 @@
 #include "VeskerAutomation/Views/Window/MainWindow.h"
 
 #include "VeskerAutomation/Persistence/SavedSettings.h"
+#include "VeskerAutomation/Views/Header/DialogFrame.h"
+#include "VeskerAutomation/Views/Settings/SettingsView.h"
 #include "VeskerAutomation/Views/Window/AppAppearance.h"
 #include "VeskerAutomation/Views/Window/ConsoleViewFactory.h"
 #include "VeskerAutomation/Views/Window/ContentView.h"
 #include "VeskerAutomation/Views/Window/DialogFilePanels.h"
-#include "VeskerAutomation/Views/Window/DialogFrame.h"
 #include "VeskerAutomation/Views/Window/KeyboardArrowHandler.h"
-#include "VeskerAutomation/Views/Window/SettingsView.h"
 #include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include <QCloseEvent>

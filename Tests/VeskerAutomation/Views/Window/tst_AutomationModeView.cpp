@@ -1,8 +1,8 @@
 #include "HeaderRig.h"
 
-#include "VeskerAutomation/Views/Window/AutomationModeView.h"
-#include "VeskerAutomation/Views/Window/ModeButton.h"
-#include "VeskerAutomation/Views/Window/SyncWarningView.h"
+#include "VeskerAutomation/Views/Header/AutomationModeView.h"
+#include "VeskerAutomation/Views/Header/ModeButton.h"
+#include "VeskerAutomation/Views/Header/SyncWarningView.h"
 
 #include "VeskerAutomation/Views/ViewTestSupport.h"
 

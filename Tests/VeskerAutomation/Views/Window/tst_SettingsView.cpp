@@ -1,9 +1,9 @@
 #include "VeskerAutomation/Views/Window/WindowTestSupport.h"
 
 #include "VeskerAutomation/Persistence/SavedSettings.h"
+#include "VeskerAutomation/Views/Settings/EndpointPicker.h"
+#include "VeskerAutomation/Views/Settings/SettingsView.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
-#include "VeskerAutomation/Views/Window/EndpointPicker.h"
-#include "VeskerAutomation/Views/Window/SettingsView.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,10 +1,10 @@
 #include "HeaderRig.h"
 
-#include "VeskerAutomation/Views/Window/BorderedButton.h"
-#include "VeskerAutomation/Views/Window/LocatorValueButton.h"
-#include "VeskerAutomation/Views/Window/SymbolButton.h"
-#include "VeskerAutomation/Views/Window/TimecodeCounterView.h"
-#include "VeskerAutomation/Views/Window/TransportPanelView.h"
+#include "VeskerAutomation/Views/Header/BorderedButton.h"
+#include "VeskerAutomation/Views/Header/LocatorValueButton.h"
+#include "VeskerAutomation/Views/Header/SymbolButton.h"
+#include "VeskerAutomation/Views/Header/TimecodeCounterView.h"
+#include "VeskerAutomation/Views/Header/TransportPanelView.h"
 
 #include "VeskerAutomation/Views/ViewTestSupport.h"
 
