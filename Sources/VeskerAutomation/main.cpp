@@ -1,8 +1,8 @@
 #include "PlatformMIDI/DefaultSystem.h"
 #include "PlatformMIDI/System.h"
 
+#include "VeskerAutomation/App/VeskerAutomationApp.h"
 #include "VeskerAutomation/Views/Window/MainWindow.h"
-#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include <QApplication>
 

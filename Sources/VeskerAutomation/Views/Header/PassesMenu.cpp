@@ -1,8 +1,8 @@
 #include "VeskerAutomation/Views/Header/PassesMenu.h"
 
+#include "VeskerAutomation/App/VeskerAutomationApp.h"
 #include "VeskerAutomation/Views/Header/PassRowView.h"
 #include "VeskerAutomation/Views/Header/PopoverPanel.h"
-#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 PassesMenu::PassesMenu(VeskerAutomationApp& app, QWidget* mainWindow, QWidget* parent)
     : ItemListMenu(Symbol::waveform, QStringLiteral("PASSES"), QStringLiteral("No passes yet"), app, mainWindow,

@@ -1,10 +1,10 @@
 #include "VeskerAutomation/Views/Header/SnapshotsMenu.h"
 
+#include "VeskerAutomation/App/VeskerAutomationApp.h"
 #include "VeskerAutomation/Snapshots/SnapshotRecall.h"
 #include "VeskerAutomation/Views/Header/PopoverPanel.h"
 #include "VeskerAutomation/Views/Header/SnapshotRowView.h"
 #include "VeskerAutomation/Views/Header/SymbolButton.h"
-#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 SnapshotsMenu::SnapshotsMenu(VeskerAutomationApp& app, QWidget* mainWindow, QWidget* parent)
     : ItemListMenu(Symbol::cameraAperture, QStringLiteral("SNAPSHOTS"), QStringLiteral("No snapshots yet"), app,

@@ -1,8 +1,8 @@
 #include "VeskerAutomation/Views/Header/ZeroConsoleMenu.h"
 
+#include "VeskerAutomation/App/VeskerAutomationApp.h"
 #include "VeskerAutomation/Views/Header/DialogFrame.h"
 #include "VeskerAutomation/Views/Header/PopupPassThrough.h"
-#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include <QMenu>
 #include <QMessageBox>

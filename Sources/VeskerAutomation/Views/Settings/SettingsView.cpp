@@ -1,9 +1,9 @@
 #include "VeskerAutomation/Views/Settings/SettingsView.h"
 
+#include "VeskerAutomation/App/VeskerAutomationApp.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
 #include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Settings/EndpointPicker.h"
-#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "VeskerAutomation/Views/Window/ChannelAreaView.h"
 
+#include "VeskerAutomation/App/VeskerAutomationApp.h"
 #include "VeskerAutomation/ManualSettings/ManualSettingsStore.h"
 #include "VeskerAutomation/Views/Style/StripMetrics.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 #include "VeskerAutomation/Views/Window/ConsoleViewFactory.h"
 #include "VeskerAutomation/Views/Window/HorizontalOnlyScrollView.h"
 #include "VeskerAutomation/Views/Window/VerticalOnlyScrollView.h"
-#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include <QPainter>
 #include <QScrollBar>

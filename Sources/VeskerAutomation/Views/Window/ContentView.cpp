@@ -1,5 +1,6 @@
 #include "VeskerAutomation/Views/Window/ContentView.h"
 
+#include "VeskerAutomation/App/VeskerAutomationApp.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
 #include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Session/LocateTargets.h"
@@ -15,7 +16,6 @@
 #include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 #include "VeskerAutomation/Views/Window/ChannelAreaView.h"
-#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

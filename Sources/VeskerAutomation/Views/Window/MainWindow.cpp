@@ -1,5 +1,6 @@
 #include "VeskerAutomation/Views/Window/MainWindow.h"
 
+#include "VeskerAutomation/App/VeskerAutomationApp.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
 #include "VeskerAutomation/Views/Header/DialogFrame.h"
 #include "VeskerAutomation/Views/Settings/SettingsView.h"
@@ -8,7 +9,6 @@
 #include "VeskerAutomation/Views/Window/ContentView.h"
 #include "VeskerAutomation/Views/Window/DialogFilePanels.h"
 #include "VeskerAutomation/Views/Window/KeyboardArrowHandler.h"
-#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Support/ControlChanges.h"
-#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
+#include "VeskerAutomation/App/VeskerAutomationApp.h"
 
 #include "PlatformMIDI/VirtualSystem.h"
 #include "VeskerKit/MIDI/TimecodePosition.h"

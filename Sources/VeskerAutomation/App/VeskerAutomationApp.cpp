@@ -1,4 +1,4 @@
-#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
+#include "VeskerAutomation/App/VeskerAutomationApp.h"
 
 #include <QGuiApplication>
 #include <QScreen>
