@@ -3,8 +3,8 @@
 // and with caches rebuilt; and the paints of a fader for a burst of 1,000 console moves.
 // Run: build/Benchmarks/bench_ConsoleControls
 
+#include "VeskerAutomation/Appearance/Palette.h"
 #include "VeskerAutomation/ManualSettings/ManualChannelSettingsBox.h"
-#include "VeskerAutomation/Persistence/Palette.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
 #include "VeskerAutomation/Views/Controls/FaderTrackView.h"
 #include "VeskerAutomation/Views/Controls/MiniFader.h"

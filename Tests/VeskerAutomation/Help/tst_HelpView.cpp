@@ -1,9 +1,9 @@
 #include "VeskerAutomation/Views/ViewTestSupport.h"
 
+#include "VeskerAutomation/Appearance/Palette.h"
 #include "VeskerAutomation/Help/HelpSheet.h"
 #include "VeskerAutomation/Help/HelpTopics.h"
 #include "VeskerAutomation/Help/HelpView.h"
-#include "VeskerAutomation/Persistence/Palette.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "ViewTestSupport.h"
 
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/StripSectionLabel.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"

@@ -1,6 +1,6 @@
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
 
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Style/Glow.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 
 #include <QFont>
 #include <QRectF>

@@ -1,6 +1,6 @@
 #include "VeskerAutomation/Views/Controls/MiniFader.h"
 
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/FaderTrackView.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"

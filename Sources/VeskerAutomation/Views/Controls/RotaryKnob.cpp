@@ -1,6 +1,6 @@
 #include "VeskerAutomation/Views/Controls/RotaryKnob.h"
 
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ClickOutsideDetector.h"
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/ScrollWheelCapture.h"

@@ -1,7 +1,7 @@
 #include "VeskerAutomation/Views/Header/AutomationModeView.h"
 
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Automation/PassEngine.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Header/ModeButton.h"
 #include "VeskerAutomation/Views/Header/SyncWarningView.h"
 #include "VeskerAutomation/Views/Style/Glow.h"

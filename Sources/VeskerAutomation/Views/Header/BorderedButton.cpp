@@ -1,6 +1,6 @@
 #include "VeskerAutomation/Views/Header/BorderedButton.h"
 
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #include "VeskerAutomation/Views/Header/ItemRow.h"
 
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"
 
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #include "VeskerAutomation/Views/Header/LocatorValueButton.h"
 
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 

@@ -1,6 +1,6 @@
 #include "VeskerAutomation/Views/Header/NamingDialog.h"
 
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Header/DialogFrame.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "VeskerAutomation/Views/Header/PopoverPanel.h"
 
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Header/PaintedText.h"
 #include "VeskerAutomation/Views/Header/PopupPassThrough.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"

@@ -1,6 +1,6 @@
 #include "VeskerAutomation/Views/Header/SyncWarningView.h"
 
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Style/Symbols.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"
 

@@ -1,7 +1,7 @@
 #include "VeskerAutomation/Views/Header/TimecodeCounterView.h"
 
-#include "VeskerAutomation/Persistence/Palette.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/Palette.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Style/Glow.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"
 

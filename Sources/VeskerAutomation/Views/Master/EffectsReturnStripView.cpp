@@ -1,7 +1,7 @@
 #include "VeskerAutomation/Views/Master/EffectsReturnStripView.h"
 
-#include "VeskerAutomation/Persistence/ColorHex.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ColorHex.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
 #include "VeskerAutomation/Views/Controls/ControlText.h"
 #include "VeskerAutomation/Views/Controls/FaderTrackView.h"

@@ -1,6 +1,6 @@
 #include "VeskerAutomation/Views/Master/MasterSectionView.h"
 
-#include "VeskerAutomation/Persistence/ColorHex.h"
+#include "VeskerAutomation/Appearance/ColorHex.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
 #include "VeskerAutomation/Views/Controls/RotaryKnob.h"
 #include "VeskerAutomation/Views/Controls/StripDivider.h"

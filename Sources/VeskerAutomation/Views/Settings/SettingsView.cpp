@@ -1,8 +1,8 @@
 #include "VeskerAutomation/Views/Settings/SettingsView.h"
 
 #include "VeskerAutomation/App/VeskerAutomationApp.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Settings/EndpointPicker.h"
 
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #include "VeskerAutomation/Views/Strips/ChannelStripFader.h"
 
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
 #include "VeskerAutomation/Views/Controls/FaderTrackView.h"
 #include "VeskerAutomation/Views/Strips/AutomatedSwitchBinding.h"

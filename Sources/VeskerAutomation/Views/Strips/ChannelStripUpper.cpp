@@ -1,9 +1,9 @@
 #include "VeskerAutomation/Views/Strips/ChannelStripUpper.h"
 
+#include "VeskerAutomation/Appearance/ColorHex.h"
 #include "VeskerAutomation/ManualSettings/ManualChannelSettingsBox.h"
 #include "VeskerAutomation/ManualSettings/ManualSettingsStore.h"
 #include "VeskerAutomation/MIDI/MIDIOutputManager.h"
-#include "VeskerAutomation/Persistence/ColorHex.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
 #include "VeskerAutomation/Views/Controls/ControlText.h"
 #include "VeskerAutomation/Views/Controls/MiniFader.h"

@@ -1,7 +1,7 @@
 #include "VeskerAutomation/Views/Strips/ScribbleStrip.h"
 
-#include "VeskerAutomation/Persistence/ColorHex.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ColorHex.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ClickOutsideDetector.h"
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/ScribbleTabHandler.h"

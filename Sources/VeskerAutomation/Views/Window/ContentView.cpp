@@ -1,8 +1,8 @@
 #include "VeskerAutomation/Views/Window/ContentView.h"
 
 #include "VeskerAutomation/App/VeskerAutomationApp.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Session/LocateTargets.h"
 #include "VeskerAutomation/Snapshots/SnapshotRecall.h"
 #include "VeskerAutomation/Views/Header/AutomationModeView.h"

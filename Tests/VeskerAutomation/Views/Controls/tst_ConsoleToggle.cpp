@@ -1,13 +1,13 @@
 #include "ControlTestSupport.h"
 #include "VeskerAutomation/Views/ViewTestSupport.h"
 
+#include "VeskerAutomation/Appearance/Palette.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/ManualSettings/ManualChannelSettingsBox.h"
-#include "VeskerAutomation/Persistence/Palette.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/StripDivider.h"
 #include "VeskerAutomation/Views/Controls/StripSectionLabel.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 

@@ -2,15 +2,15 @@
 #include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/ViewTestSupport.h"
 
+#include "VeskerAutomation/Appearance/ColorHex.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/ManualSettings/MasterSectionStore.h"
-#include "VeskerAutomation/Persistence/ColorHex.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
 #include "VeskerAutomation/Views/Controls/FaderTrackView.h"
 #include "VeskerAutomation/Views/Controls/RotaryKnob.h"
 #include "VeskerAutomation/Views/Controls/StripSectionLabel.h"
 #include "VeskerAutomation/Views/Master/EffectsReturnStripView.h"
 #include "VeskerAutomation/Views/Master/MasterSectionView.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 #include "VeskerAutomation/Views/Controls/ControlTestSupport.h"
 #include "VeskerAutomation/Views/ViewTestSupport.h"
 
-#include "VeskerAutomation/Persistence/ColorHex.h"
+#include "VeskerAutomation/Appearance/ColorHex.h"
 #include "VeskerAutomation/Views/Controls/ClickOutsideDetector.h"
 #include "VeskerAutomation/Views/Controls/ScribbleTabHandler.h"
 #include "VeskerAutomation/Views/Strips/ChannelScribbleBar.h"

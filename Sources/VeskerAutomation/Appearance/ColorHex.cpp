@@ -1,4 +1,4 @@
-#include "VeskerAutomation/Persistence/ColorHex.h"
+#include "VeskerAutomation/Appearance/ColorHex.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "VeskerAutomation/Persistence/Palette.h"
+#include "VeskerAutomation/Appearance/Palette.h"
 
-#include "VeskerAutomation/Persistence/ColorHex.h"
+#include "VeskerAutomation/Appearance/ColorHex.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 
 #include <QFontMetricsF>
 #include <QHash>
