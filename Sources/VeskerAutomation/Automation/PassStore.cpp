@@ -1,7 +1,7 @@
 #include "VeskerAutomation/Automation/PassStore.h"
 
 #include "VeskerAutomation/Coding/SessionList.h"
-#include "VeskerAutomation/Snapshots/DefaultItemName.h"
+#include "VeskerAutomation/Session/DefaultItemName.h"
 
 PassStore::PassStore(QObject* parent) : SessionStore(parent) {}
 

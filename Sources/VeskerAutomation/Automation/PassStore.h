@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VeskerAutomation/Automation/AutomationPass.h"
-#include "VeskerAutomation/Coding/SessionStore.h"
+#include "VeskerAutomation/Session/SessionStore.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #include "VeskerAutomation/Snapshots/SnapshotStore.h"
 
 #include "VeskerAutomation/Coding/SessionList.h"
-#include "VeskerAutomation/Snapshots/DefaultItemName.h"
+#include "VeskerAutomation/Session/DefaultItemName.h"
 
 SnapshotStore::SnapshotStore(QObject* parent) : SessionStore(parent) {}
 

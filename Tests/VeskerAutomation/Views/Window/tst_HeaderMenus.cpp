@@ -1,7 +1,7 @@
 #include "HeaderRig.h"
 
 #include "VeskerAutomation/ManualSettings/ManualChannelSettingsBox.h"
-#include "VeskerAutomation/Snapshots/DefaultItemName.h"
+#include "VeskerAutomation/Session/DefaultItemName.h"
 #include "VeskerAutomation/Snapshots/SnapshotRecall.h"
 #include "VeskerAutomation/Views/Header/DialogFrame.h"
 #include "VeskerAutomation/Views/Header/NamingDialog.h"

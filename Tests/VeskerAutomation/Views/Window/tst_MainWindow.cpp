@@ -4,8 +4,8 @@
 
 #include "VeskerAutomation/ManualSettings/ManualChannelSettingsBox.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
+#include "VeskerAutomation/Session/DefaultItemName.h"
 #include "VeskerAutomation/Session/SessionDocument.h"
-#include "VeskerAutomation/Snapshots/DefaultItemName.h"
 #include "VeskerAutomation/Snapshots/SnapshotRecall.h"
 #include "VeskerAutomation/Views/Header/BorderedButton.h"
 #include "VeskerAutomation/Views/Header/DialogFrame.h"

@@ -1,4 +1,4 @@
-#include "VeskerAutomation/Snapshots/LoadedItem.h"
+#include "VeskerAutomation/Session/LoadedItem.h"
 
 void LoadedItem::set(Type type, const QString& name)
 {

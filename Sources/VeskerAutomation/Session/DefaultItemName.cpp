@@ -1,4 +1,4 @@
-#include "VeskerAutomation/Snapshots/DefaultItemName.h"
+#include "VeskerAutomation/Session/DefaultItemName.h"
 
 namespace DefaultItemName {
 
