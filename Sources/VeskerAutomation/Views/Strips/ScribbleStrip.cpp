@@ -4,8 +4,8 @@
 #include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ClickOutsideDetector.h"
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
-#include "VeskerAutomation/Views/Controls/ScribbleTabHandler.h"
 #include "VeskerAutomation/Views/Strips/ScribbleFocusCoordinator.h"
+#include "VeskerAutomation/Views/Strips/ScribbleTabHandler.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>

@@ -2,8 +2,8 @@
 
 #include "VeskerAutomation/Views/Controls/ClickOutsideDetector.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
-#include "VeskerAutomation/Views/Controls/ScribbleTabHandler.h"
 #include "VeskerAutomation/Views/Controls/ScrollWheelCapture.h"
+#include "VeskerAutomation/Views/Strips/ScribbleTabHandler.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -4,10 +4,10 @@
 
 #include "VeskerAutomation/Appearance/ColorHex.h"
 #include "VeskerAutomation/Views/Controls/ClickOutsideDetector.h"
-#include "VeskerAutomation/Views/Controls/ScribbleTabHandler.h"
 #include "VeskerAutomation/Views/Strips/ChannelScribbleBar.h"
 #include "VeskerAutomation/Views/Strips/ScribbleFocusCoordinator.h"
 #include "VeskerAutomation/Views/Strips/ScribbleStrip.h"
+#include "VeskerAutomation/Views/Strips/ScribbleTabHandler.h"
 
 #include "VeskerKit/Models/ChannelState.h"
 

@@ -1,4 +1,4 @@
-#include "VeskerAutomation/Views/Controls/ScribbleTabHandler.h"
+#include "VeskerAutomation/Views/Strips/ScribbleTabHandler.h"
 
 #include <QKeyEvent>
 
