@@ -2,6 +2,7 @@
 #include "PlatformMIDI/System.h"
 
 #include "VeskerAutomation/App/VeskerAutomationApp.h"
+#include "VeskerAutomation/MIDI/ApplicationPorts.h"
 #include "VeskerAutomation/Views/Window/MainWindow.h"
 
 #include <QApplication>
@@ -14,7 +15,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral(VESKER_APP_ID));
     QApplication::setDesktopFileName(QStringLiteral(VESKER_APP_ID));
     // Chosen once, before any MIDI client exists; the choice is reported on standard error.
-    PlatformMIDI::setCurrentSystem(PlatformMIDI::openDefaultSystem());
+    PlatformMIDI::setCurrentSystem(PlatformMIDI::openDefaultSystem(ApplicationPorts::patchbayNames()));
 
     VeskerAutomationApp app;
     MainWindow window(app);
