@@ -41,6 +41,9 @@ public:
     Status connectSource(PortRef inputPort, EndpointRef source) override;
     Status disconnectSource(PortRef inputPort, EndpointRef source) override;
     Status send(PortRef outputPort, EndpointRef destination, const EventList& events) override;
+    Status withdraw(PortRef outputPort, std::uint64_t afterNs) override;
+    // A period of the server and a margin.
+    std::uint64_t sendLeadNs() override;
     std::string absenceReason() override;
 
     static constexpr std::chrono::milliseconds reopenInterval{1000};

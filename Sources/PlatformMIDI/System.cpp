@@ -26,6 +26,7 @@ public:
     Status connectSource(PortRef, EndpointRef) override { return StatusCode::noMIDISystem; }
     Status disconnectSource(PortRef, EndpointRef) override { return StatusCode::noMIDISystem; }
     Status send(PortRef, EndpointRef, const EventList&) override { return StatusCode::noMIDISystem; }
+    Status withdraw(PortRef, std::uint64_t) override { return StatusCode::noMIDISystem; }
 
 private:
     static Status fail(ObjectRef* out)

@@ -40,6 +40,9 @@ public:
     // The endpoint of the chosen destination while it is listed, else 0.
     PlatformMIDI::EndpointRef connectedEndpoint() const;
 
+    // How far ahead of its due time the MIDI system needs a message.
+    std::uint64_t sendLeadNs() const { return system_->sendLeadNs(); }
+
 signals:
     void availableDestinationsChanged();
     void connectedDestinationIDChanged();
@@ -56,9 +59,11 @@ protected:
 
     PlatformMIDI::Status outputPortStatus() const { return outputPortStatus_; }
 
-    // Sends MIDI 1.0 bytes (whole messages) to the chosen destination while it is listed.
-    // Returns false when nothing went out.
-    bool sendBytes(const std::vector<std::uint8_t>& bytes);
+    // Sends MIDI 1.0 bytes (whole messages) to the chosen destination while it is listed, due
+    // there at `dueNs` (monotonic; 0: at once). Returns false when nothing went out.
+    bool sendBytes(const std::vector<std::uint8_t>& bytes, std::uint64_t dueNs = 0);
+    // Takes back what was sent and is due after `afterNs`.
+    void withdrawSent(std::uint64_t afterNs);
 
     // Writes "[owner] " + text + a line feed to standard error.
     void log(const QString& text) const;

@@ -41,8 +41,12 @@ public:
 
     // Where playback stands now: the position running between updates from the arrival time of
     // the quarter frame that completed the last one (see TimecodeChase). currentPosition() stays
-    // what timecode last said. Nothing before the first complete cycle or full frame.
-    std::optional<TimecodeChase::Reading> playbackPosition() { return chase_.at(uptime_()); }
+    // what timecode last said. Nothing before the first complete cycle or full frame. `aheadNs`
+    // reads where it will stand that much later (and it never goes back behind that reading).
+    std::optional<TimecodeChase::Reading> playbackPosition(std::uint64_t aheadNs = 0)
+    {
+        return chase_.at(uptime_(), aheadNs);
+    }
     std::uint64_t uptimeNs() const { return uptime_(); }
 
     // What the watchdog timer runs on each tick; tests call it with their own uptime source.

@@ -81,23 +81,26 @@ void TimecodeChase::located(const TimecodePosition& position, std::uint64_t nowN
     floor_.reset();
 }
 
-double TimecodeChase::runningValue(std::uint64_t nowNs) const
+double TimecodeChase::runningValue(std::uint64_t nowNs, std::uint64_t aheadNs) const
 {
     if (held_)
         return heldValue_;
+    const double ahead = static_cast<double>(aheadNs) * realFramesPerSecond(rate_) / 1e9;
+    nowNs += aheadNs;
     // Signed: a stamp may lie a little after the moment it is read (JACK stamps the frame an
     // event belongs to, within the period being processed).
     const double elapsedNs = nowNs >= anchorNs_ ? static_cast<double>(nowNs - anchorNs_)
                                                 : -static_cast<double>(anchorNs_ - nowNs);
     const double value = anchorValue_ + elapsedNs * realFramesPerSecond(rate_) / 1e9;
-    return std::min(value, cap_);
+    return std::min(value, cap_ + ahead);
 }
 
-std::optional<TimecodeChase::Reading> TimecodeChase::at(std::uint64_t nowNs)
+std::optional<TimecodeChase::Reading> TimecodeChase::at(std::uint64_t nowNs, std::uint64_t aheadNs)
 {
     if (!hasPosition_)
         return std::nullopt;
-    double value = runningValue(nowNs);
+    double value = runningValue(nowNs, aheadNs);
+    const double cap = cap_ + static_cast<double>(aheadNs) * realFramesPerSecond(rate_) / 1e9;
     if (floor_ && value < *floor_)
         value = *floor_;
     floor_ = value;
@@ -106,7 +109,7 @@ std::optional<TimecodeChase::Reading> TimecodeChase::at(std::uint64_t nowNs)
     Reading reading;
     reading.position = TimecodePosition(rate_, totalFramesOfReal(rate_, static_cast<std::int64_t>(whole)));
     reading.fraction = std::max(0.0, value - whole);
-    if (!held_ && value < cap_) {
+    if (!held_ && value < cap) {
         const double ns = (whole + 1 - value) * 1e9 / realFramesPerSecond(rate_);
         reading.nsToNextFrame = static_cast<std::uint64_t>(std::ceil(std::max(ns, 0.0)));
     }

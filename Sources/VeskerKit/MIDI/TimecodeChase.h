@@ -37,8 +37,10 @@ public:
     void received(const TimecodePosition& completed, std::uint64_t arrivalNs);
     // A full-frame message, handled at `nowNs`.
     void located(const TimecodePosition& position, std::uint64_t nowNs);
-    // The position at `nowNs`; nothing before any timecode came.
-    std::optional<Reading> at(std::uint64_t nowNs);
+    // The position at `nowNs`; nothing before any timecode came. With `aheadNs`, where it will
+    // stand that much later if timecode goes on (the two frames it may run past the last
+    // completed position count from `nowNs`).
+    std::optional<Reading> at(std::uint64_t nowNs, std::uint64_t aheadNs = 0);
 
     // Real frames per second of a rate, and frame numbers counted without gaps (drop-frame skips
     // the frame numbers 0 and 1 of most minutes; the other rates count as their positions do).
@@ -47,7 +49,7 @@ public:
     static std::int64_t totalFramesOfReal(MTCFrameRate rate, std::int64_t realFrame);
 
 private:
-    double runningValue(std::uint64_t nowNs) const;
+    double runningValue(std::uint64_t nowNs, std::uint64_t aheadNs = 0) const;
 
     bool hasPosition_ = false;
     bool held_ = false;
