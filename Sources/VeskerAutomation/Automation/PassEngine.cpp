@@ -479,16 +479,9 @@ void PassEngine::tick()
     // Every mode plays and records at the running position, which moves on between updates;
     // READ plays it ahead.
     const std::uint64_t lead = rolling && mode_ == AutomationMode::read ? playbackLeadNs() : 0;
-    const std::uint64_t readAt = mtcClock_.uptimeNs() + lead;
     const std::optional<TimecodeChase::Reading> reading =
         rolling ? mtcClock_.playbackPosition(lead) : std::optional<TimecodeChase::Reading>();
-    frameClock_.reset();
-    if (reading && lead > 0) {
-        const MTCFrameRate rate = reading->position.frameRate;
-        const double frameNs = 1e9 / TimecodeChase::realFramesPerSecond(rate);
-        frameClock_ = FrameClock{rate, TimecodeChase::realFrame(rate, reading->position.totalFrames()),
-                                 double(readAt) - reading->fraction * frameNs, frameNs};
-    }
+    aheadRate_ = reading && lead > 0 ? std::optional<MTCFrameRate>(reading->position.frameRate) : std::nullopt;
     const std::optional<TimecodePosition> position =
         reading ? std::optional<TimecodePosition>(reading->position) : mtcClock_.currentPosition();
 
@@ -541,12 +534,11 @@ std::uint64_t PassEngine::playbackLeadNs() const
 
 std::uint64_t PassEngine::dueOf(const Source& source, std::int64_t offset) const
 {
-    if (!frameClock_ || frameClock_->rate != source.rate)
+    if (!aheadRate_ || *aheadRate_ != source.rate)
         return 0;
     const std::int64_t frame =
         TimecodeChase::realFrame(source.rate, FrameOffset::saturatingAdd(source.start.totalFrames(), offset));
-    const double due = frameClock_->startNs + double(frame - frameClock_->realFrame) * frameClock_->frameNs;
-    return due < 1 ? 1 : static_cast<std::uint64_t>(due);
+    return mtcClock_.frameStartNs(frame).value_or(0);
 }
 
 void PassEngine::withdrawScheduled()

@@ -264,18 +264,12 @@ private:
     std::vector<StepEvent> stepEvents_;
 
     // READ plays ahead of the running position by what the MIDI system needs to place each move
-    // at its frame's time: where that frame begins on the monotonic clock, from the reading.
-    struct FrameClock {
-        MTCFrameRate rate = MTCFrameRate::fps30;
-        std::int64_t realFrame = 0; // of the reading's frame
-        double startNs = 0;         // when it begins
-        double frameNs = 0;
-    };
+    // at the time its frame begins.
     std::uint64_t playbackLeadNs() const;
     std::uint64_t dueOf(const Source& source, std::int64_t offset) const;
     // Takes back what was handed over ahead and is not due yet: a stop, a locate, a mode change.
     void withdrawScheduled();
-    std::optional<FrameClock> frameClock_;
+    std::optional<MTCFrameRate> aheadRate_; // while playing ahead, at that rate
     std::uint64_t playbackDue_ = 0; // of the move being sent, 0 for at once
     bool scheduledSent_ = false;
 };

@@ -48,6 +48,9 @@ public:
         return chase_.at(uptime_(), aheadNs);
     }
     std::uint64_t uptimeNs() const { return uptime_(); }
+    // When the frame `realFrame` (see TimecodeChase) begins on the uptime clock while timecode
+    // runs on; nothing while the position is held.
+    std::optional<std::uint64_t> frameStartNs(std::int64_t realFrame) const { return chase_.startOf(realFrame); }
 
     // What the watchdog timer runs on each tick; tests call it with their own uptime source.
     void watchdogTick();

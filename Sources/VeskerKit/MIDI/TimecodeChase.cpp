@@ -81,6 +81,14 @@ void TimecodeChase::located(const TimecodePosition& position, std::uint64_t nowN
     floor_.reset();
 }
 
+std::optional<std::uint64_t> TimecodeChase::startOf(std::int64_t realFrame) const
+{
+    if (!hasPosition_ || held_)
+        return std::nullopt;
+    const double ns = double(anchorNs_) + (double(realFrame) - anchorValue_) * 1e9 / realFramesPerSecond(rate_);
+    return ns < 1 ? std::uint64_t(1) : static_cast<std::uint64_t>(ns);
+}
+
 double TimecodeChase::runningValue(std::uint64_t nowNs, std::uint64_t aheadNs) const
 {
     if (held_)
