@@ -463,9 +463,9 @@ inline QString runWithdrawal(const std::shared_ptr<PlatformMIDI::System>& system
 }
 
 // What is wrong with a recall's spacing: each message must leave a DIN cable's time after the
-// one before it. A shared machine now and then wakes the output late, so some (one in ten) may
-// come closer together.
-inline QString judgeSpacing(const Spacing& spacing)
+// one before it. A shared machine now and then wakes the output late, so some (one in `oneIn`)
+// may come closer together.
+inline QString judgeSpacing(const Spacing& spacing, qsizetype oneIn = 10)
 {
     if (!spacing.failure.isEmpty())
         return spacing.failure;
@@ -475,7 +475,7 @@ inline QString judgeSpacing(const Spacing& spacing)
     const auto [low, high] = std::minmax_element(spacing.gapsMs.begin(), spacing.gapsMs.end());
     qInfo("gaps from %.2f to %.2f ms, %d of %d under %.2f ms", *low, *high, int(close), int(spacing.gapsMs.size()),
           messageMs / 2);
-    if (close * 10 > qsizetype(spacing.gapsMs.size()))
+    if (close * oneIn > qsizetype(spacing.gapsMs.size()))
         return QString("%1 of %2 messages came less than %3 ms after the one before")
             .arg(close).arg(spacing.gapsMs.size()).arg(messageMs / 2);
     return {};

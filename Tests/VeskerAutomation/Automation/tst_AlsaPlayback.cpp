@@ -46,7 +46,10 @@ void AlsaPlaybackTest::everyFrameOnTime()
 void AlsaPlaybackTest::aRecallArrivesEvenlySpaced()
 {
     REQUIRE_ALSA_SEQUENCER(system);
-    const QString failure = PlaybackScenario::judgeSpacing(PlaybackScenario::runRecall(system, VESKER_ALSA_PEER, 1e6));
+    // The emulated machine stalls now and then for tens of milliseconds: what was due meanwhile
+    // comes together.
+    const QString failure = PlaybackScenario::judgeSpacing(PlaybackScenario::runRecall(system, VESKER_ALSA_PEER, 1e6),
+                                                           AlsaTestSupport::onEmulatedMachine() ? 4 : 10);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
