@@ -477,10 +477,12 @@ void PassEngine::tick()
     const bool rolling =
         mode_ != AutomationMode::off && mtcClock_.isRunning() && mtcClock_.currentPosition().has_value();
     // Every mode plays and records at the running position, which moves on between updates;
-    // READ plays it ahead.
-    const std::uint64_t lead = rolling && mode_ == AutomationMode::read ? playbackLeadNs() : 0;
+    // READ and UPDATE play it ahead, and UPDATE records where it stands now.
+    const std::uint64_t lead =
+        rolling && (mode_ == AutomationMode::read || mode_ == AutomationMode::update) ? playbackLeadNs() : 0;
     const std::optional<TimecodeChase::Reading> reading =
         rolling ? mtcClock_.playbackPosition(lead) : std::optional<TimecodeChase::Reading>();
+    const std::optional<TimecodeChase::Reading> present = lead > 0 ? mtcClock_.playbackPosition() : reading;
     aheadRate_ = reading && lead > 0 ? std::optional<MTCFrameRate>(reading->position.frameRate) : std::nullopt;
     const std::optional<TimecodePosition> position =
         reading ? std::optional<TimecodePosition>(reading->position) : mtcClock_.currentPosition();
@@ -497,7 +499,7 @@ void PassEngine::tick()
             writeStep(*position);
             break;
         case AutomationMode::update:
-            updateStep(*position);
+            updateStep(present->position, *position);
             break;
         case AutomationMode::read:
             if (selectedSource_)
@@ -785,7 +787,7 @@ std::int64_t PassEngine::automationValue(const Source& source, int slot, std::in
     return baseline[trackIndex(slot, Track::fader)].value_or(0);
 }
 
-void PassEngine::updateStep(const TimecodePosition& position)
+void PassEngine::updateStep(const TimecodePosition& position, const TimecodePosition& playPosition)
 {
     if (!take_) {
         if (!selectedSource_ || hasUnsavedTake())
@@ -821,7 +823,7 @@ void PassEngine::updateStep(const TimecodePosition& position)
         setTrim(slot, touch->trim);
     }
 
-    playbackStep(source, offset);
+    playbackStep(source, std::max(offset, FrameOffset::between(source.start, playPosition, source.rate)));
 
     for (int slot = 0; slot < channelCount; ++slot) {
         const auto index = static_cast<std::size_t>(slot);

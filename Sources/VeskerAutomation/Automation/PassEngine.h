@@ -211,7 +211,8 @@ private:
     void writeStep(const TimecodePosition& position);
     void startWriteTake(const TimecodePosition& position);
     void recordWriteEvent(int slot, Track track, std::int64_t value, std::int64_t offset);
-    void updateStep(const TimecodePosition& position);
+    // Records at `position`, plays at `playPosition` (ahead of it, or the same).
+    void updateStep(const TimecodePosition& position, const TimecodePosition& playPosition);
     void startUpdateTake(const TimecodePosition& position);
     std::int64_t automationValue(const Source& source, int slot, std::int64_t offset, const BaselineTable& baseline) const;
     // Ends the take in progress: an UPDATE take gets its trimmed events, and a take that holds

@@ -174,13 +174,13 @@ void MIDIOutputManager::queueSwitches(std::uint8_t status, const ChannelKind& ki
 
 void MIDIOutputManager::queue(ControlChange message)
 {
-    for (ControlChange& waiting : pending_) {
-        if (waiting.status == message.status && waiting.controller == message.controller) {
-            // In its place, and no earlier than the value it replaces was due.
-            waiting.value = message.value;
-            if (waiting.due != 0 || message.due != 0)
-                waiting.due = std::max(waiting.due, message.due);
-            return;
+    // A message with a time of its own is a move of its frame: each one goes.
+    if (message.due == 0) {
+        for (ControlChange& waiting : pending_) {
+            if (waiting.due == 0 && waiting.status == message.status && waiting.controller == message.controller) {
+                waiting.value = message.value;
+                return;
+            }
         }
     }
     pending_.push_back(message);

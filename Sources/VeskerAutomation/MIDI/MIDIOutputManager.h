@@ -25,9 +25,9 @@ class ConsoleModel;
 // nor arrives in bursts; the main thread never waits for them. A message may be given a due
 // time of its own (monotonic): it leaves then, or as soon as the wire is free after it. Each is
 // handed to the MIDI system as far ahead of its due time as the system needs (and a little more
-// where it schedules), and the system places it at that time. A value for a controller that is
-// still waiting here replaces the waiting one in its place, so nothing stale goes out and the
-// queue never holds more than one message per controller.
+// where it schedules), and the system places it at that time. A value without a time of its own
+// for a controller that is still waiting here replaces the waiting one in its place, so nothing
+// stale goes out and the queue holds at most one such message per controller.
 class MIDIOutputManager : public MIDIOutputSide {
     Q_OBJECT
 

@@ -42,7 +42,7 @@ public:
     // Where playback stands now: the position running between updates from the arrival time of
     // the quarter frame that completed the last one (see TimecodeChase). currentPosition() stays
     // what timecode last said. Nothing before the first complete cycle or full frame. `aheadNs`
-    // reads where it will stand that much later (and it never goes back behind that reading).
+    // reads where it will stand that much later if timecode goes on.
     std::optional<TimecodeChase::Reading> playbackPosition(std::uint64_t aheadNs = 0)
     {
         return chase_.at(uptime_(), aheadNs);

@@ -89,29 +89,30 @@ std::optional<std::uint64_t> TimecodeChase::startOf(std::int64_t realFrame) cons
     return ns < 1 ? std::uint64_t(1) : static_cast<std::uint64_t>(ns);
 }
 
-double TimecodeChase::runningValue(std::uint64_t nowNs, std::uint64_t aheadNs) const
+double TimecodeChase::runningValue(std::uint64_t nowNs) const
 {
     if (held_)
         return heldValue_;
-    const double ahead = static_cast<double>(aheadNs) * realFramesPerSecond(rate_) / 1e9;
-    nowNs += aheadNs;
     // Signed: a stamp may lie a little after the moment it is read (JACK stamps the frame an
     // event belongs to, within the period being processed).
     const double elapsedNs = nowNs >= anchorNs_ ? static_cast<double>(nowNs - anchorNs_)
                                                 : -static_cast<double>(anchorNs_ - nowNs);
     const double value = anchorValue_ + elapsedNs * realFramesPerSecond(rate_) / 1e9;
-    return std::min(value, cap_ + ahead);
+    return std::min(value, cap_);
 }
 
 std::optional<TimecodeChase::Reading> TimecodeChase::at(std::uint64_t nowNs, std::uint64_t aheadNs)
 {
     if (!hasPosition_)
         return std::nullopt;
-    double value = runningValue(nowNs, aheadNs);
-    const double cap = cap_ + static_cast<double>(aheadNs) * realFramesPerSecond(rate_) / 1e9;
+    double value = runningValue(nowNs);
     if (floor_ && value < *floor_)
         value = *floor_;
     floor_ = value;
+    // Ahead: as far on as the time, from where it stands now (the floor holds readings now).
+    const double ahead = held_ ? 0 : static_cast<double>(aheadNs) * realFramesPerSecond(rate_) / 1e9;
+    value += ahead;
+    const double cap = cap_ + ahead;
 
     const double whole = std::floor(value + frameEpsilon);
     Reading reading;

@@ -52,7 +52,7 @@ public:
     static std::int64_t totalFramesOfReal(MTCFrameRate rate, std::int64_t realFrame);
 
 private:
-    double runningValue(std::uint64_t nowNs, std::uint64_t aheadNs = 0) const;
+    double runningValue(std::uint64_t nowNs) const;
 
     bool hasPosition_ = false;
     bool held_ = false;
