@@ -547,7 +547,7 @@ Status AlsaSystem::withdraw(PortRef outputPort, std::uint64_t afterNs)
         std::lock_guard lock(stateMutex_);
         Port* port = nullptr;
         if (const Status status = portLocked(outputPort, false, &port); status != StatusCode::noError)
-            return status;
+            return failed(status, {});
         client = clients_.at(port->client).get();
         alsaPort = port->alsaPort;
     }
@@ -564,7 +564,7 @@ Status AlsaSystem::withdraw(PortRef outputPort, std::uint64_t afterNs)
     snd_seq_remove_events_set_time(remove, &after);
     snd_seq_remove_events_set_tag(remove, scheduleTag(alsaPort));
     const int result = snd_seq_remove_events(client->seq, remove);
-    return result < 0 ? statusFromAlsa(result) : StatusCode::noError;
+    return result < 0 ? failed(statusFromAlsa(result), alsaReason(result)) : StatusCode::noError;
 }
 
 std::uint64_t AlsaSystem::sendLeadNs()

@@ -1017,7 +1017,7 @@ Status JackSystem::withdraw(PortRef outputPort, std::uint64_t afterNs)
     {
         std::lock_guard lock(stateMutex_);
         if (const Status status = portLocked(outputPort, false, &port); status != StatusCode::noError)
-            return status;
+            return failed(status, {});
         client = clients_.at(port->client).get();
     }
     std::lock_guard sending(port->sendMutex);
