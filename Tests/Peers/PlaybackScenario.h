@@ -200,7 +200,7 @@ struct Result {
 // after timecode does.
 inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QString& peerProgram,
                   MTCFrameRate rate, std::int64_t timecodeStart, std::int64_t frames, double periodFrames,
-                  std::int64_t lead = leadIn)
+                  std::int64_t lead = leadIn, std::optional<std::int64_t> stopAfter = std::nullopt)
 {
     Result result;
     const QString suffix = QString::number(QCoreApplication::applicationPid()) + "-" + QString::number(rateCode(rate));
@@ -270,6 +270,26 @@ inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QSt
     const QStringList startFields = started->split(' ');
     const double t0 = startFields.value(1).toDouble();
     const double sampleRate = startFields.value(2).toDouble();
+    const int input1 = int(MIDIChannelMapping::faderCC(ChannelKind::input(1)));
+    if (stopAfter) {
+        // READ left while rolling, as soon as frame `stopAfter`'s move is heard: the model shows
+        // what the console was last sent, not a move handed over ahead and taken back.
+        const QString heard = QString(" %1 %2").arg(input1, 2, 16, QChar('0')).arg(firstInputValue(*stopAfter), 2, 16, QChar('0')).toUpper();
+        spin([&] { return !recorder.lines("at ").filter(heard).isEmpty(); }, 10000);
+        // Left the moment the next frame's move is handed over, before it is due.
+        spin([&] { return console.inputs().at(0)->faderValue() == firstInputValue(*stopAfter + 1); }, 1000);
+        engine.setMode(AutomationMode::off);
+        timecode.waitForLine("mtc-done", 60000);
+        spin([] { return false; }, 200);
+        int lastSent = -1;
+        for (const QString& line : recorder.lines("at "))
+            if (line.section(' ', 3, 3).toInt(nullptr, 16) == input1)
+                lastSent = line.section(' ', 4, 4).toInt(nullptr, 16);
+        const std::int64_t shown = console.inputs().at(0)->faderValue();
+        if (lastSent != shown)
+            result.failure = QString("input 1 shows %1 after READ was left; the console was last sent %2").arg(shown).arg(lastSent);
+        return result;
+    }
     if (!timecode.waitForLine("mtc-done", 60000)) {
         result.failure = "the timecode did not end";
         return result;

@@ -6,6 +6,8 @@
 #include "VeskerAutomation/MIDI/MIDIOutputManager.h"
 #include "VeskerAutomation/Snapshots/SnapshotStore.h"
 
+#include "PlatformMIDI/EventList.h"
+
 #include "VeskerKit/MIDI/MTCClock.h"
 #include "VeskerKit/MIDI/TimecodeChase.h"
 #include "VeskerKit/Models/ChannelState.h"
@@ -551,6 +553,43 @@ void PassEngine::withdrawScheduled()
     midiOutputManager_.withdrawScheduled();
     // What was taken back may be what these say went out.
     lastValues_.fill(std::nullopt);
+    showDueValues();
+}
+
+void PassEngine::noteHandedOver(std::size_t track, std::int64_t value)
+{
+    const std::uint64_t now = PlatformMIDI::monotonicNowNs();
+    std::vector<AheadMove>& moves = aheadMoves_[track];
+    const auto pending = std::find_if(moves.begin(), moves.end(), [&](const AheadMove& m) { return m.due > now; });
+    if (pending != moves.begin())
+        dueValues_[track] = std::prev(pending)->value;
+    moves.erase(moves.begin(), pending);
+    if (playbackDue_ > now)
+        moves.push_back({playbackDue_, value});
+    else {
+        moves.clear();
+        dueValues_[track] = value;
+    }
+}
+
+void PassEngine::showDueValues()
+{
+    const std::uint64_t now = PlatformMIDI::monotonicNowNs();
+    for (std::size_t t = 0; t < trackCount; ++t) {
+        std::vector<AheadMove>& moves = aheadMoves_[t];
+        const auto pending = std::find_if(moves.begin(), moves.end(), [&](const AheadMove& m) { return m.due > now; });
+        if (pending != moves.begin())
+            dueValues_[t] = std::prev(pending)->value;
+        const bool withdrawn = pending != moves.end();
+        moves.clear();
+        if (!withdrawn || !dueValues_[t])
+            continue;
+        const int slot = static_cast<int>(t / 2);
+        const Track track = t % 2 == 0 ? Track::fader : Track::switches;
+        if (track == Track::fader && take_ && take_->touches[t / 2].has_value())
+            continue; // shows the trimmed value
+        showPlayback(slot, track, *dueValues_[t]);
+    }
 }
 
 void PassEngine::sendFader(int slot, std::int64_t value)
@@ -577,6 +616,16 @@ void PassEngine::sendSwitches(int slot, std::int64_t switchByte)
 
 void PassEngine::applyPlayback(int slot, Track track, std::int64_t value)
 {
+    showPlayback(slot, track, value);
+    noteHandedOver(trackIndex(slot, track), value);
+    if (track == Track::fader)
+        sendFader(slot, value);
+    else
+        sendSwitches(slot, value);
+}
+
+void PassEngine::showPlayback(int slot, Track track, std::int64_t value)
+{
     const auto index = static_cast<std::size_t>(slot);
     ChannelState* channel = channels_[index];
     if (track == Track::fader) {
@@ -588,7 +637,6 @@ void PassEngine::applyPlayback(int slot, Track track, std::int64_t value)
             knownFaders_[index] = value;
         }
         channel->setLastUpdate(now());
-        sendFader(slot, value);
     } else {
         const MIDIChannelMapping::SwitchFlags flags = MIDIChannelMapping::decodeSwitchByte(value);
         channel->setMonMuted(flags.monMuted);
@@ -596,7 +644,6 @@ void PassEngine::applyPlayback(int slot, Track track, std::int64_t value)
         channel->setEqOn(flags.eqOn);
         channel->setChanMuted(flags.chanMuted);
         channel->setLastUpdate(now());
-        sendSwitches(slot, value);
     }
 }
 

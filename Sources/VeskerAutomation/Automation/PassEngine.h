@@ -206,6 +206,8 @@ private:
     void resetPlaybackRun();
     void playbackStep(const Source& source, std::int64_t offset);
     void applyPlayback(int slot, Track track, std::int64_t value);
+    // The model's part of a played value.
+    void showPlayback(int slot, Track track, std::int64_t value);
     void sendFader(int slot, std::int64_t value);
     void sendSwitches(int slot, std::int64_t switchByte);
     void writeStep(const TimecodePosition& position);
@@ -273,4 +275,14 @@ private:
     std::optional<MTCFrameRate> aheadRate_; // while playing ahead, at that rate
     std::uint64_t playbackDue_ = 0; // of the move being sent, 0 for at once
     bool scheduledSent_ = false;
+    // The model shows a move when it is handed over. Per track, the moves handed over and not yet
+    // due, and the value in force before them: a withdrawal takes the model back to what was due.
+    struct AheadMove {
+        std::uint64_t due;
+        std::int64_t value;
+    };
+    std::array<std::vector<AheadMove>, trackCount> aheadMoves_{};
+    std::array<std::optional<std::int64_t>, trackCount> dueValues_{};
+    void noteHandedOver(std::size_t track, std::int64_t value);
+    void showDueValues();
 };

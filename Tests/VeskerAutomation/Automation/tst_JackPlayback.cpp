@@ -19,6 +19,7 @@ private slots:
     void everyFrameOnTime();
     void aRecallArrivesEvenlySpaced();
     void whatIsTakenBackNeverPlays();
+    void leavingReadShowsWhatWasSent();
 };
 
 void JackPlaybackTest::everyFrameOnTime_data()
@@ -65,6 +66,15 @@ void JackPlaybackTest::whatIsTakenBackNeverPlays()
     REQUIRE_JACK_SYSTEM(system);
     const QString failure = PlaybackScenario::runWithdrawal(system, VESKER_JACK_PEER);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void JackPlaybackTest::leavingReadShowsWhatWasSent()
+{
+    REQUIRE_JACK_SYSTEM(system);
+    // READ left 40 frames into a pass that moves input 1 every frame.
+    const PlaybackScenario::Result result = PlaybackScenario::run(system, VESKER_JACK_PEER, MTCFrameRate::fps25, 0,
+                                                                  100, 0, PlaybackScenario::leadIn, 40);
+    QVERIFY2(result.failure.isEmpty(), qPrintable(result.failure));
 }
 
 QTEST_GUILESS_MAIN(JackPlaybackTest)
