@@ -1,6 +1,5 @@
 #include "VeskerAutomation/Coding/JsonReader.h"
 
-
 #include <charconv>
 #include <cmath>
 
@@ -29,6 +28,64 @@ void DecodeError::prependIndex(std::size_t index)
 namespace JsonRead {
 
 namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The text with ".0" after each number of integer form that does not fit in 64 bits, so that
+// the parser reads it as a double; empty when there is none.
+std::string widenBigIntegers(std::string_view text)
+{
+    std::string result;
+    std::size_t copied = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (c != '-' && !isDigit(c))
+            continue;
+        const std::size_t start = i;
+        if (c == '-')
+            ++i;
+        while (i < text.size() && isDigit(text[i]))
+            ++i;
+        const std::size_t digitsEnd = i;
+        if (i < text.size() && (text[i] == '.' || text[i] == 'e' || text[i] == 'E')) {
+            while (i < text.size() && (isDigit(text[i]) || text[i] == '.' || text[i] == 'e' || text[i] == 'E'
+                                       || text[i] == '+' || text[i] == '-'))
+                ++i;
+        } else {
+            const char* first = text.data() + start;
+            const char* last = text.data() + digitsEnd;
+            std::int64_t asSigned = 0;
+            std::uint64_t asUnsigned = 0;
+            const std::errc error =
+                c == '-' ? std::from_chars(first, last, asSigned).ec : std::from_chars(first, last, asUnsigned).ec;
+            if (error == std::errc::result_out_of_range) {
+                result.append(text.data() + copied, digitsEnd - copied);
+                result += ".0";
+                copied = digitsEnd;
+            }
+        }
+        i -= 1;
+    }
+    if (copied == 0)
+        return {};
+    result.append(text.data() + copied, text.size() - copied);
+    return result;
+}
 
 const char* typeName(const JsonValue& value)
 {
@@ -110,6 +167,17 @@ bool isHex(char c)
 }
 
 } // namespace
+
+simdjson::error_code parse(simdjson::dom::parser& parser, std::string_view text, bool padded, JsonValue& root)
+{
+    const simdjson::error_code error = parser.parse(text.data(), text.size(), !padded).get(root);
+    if (error != simdjson::NUMBER_ERROR)
+        return error;
+    const std::string widened = widenBigIntegers(text);
+    if (widened.empty())
+        return error;
+    return parser.parse(widened).get(root);
+}
 
 void fail(std::string description)
 {

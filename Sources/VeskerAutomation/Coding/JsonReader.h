@@ -42,6 +42,11 @@ namespace JsonRead {
 
 using Object = simdjson::dom::object;
 
+// Parses a whole text. The parser refuses integer digits beyond the 64-bit range; such a number
+// reads as the floating-point number it is (an integer field then says it does not fit).
+// `padded`: the text has simdjson::SIMDJSON_PADDING readable bytes past its end.
+simdjson::error_code parse(simdjson::dom::parser& parser, std::string_view text, bool padded, JsonValue& root);
+
 [[noreturn]] void fail(std::string description);
 
 Object object(const JsonValue& value);

@@ -191,7 +191,7 @@ SessionDocument::Decoding SessionDocument::decode(const QByteArray& json)
     const bool padded = json.capacity() - json.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
     simdjson::dom::element root;
     const simdjson::error_code parsed =
-        parser.parse(reinterpret_cast<const std::uint8_t*>(json.constData()), std::size_t(json.size()), !padded).get(root);
+        JsonRead::parse(parser, std::string_view(json.constData(), std::size_t(json.size())), padded, root);
     if (parsed != simdjson::SUCCESS) {
         // The parser's own words mean nothing to someone who picked a picture by mistake.
         result.error = QStringLiteral("The data isn't a session: it isn't JSON text, or it is damaged.");

@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <bit>
+#include <limits>
+
 namespace {
 
 using TestFiles::fixture;
@@ -154,6 +157,10 @@ private slots:
         QTest::newRow("frame offset beyond 64 bits")
             << R"("frameOffset":25,)" << R"("frameOffset":18446744073709551615,)" << QStringList{"passes"}
             << "does not fit in a 64-bit integer" << QStringList{};
+        QTest::newRow("frame offset of integer digits beyond 64 bits")
+            << R"("frameOffset":25,)" << R"("frameOffset":-92233720368547758080,)" << QStringList{"passes"}
+            << "passes[0].events[1].frameOffset: The number -92233720368547758080 does not fit in a 64-bit integer."
+            << QStringList{};
         QTest::newRow("frame rate 4")
             << R"("frameRate": 1,
       "startTimecode")" << R"("frameRate": 4,
@@ -330,6 +337,43 @@ private slots:
         QCOMPARE(*decoding.document, decodeWhole(valid_));
     }
 
+    void numbersAtTheEdgesSurviveASave_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<double>("read");
+        QTest::newRow("beyond 64 bits") << QByteArray("-92233720368547758072.5") << -92233720368547758072.5;
+        QTest::newRow("integer digits beyond 64 bits") << QByteArray("-92233720368547758080") << -92233720368547758080.0;
+        QTest::newRow("2^64") << QByteArray("18446744073709551616") << 18446744073709551616.0;
+        QTest::newRow("negative zero") << QByteArray("-0.0") << -0.0;
+        QTest::newRow("1e308") << QByteArray("1e308") << 1e308;
+        QTest::newRow("largest") << QByteArray("1.7976931348623157e308") << std::numeric_limits<double>::max();
+        QTest::newRow("smallest") << QByteArray("5e-324") << 5e-324;
+        QTest::newRow("2^53") << QByteArray("9007199254740992") << 9007199254740992.0;
+        QTest::newRow("-2^53") << QByteArray("-9007199254740992") << -9007199254740992.0;
+        QTest::newRow("2^63") << QByteArray("9223372036854775808") << 9223372036854775808.0;
+        QTest::newRow("-2^63") << QByteArray("-9223372036854775808") << -9223372036854775808.0;
+    }
+
+    // A level a file holds is kept bit for bit through a save and the next open.
+    void numbersAtTheEdgesSurviveASave()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(double, read);
+        QByteArray text = valid_;
+        QCOMPARE(text.count(R"("aux2Level": 20,)"), 1);
+        text.replace(R"("aux2Level": 20,)", R"("aux2Level": )" + written + ",");
+        const SessionDocument::Decoding first = SessionDocument::decode(text);
+        QVERIFY2(first.document, qPrintable(first.error));
+        QCOMPARE(keys(first.fallenBack), QStringList());
+        QCOMPARE(std::bit_cast<quint64>(first.document->masterSection.aux2Level), std::bit_cast<quint64>(read));
+        const std::string saved = first.document->encode();
+        const SessionDocument::Decoding second = SessionDocument::decode(QByteArray::fromStdString(saved));
+        QVERIFY2(second.document, qPrintable(second.error));
+        QCOMPARE(keys(second.fallenBack), QStringList());
+        QCOMPARE(std::bit_cast<quint64>(second.document->masterSection.aux2Level), std::bit_cast<quint64>(read));
+        QCOMPARE(second.document->encode(), saved);
+    }
+
     void oneReadableKeyMakesASession_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -362,6 +406,8 @@ private slots:
         QVERIFY(decoding.document);
         QVERIFY(decoding.fallenBack.isEmpty());
         QCOMPARE(*decoding.document, document);
+        // Equal as text too, which a zero's sign must be for that.
+        QCOMPARE(decoding.document->encode(), text);
     }
 
     void theWrittenFormIsTheOriginalsForm()
@@ -387,6 +433,11 @@ private slots:
         QVERIFY(text.contains(R"("micTrim":-45.25,)"));
         QVERIFY(text.contains(R"("eqHiMidFreq":13000,)"));
         QVERIFY(text.contains(R"("phonesLevel": 1e+300,)"));
+        // Integer digits only where they fit in 64 bits; a zero keeps its sign.
+        QVERIFY(text.contains(R"("aux2Level": -9.223372036854776e+19,)"));
+        QVERIFY(text.contains(R"("aux3Level": -0.0,)"));
+        QVERIFY(text.contains(R"("controlRoomLevel": -9223372036854775808,)"));
+        QVERIFY(text.contains(R"("studioLevel": 1.8446744073709552e+19,)"));
         // A pass without a starting state has no key for it; an empty one is written.
         QCOMPARE(text.count(R"("initialState")"), 2);
         QVERIFY(text.contains(R"("initialState": [])"));
