@@ -3,6 +3,27 @@
 #include <charconv>
 #include <cmath>
 
+namespace {
+
+void prependKeyTo(std::string& path, std::string_view key)
+{
+    std::string prefix(key);
+    if (!path.empty() && path.front() != '[')
+        prefix += '.';
+    path.insert(0, prefix);
+}
+
+void prependIndexTo(std::string& path, std::size_t index)
+{
+    const std::string prefix = '[' + std::to_string(index) + ']';
+    if (!path.empty() && path.front() != '[')
+        path.insert(0, prefix + '.');
+    else
+        path.insert(0, prefix);
+}
+
+} // namespace
+
 std::string DecodeError::message() const
 {
     return path_.empty() ? description_ : path_ + ": " + description_;
@@ -10,19 +31,12 @@ std::string DecodeError::message() const
 
 void DecodeError::prependKey(std::string_view key)
 {
-    std::string prefix(key);
-    if (!path_.empty() && path_.front() != '[')
-        prefix += '.';
-    path_.insert(0, prefix);
+    prependKeyTo(path_, key);
 }
 
 void DecodeError::prependIndex(std::size_t index)
 {
-    const std::string prefix = '[' + std::to_string(index) + ']';
-    if (!path_.empty() && path_.front() != '[')
-        path_.insert(0, prefix + '.');
-    else
-        path_.insert(0, prefix);
+    prependIndexTo(path_, index);
 }
 
 namespace JsonRead {
@@ -179,6 +193,34 @@ simdjson::error_code parse(simdjson::dom::parser& parser, std::string_view text,
     return parser.parse(widened).get(root);
 }
 
+constinit thread_local RepeatedKeys* RepeatedKeys::current_ = nullptr;
+
+RepeatedKeys::RepeatedKeys() : previous_(current_)
+{
+    current_ = this;
+}
+
+RepeatedKeys::~RepeatedKeys()
+{
+    current_ = previous_;
+}
+
+void RepeatedKeys::note(std::string_view key, int count)
+{
+    if (current_)
+        current_->keys_.push_back({std::string(key), count});
+}
+
+void RepeatedKeys::Within::prefixPaths()
+{
+    for (std::size_t i = from_; i < list_->keys_.size(); ++i) {
+        if (isIndex_)
+            prependIndexTo(list_->keys_[i].path, index_);
+        else
+            prependKeyTo(list_->keys_[i].path, key_);
+    }
+}
+
 void fail(std::string description)
 {
     throw DecodeError(std::move(description));
@@ -273,10 +315,25 @@ QDateTime date(const JsonValue& value)
     return *result;
 }
 
+bool last(const Object& object, std::string_view key, JsonValue& value)
+{
+    int count = 0;
+    const Object::iterator end = object.end();
+    for (Object::iterator field = object.begin(); field != end; ++field) {
+        if (field.key_equals(key)) {
+            value = field.value();
+            ++count;
+        }
+    }
+    if (count > 1)
+        RepeatedKeys::note(key, count);
+    return count > 0;
+}
+
 JsonValue required(const Object& object, std::string_view key)
 {
     JsonValue value;
-    if (object.at_key(key).get(value) != simdjson::SUCCESS)
+    if (!last(object, key, value))
         fail("No value for key \"" + std::string(key) + "\".");
     return value;
 }
@@ -284,9 +341,28 @@ JsonValue required(const Object& object, std::string_view key)
 std::optional<JsonValue> optional(const Object& object, std::string_view key)
 {
     JsonValue value;
-    if (object.at_key(key).get(value) != simdjson::SUCCESS || value.is_null())
+    if (!last(object, key, value) || value.is_null())
         return std::nullopt;
     return value;
+}
+
+bool lastOfItsKey(const Object& object, std::size_t index, std::string_view key)
+{
+    int count = 0;
+    std::size_t lastIndex = 0;
+    std::size_t at = 0;
+    const Object::iterator end = object.end();
+    for (Object::iterator field = object.begin(); field != end; ++field, ++at) {
+        if (field.key_equals(key)) {
+            lastIndex = at;
+            ++count;
+        }
+    }
+    if (lastIndex != index)
+        return false;
+    if (count > 1)
+        RepeatedKeys::note(key, count);
+    return true;
 }
 
 } // namespace JsonRead

@@ -161,6 +161,9 @@ private slots:
             << R"("frameOffset":25,)" << R"("frameOffset":-92233720368547758080,)" << QStringList{"passes"}
             << "passes[0].events[1].frameOffset: The number -92233720368547758080 does not fit in a 64-bit integer."
             << QStringList{};
+        QTest::newRow("frame offset whose last occurrence is a fraction")
+            << R"("frameOffset":25,)" << R"("frameOffset":25,"frameOffset":25.5,)" << QStringList{"passes"}
+            << "passes[0].events[1].frameOffset: Expected an integer but found 25.5." << QStringList{};
         QTest::newRow("frame rate 4")
             << R"("frameRate": 1,
       "startTimecode")" << R"("frameRate": 4,
@@ -253,6 +256,8 @@ private slots:
         const SessionDocument::Decoding decoding = SessionDocument::decode(text.toUtf8());
         QVERIFY(decoding.document);
         QCOMPARE(keys(decoding.fallenBack), fallenBack);
+        // Nothing of a key that falls back is read, so nothing in it counts as repeated.
+        QCOMPARE(decoding.repeatedKeys.size(), 0);
         if (!reason.isEmpty())
             QVERIFY2(decoding.fallenBack[0].reason.contains(reason), qPrintable(decoding.fallenBack[0].reason));
         for (const QString& key : allKeys) {
@@ -317,6 +322,48 @@ private slots:
             << "formatVersion" << 3;
         QTest::newRow("null locator first") << R"("endLocator": {)" << R"("endLocator": null, "endLocator": {)"
                                             << "endLocator" << 2;
+        // Inside a record the same rule holds, the key named by its path.
+        QTest::newRow("fader value in a snapshot channel")
+            << R"("faderValue":100,)" << R"("faderValue":50,"faderValue":100,)" << "snapshots[0].channels[0].faderValue"
+            << 2;
+        QTest::newRow("trim in a snapshot channel's manual settings")
+            << R"("_0":1}},"faderValue":100,"monMuted":false,"auxMuted":true,"eqOn":true,"chanMuted":false,"manualSettings":{)"
+            << R"("_0":1}},"faderValue":100,"monMuted":false,"auxMuted":true,"eqOn":true,"chanMuted":false,"manualSettings":{"micTrim":0,)"
+            << "snapshots[0].channels[0].manualSettings.micTrim" << 2;
+        QTest::newRow("name of a snapshot") << R"("name": "Verse",)" << R"("name": "Chorus", "name": "Verse",)"
+                                            << "snapshots[0].name" << 2;
+        QTest::newRow("fader event value")
+            << R"("value":{"fader":{"_0":127}})" << R"("value":{"fader":{"_0":1},"fader":{"_0":127}})"
+            << "passes[0].events[2].value.fader" << 2;
+        QTest::newRow("switch of an event")
+            << R"("eqOn":true,"chanMuted":false}})" << R"("eqOn":false,"eqOn":true,"chanMuted":false}})"
+            << "passes[0].events[1].value.switches.eqOn" << 2;
+        QTest::newRow("kind of an event")
+            << R"("kind":{"group":{"_0":8}})" << R"("kind":{"group":{"_0":1},"group":{"_0":8}})"
+            << "passes[0].events[2].kind.group" << 2;
+        QTest::newRow("channel number of an event")
+            << R"("kind":{"group":{"_0":8}})" << R"("kind":{"group":{"_0":1,"_0":8}})"
+            << "passes[0].events[2].kind.group._0" << 2;
+        QTest::newRow("hours of a pass's start")
+            << R"("hours": 1,
+        "minutes")" << R"("hours": 2, "hours": 1,
+        "minutes")" << "passes[0].startTimecode.hours" << 2;
+        QTest::newRow("label colour") << R"({"name":"Kick","colorHex":"E0553F"})"
+                                      << R"({"name":"Kick","colorHex":"000000","colorHex":"E0553F"})"
+                                      << "channelLabels.input-10.colorHex" << 2;
+        QTest::newRow("channel of the manual settings")
+            << R"("input-3": {)" << R"("input-3": {}, "input-3": {)" << "manualSettings.input-3" << 2;
+        QTest::newRow("manual trim") << R"("micTrim":-67,)" << R"("micTrim":0,"micTrim":1,"micTrim":-67,)"
+                                     << "manualSettings.input-3.micTrim" << 3;
+        QTest::newRow("master level") << R"("phonesLevel": 80,)" << R"("phonesLevel": 0, "phonesLevel": 80,)"
+                                      << "masterSection.phonesLevel" << 2;
+        QTest::newRow("effects return level")
+            << R"({"level":64.5,)" << R"({"level":0,"level":64.5,)" << "masterSection.effectsReturns[2].level" << 2;
+        QTest::newRow("frames of the end locator") << R"("frames": 12)" << R"("frames": 0, "frames": 12)"
+                                                   << "endLocator.frames" << 2;
+        // A key nothing reads loses nothing on the next save whatever it held.
+        QTest::newRow("unknown key in a record")
+            << R"("faderValue":100,)" << R"("note":1,"note":2,"faderValue":100,)" << "" << 0;
     }
 
     void aRepeatedKeyReadsItsLastOccurrence()
@@ -330,10 +377,12 @@ private slots:
         text.replace(find, replace);
         const SessionDocument::Decoding decoding = SessionDocument::decode(text.toUtf8());
         QVERIFY(decoding.document);
-        QVERIFY(decoding.fallenBack.isEmpty());
-        QCOMPARE(decoding.repeatedKeys.size(), 1);
-        QCOMPARE(decoding.repeatedKeys[0].key, key);
-        QCOMPARE(decoding.repeatedKeys[0].count, count);
+        QCOMPARE(keys(decoding.fallenBack), QStringList());
+        QCOMPARE(decoding.repeatedKeys.size(), key.isEmpty() ? 0 : 1);
+        if (!key.isEmpty()) {
+            QCOMPARE(decoding.repeatedKeys[0].key, key);
+            QCOMPARE(decoding.repeatedKeys[0].count, count);
+        }
         QCOMPARE(*decoding.document, decodeWhole(valid_));
     }
 
