@@ -94,6 +94,16 @@ ContentView::ContentView(VeskerAutomationApp& app, QWidget* parent)
     column->addWidget(new Divider(Qt::Horizontal, 0, this));
     channelArea_ = new ChannelAreaView(app_, allInputsScrollController_, *scribbleFocus_, this);
     column->addWidget(channelArea_, 1);
+
+    // A source connected from a patchbay is the user's choice, saved as one made in Settings.
+    const auto saveOutsideChoice = [this](MIDIInputConnection* connection, SavedSettings::Key key) {
+        connect(connection, &MIDIInputConnection::sourceChosenFromOutside, this, [connection, key] {
+            if (const std::optional<std::int32_t> id = connection->connectedSourceID())
+                SavedSettings::setUniqueID(key, *id);
+        });
+    };
+    saveOutsideChoice(app_.midiManager->connection(), SavedSettings::Key::consoleSourceID);
+    saveOutsideChoice(app_.mtcClock->connection(), SavedSettings::Key::timecodeSourceID);
 }
 
 ContentView::~ContentView() = default;
