@@ -19,6 +19,7 @@
 #include "VeskerAutomation/Views/Window/ZeroConsoleMenu.h"
 
 #include <QHBoxLayout>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -150,9 +151,15 @@ QWidget* ContentView::headerGroup(const QString& caption, QWidget* content, QWid
     return group;
 }
 
-void ContentView::paintEvent(QPaintEvent*)
+void ContentView::paintEvent(QPaintEvent* event)
 {
-    QPainter(this).fillRect(rect(), ViewPalette::current().appBackground);
+    // The channel area fills all of itself, in the same colour.
+    QRegion area = event->region();
+    if (channelArea_ && channelArea_->isVisible())
+        area -= channelArea_->geometry();
+    QPainter painter(this);
+    for (const QRect& each : area)
+        painter.fillRect(each, ViewPalette::current().appBackground);
 }
 
 QString ContentView::windowTitle() const
