@@ -1,5 +1,6 @@
 // What a session held when it opened survives a save and a second open: decode, write, decode
-// gives equal records, nothing falls back the second time, and the written text settles.
+// gives equal records, nothing falls back or stands twice the second time, and the written text
+// reads back exactly.
 
 #include "FuzzInput.h"
 #include "VeskerAutomation/Session/SessionDocument.h"
@@ -25,14 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(second.repeatedKeys.isEmpty());
     FUZZ_CHECK(*second.document == *first.document);
 
-    // The text itself settles after one round: only the sign of a zero ("-0" reads as 0) may
-    // change in the first.
+    // What was written reads back exactly: written again, it is the same text, so no number
+    // lost a bit on the way (equal records would not tell a zero's sign).
     const std::string rewritten = second.document->encode();
-    const SessionDocument::Decoding third = SessionDocument::decode(QByteArray::fromStdString(rewritten));
-    FUZZ_CHECK(third.document.has_value());
-    const std::string settled = third.document->encode();
-    if (settled != rewritten)
-        std::fprintf(stderr, "written again:\n%s\nand again:\n%s\n", rewritten.c_str(), settled.c_str());
-    FUZZ_CHECK(settled == rewritten);
+    if (rewritten != written)
+        std::fprintf(stderr, "written:\n%s\nwritten again:\n%s\n", written.c_str(), rewritten.c_str());
+    FUZZ_CHECK(rewritten == written);
     return 0;
 }

@@ -6,7 +6,8 @@
 
 ParsedJson::ParsedJson(const QByteArray& text)
 {
-    const simdjson::error_code error = parser_.parse(text.constData(), std::size_t(text.size())).get(root_);
+    const simdjson::error_code error =
+        JsonRead::parse(parser_, std::string_view(text.constData(), std::size_t(text.size())), false, root_);
     if (error != simdjson::SUCCESS)
         qFatal("test JSON does not parse: %s", simdjson::error_message(error));
 }
@@ -77,6 +78,15 @@ SessionDocument sampleDocument()
     document.manualSettings.insert(QStringLiteral("group-2"), ManualChannelSettings{});
 
     document.masterSection.aux1Level = 1e-300;
+    document.masterSection.aux2Level = -92233720368547758072.5;
+    document.masterSection.aux3Level = -0.0;
+    document.masterSection.aux4Level = 5e-324;
+    document.masterSection.aux5Level = 1e308;
+    document.masterSection.aux6Level = 9007199254740992.0;
+    document.masterSection.controlRoomSoloLevel = -9007199254740992.0;
+    document.masterSection.controlRoomPflLevel = 9223372036854775808.0;
+    document.masterSection.controlRoomLevel = -9223372036854775808.0;
+    document.masterSection.studioLevel = 18446744073709551616.0;
     document.masterSection.phonesLevel = 1e300;
     document.masterSection.oscFrequencyPosition = 2.5;
     document.masterSection.crSpeakerB = true;

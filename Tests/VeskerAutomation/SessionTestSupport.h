@@ -57,5 +57,6 @@ QByteArray encodeText(const Record& record)
 QDateTime utc(const char* isoText);
 
 // A session that uses every form of the file: each channel kind and event value, passes with
-// and without a starting state, text that needs escaping, extreme numbers, both locators.
+// and without a starting state, text that needs escaping, numbers at the edges of what a double
+// and the file hold, both locators.
 SessionDocument sampleDocument();

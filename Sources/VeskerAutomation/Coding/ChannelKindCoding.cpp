@@ -25,22 +25,32 @@ ChannelKind decode(const JsonValue& value)
 {
     ChannelKind::Coded coded;
     JsonValue caseValue;
+    std::string_view caseName;
+    int inputs = 0, groups = 0, stereos = 0;
     for (const auto [key, element] : JsonRead::object(value)) {
         const std::optional<ChannelKind::Case> kindCase = ChannelKind::caseForName(key);
         if (!kindCase)
             continue;
         switch (*kindCase) {
-        case ChannelKind::Case::input: coded.hasInput = true; break;
-        case ChannelKind::Case::group: coded.hasGroup = true; break;
-        case ChannelKind::Case::stereo: coded.hasStereo = true; break;
+        case ChannelKind::Case::input: ++inputs; break;
+        case ChannelKind::Case::group: ++groups; break;
+        case ChannelKind::Case::stereo: ++stereos; break;
         }
         caseValue = element;
+        caseName = key;
     }
+    coded.hasInput = inputs > 0;
+    coded.hasGroup = groups > 0;
+    coded.hasStereo = stereos > 0;
     if (int(coded.hasInput) + int(coded.hasGroup) + int(coded.hasStereo) == 1) {
+        // One case written twice is that case, from its last occurrence.
+        if (inputs + groups + stereos > 1)
+            JsonRead::RepeatedKeys::note(caseName, inputs + groups + stereos);
+        const JsonRead::RepeatedKeys::Within within(caseName);
         simdjson::dom::object inner;
         coded.valueIsObject = caseValue.get(inner) == simdjson::SUCCESS;
         JsonValue number;
-        if (coded.valueIsObject && !coded.hasStereo && inner.at_key("_0").get(number) == simdjson::SUCCESS) {
+        if (coded.valueIsObject && !coded.hasStereo && JsonRead::last(inner, "_0", number)) {
             try {
                 coded.number = JsonRead::integer(number);
             } catch (const DecodeError&) {

@@ -1,8 +1,28 @@
 #include "VeskerAutomation/Coding/JsonReader.h"
 
-
 #include <charconv>
 #include <cmath>
+
+namespace {
+
+void prependKeyTo(std::string& path, std::string_view key)
+{
+    std::string prefix(key);
+    if (!path.empty() && path.front() != '[')
+        prefix += '.';
+    path.insert(0, prefix);
+}
+
+void prependIndexTo(std::string& path, std::size_t index)
+{
+    const std::string prefix = '[' + std::to_string(index) + ']';
+    if (!path.empty() && path.front() != '[')
+        path.insert(0, prefix + '.');
+    else
+        path.insert(0, prefix);
+}
+
+} // namespace
 
 std::string DecodeError::message() const
 {
@@ -11,24 +31,75 @@ std::string DecodeError::message() const
 
 void DecodeError::prependKey(std::string_view key)
 {
-    std::string prefix(key);
-    if (!path_.empty() && path_.front() != '[')
-        prefix += '.';
-    path_.insert(0, prefix);
+    prependKeyTo(path_, key);
 }
 
 void DecodeError::prependIndex(std::size_t index)
 {
-    const std::string prefix = '[' + std::to_string(index) + ']';
-    if (!path_.empty() && path_.front() != '[')
-        path_.insert(0, prefix + '.');
-    else
-        path_.insert(0, prefix);
+    prependIndexTo(path_, index);
 }
 
 namespace JsonRead {
 
 namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The text with ".0" after each number of integer form that does not fit in 64 bits, so that
+// the parser reads it as a double; empty when there is none.
+std::string widenBigIntegers(std::string_view text)
+{
+    std::string result;
+    std::size_t copied = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (c != '-' && !isDigit(c))
+            continue;
+        const std::size_t start = i;
+        if (c == '-')
+            ++i;
+        while (i < text.size() && isDigit(text[i]))
+            ++i;
+        const std::size_t digitsEnd = i;
+        if (i < text.size() && (text[i] == '.' || text[i] == 'e' || text[i] == 'E')) {
+            while (i < text.size() && (isDigit(text[i]) || text[i] == '.' || text[i] == 'e' || text[i] == 'E'
+                                       || text[i] == '+' || text[i] == '-'))
+                ++i;
+        } else {
+            const char* first = text.data() + start;
+            const char* last = text.data() + digitsEnd;
+            std::int64_t asSigned = 0;
+            std::uint64_t asUnsigned = 0;
+            const std::errc error =
+                c == '-' ? std::from_chars(first, last, asSigned).ec : std::from_chars(first, last, asUnsigned).ec;
+            if (error == std::errc::result_out_of_range) {
+                result.append(text.data() + copied, digitsEnd - copied);
+                result += ".0";
+                copied = digitsEnd;
+            }
+        }
+        i -= 1;
+    }
+    if (copied == 0)
+        return {};
+    result.append(text.data() + copied, text.size() - copied);
+    return result;
+}
 
 const char* typeName(const JsonValue& value)
 {
@@ -110,6 +181,45 @@ bool isHex(char c)
 }
 
 } // namespace
+
+simdjson::error_code parse(simdjson::dom::parser& parser, std::string_view text, bool padded, JsonValue& root)
+{
+    const simdjson::error_code error = parser.parse(text.data(), text.size(), !padded).get(root);
+    if (error != simdjson::NUMBER_ERROR)
+        return error;
+    const std::string widened = widenBigIntegers(text);
+    if (widened.empty())
+        return error;
+    return parser.parse(widened).get(root);
+}
+
+constinit thread_local RepeatedKeys* RepeatedKeys::current_ = nullptr;
+
+RepeatedKeys::RepeatedKeys() : previous_(current_)
+{
+    current_ = this;
+}
+
+RepeatedKeys::~RepeatedKeys()
+{
+    current_ = previous_;
+}
+
+void RepeatedKeys::note(std::string_view key, int count)
+{
+    if (current_)
+        current_->keys_.push_back({std::string(key), count});
+}
+
+void RepeatedKeys::Within::prefixPaths()
+{
+    for (std::size_t i = from_; i < list_->keys_.size(); ++i) {
+        if (isIndex_)
+            prependIndexTo(list_->keys_[i].path, index_);
+        else
+            prependKeyTo(list_->keys_[i].path, key_);
+    }
+}
 
 void fail(std::string description)
 {
@@ -205,10 +315,25 @@ QDateTime date(const JsonValue& value)
     return *result;
 }
 
+bool last(const Object& object, std::string_view key, JsonValue& value)
+{
+    int count = 0;
+    const Object::iterator end = object.end();
+    for (Object::iterator field = object.begin(); field != end; ++field) {
+        if (field.key_equals(key)) {
+            value = field.value();
+            ++count;
+        }
+    }
+    if (count > 1)
+        RepeatedKeys::note(key, count);
+    return count > 0;
+}
+
 JsonValue required(const Object& object, std::string_view key)
 {
     JsonValue value;
-    if (object.at_key(key).get(value) != simdjson::SUCCESS)
+    if (!last(object, key, value))
         fail("No value for key \"" + std::string(key) + "\".");
     return value;
 }
@@ -216,9 +341,28 @@ JsonValue required(const Object& object, std::string_view key)
 std::optional<JsonValue> optional(const Object& object, std::string_view key)
 {
     JsonValue value;
-    if (object.at_key(key).get(value) != simdjson::SUCCESS || value.is_null())
+    if (!last(object, key, value) || value.is_null())
         return std::nullopt;
     return value;
+}
+
+bool lastOfItsKey(const Object& object, std::size_t index, std::string_view key)
+{
+    int count = 0;
+    std::size_t lastIndex = 0;
+    std::size_t at = 0;
+    const Object::iterator end = object.end();
+    for (Object::iterator field = object.begin(); field != end; ++field, ++at) {
+        if (field.key_equals(key)) {
+            lastIndex = at;
+            ++count;
+        }
+    }
+    if (lastIndex != index)
+        return false;
+    if (count > 1)
+        RepeatedKeys::note(key, count);
+    return true;
 }
 
 } // namespace JsonRead

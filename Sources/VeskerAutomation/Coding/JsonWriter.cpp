@@ -7,6 +7,33 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+void appendDouble(std::string& out, double value)
+{
+    // The shortest text that reads back as the same double. Where that is integer digits beyond
+    // the 64-bit range ("-92233720368547758080"), which no reader need take, the exponent form;
+    // a negative zero is "-0.0", since "-0" reads as the integer 0.
+    char buffer[32];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    const std::string_view text(buffer, std::size_t(end - buffer));
+    if (text.find_first_of(".e") == std::string_view::npos) {
+        if (value == 0 && std::signbit(value)) {
+            out += "-0.0";
+            return;
+        }
+        std::int64_t asSigned = 0;
+        std::uint64_t asUnsigned = 0;
+        const bool fits = value < 0 ? std::from_chars(text.data(), end, asSigned).ec == std::errc()
+                                    : std::from_chars(text.data(), end, asUnsigned).ec == std::errc();
+        if (!fits)
+            end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    }
+    out.append(buffer, end);
+}
+
+} // namespace
+
 JsonWriter::JsonWriter(std::string& out) : out_(out) {}
 
 JsonWriter::JsonWriter(std::string& out, Sink sink, std::size_t chunkSize)
@@ -118,9 +145,7 @@ void JsonWriter::writeDouble(double value)
     else if (std::isinf(value))
         value = value > 0 ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
     beforeValue();
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out_.append(buffer, result.ptr);
+    appendDouble(out_, value);
 }
 
 void JsonWriter::writeBool(bool value)

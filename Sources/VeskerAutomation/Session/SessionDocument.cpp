@@ -121,18 +121,22 @@ public:
     LenientReader(const JsonRead::Object& top, SessionDocument::Decoding& result) : top_(top), result_(result) {}
 
     // Reads a key into `into`, which already holds its default; a value that is there but
-    // cannot be read leaves the default and is listed.
+    // cannot be read leaves the default and is listed. Keys repeated inside a value that falls
+    // back are not listed: none of it is read.
     template <typename T, typename Decode>
     void read(const char* key, T& into, Decode&& decode)
     {
         JsonValue value;
-        if (!lastValue(key, value))
+        if (!JsonRead::last(top_, key, value))
             return;
+        const std::size_t repeatedBefore = repeated_.keys().size();
         try {
+            const JsonRead::RepeatedKeys::Within within{std::string_view(key)};
             into = decode(value);
             if (!value.is_null())
                 ++keysRead_;
         } catch (DecodeError& error) {
+            repeated_.truncate(repeatedBefore);
             error.prependKey(key);
             result_.fallenBack.append({QString::fromLatin1(key), QString::fromStdString(error.message())});
         }
@@ -148,25 +152,19 @@ public:
     // Keys that held a value and were read; none means the object is no session at all.
     int keysRead() const { return keysRead_; }
 
-private:
-    // The key's last occurrence, as most readers of JSON take it; a key that stands more than
-    // once is listed, since what its other occurrences held is gone on the next save.
-    bool lastValue(std::string_view key, JsonValue& value)
+    // Every key read that stands more than once in its object, by its path.
+    QList<SessionDocument::RepeatedKey> repeatedKeys() const
     {
-        int count = 0;
-        for (const simdjson::dom::key_value_pair field : top_) {
-            if (field.key == key) {
-                value = field.value;
-                ++count;
-            }
-        }
-        if (count > 1)
-            result_.repeatedKeys.append({QString::fromLatin1(key.data(), qsizetype(key.size())), count});
-        return count > 0;
+        QList<SessionDocument::RepeatedKey> result;
+        for (const JsonRead::RepeatedKeys::Key& key : repeated_.keys())
+            result.append({QString::fromStdString(key.path), key.count});
+        return result;
     }
 
+private:
     const JsonRead::Object& top_;
     SessionDocument::Decoding& result_;
+    JsonRead::RepeatedKeys repeated_;
     int keysRead_ = 0;
 };
 
@@ -191,7 +189,7 @@ SessionDocument::Decoding SessionDocument::decode(const QByteArray& json)
     const bool padded = json.capacity() - json.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
     simdjson::dom::element root;
     const simdjson::error_code parsed =
-        parser.parse(reinterpret_cast<const std::uint8_t*>(json.constData()), std::size_t(json.size()), !padded).get(root);
+        JsonRead::parse(parser, std::string_view(json.constData(), std::size_t(json.size())), padded, root);
     if (parsed != simdjson::SUCCESS) {
         // The parser's own words mean nothing to someone who picked a picture by mistake.
         result.error = QStringLiteral("The data isn't a session: it isn't JSON text, or it is damaged.");
@@ -224,6 +222,7 @@ SessionDocument::Decoding SessionDocument::decode(const QByteArray& json)
         result.error = QStringLiteral("The data isn't a session: none of a session file's keys could be read from it.");
         return result;
     }
+    result.repeatedKeys = reader.repeatedKeys();
     result.document = std::move(document);
     return result;
 }

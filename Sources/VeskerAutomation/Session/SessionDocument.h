@@ -50,17 +50,19 @@ struct SessionDocument {
         // Where in the key the fault is and what it is.
         QString reason;
     };
-    // A top-level key that stands more than once in the file; its last occurrence is read.
+    // A key that stands more than once in one object of the file; its last occurrence is read.
     struct RepeatedKey {
+        // Its path: "passes", or "snapshots[0].channels[2].faderValue" inside a record.
         QString key;
         int count = 0;
     };
     struct Decoding;
     // Lenient at the top level only: a missing or unreadable key keeps its default and the rest
     // still loads; inside a key every record reads strictly, so one bad record makes the whole
-    // key fall back. An object of which no key holds a value that reads is no session. A key that stands twice is read from its last occurrence. The format version
-    // is not checked. Parses in place when the array has 64 bytes to spare beyond its size, else
-    // copies it first.
+    // key fall back. An object of which no key holds a value that reads is no session. A key
+    // that stands more than once in an object, at the top or inside a record, is read from its
+    // last occurrence and listed. The format version is not checked. Parses in place when the
+    // array has 64 bytes to spare beyond its size, else copies it first.
     static Decoding decode(const QByteArray& json);
 
     // The current time to whole seconds, in UTC: the form every date of the file takes.

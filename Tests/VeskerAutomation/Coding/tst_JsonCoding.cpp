@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -113,6 +114,65 @@ private slots:
                             "  \"2024-03-03T16:05:00Z\"\n]\n"));
     }
 
+    void doublesReadBackBitForBit_data()
+    {
+        QTest::addColumn<double>("number");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("whole") << 5.0 << QByteArray("5");
+        QTest::newRow("fraction") << -0.1 << QByteArray("-0.1");
+        QTest::newRow("zero") << 0.0 << QByteArray("0");
+        QTest::newRow("negative zero") << -0.0 << QByteArray("-0.0");
+        QTest::newRow("1e308") << 1e308 << QByteArray("1e+308");
+        QTest::newRow("largest") << std::numeric_limits<double>::max() << QByteArray("1.7976931348623157e+308");
+        QTest::newRow("smallest") << 5e-324 << QByteArray("5e-324");
+        QTest::newRow("2^53") << 9007199254740992.0 << QByteArray("9007199254740992");
+        QTest::newRow("-2^53") << -9007199254740992.0 << QByteArray("-9007199254740992");
+        QTest::newRow("2^63") << 9223372036854775808.0 << QByteArray("9223372036854775808");
+        QTest::newRow("-2^63") << -9223372036854775808.0 << QByteArray("-9223372036854775808");
+        QTest::newRow("below -2^63") << -9223372036854777856.0 << QByteArray("-9.223372036854778e+18");
+        QTest::newRow("2^64") << 18446744073709551616.0 << QByteArray("1.8446744073709552e+19");
+        QTest::newRow("beyond 64 bits") << -92233720368547758072.5 << QByteArray("-9.223372036854776e+19");
+        QTest::newRow("beyond 64 bits, 21 digits") << 123456789012345680000.0 << QByteArray("1.2345678901234568e+20");
+    }
+
+    // The shortest text that reads back as the same double, sign of zero included.
+    void doublesReadBackBitForBit()
+    {
+        QFETCH(double, number);
+        QFETCH(QByteArray, written);
+        std::string json;
+        JsonWriter(json).writeDouble(number);
+        QCOMPARE(QByteArray::fromStdString(json), written);
+        double read = 1;
+        QCOMPARE(readFailure(written, [&](const JsonValue& v) { read = JsonRead::number(v); }), QString());
+        QCOMPARE(std::bit_cast<quint64>(read), std::bit_cast<quint64>(number));
+    }
+
+    void integerDigitsBeyond64BitsReadAsADouble_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<double>("read");
+        QTest::newRow("negative") << QByteArray("-92233720368547758080") << -92233720368547758080.0;
+        QTest::newRow("-2^63 - 1") << QByteArray("-9223372036854775809") << -9223372036854775808.0;
+        QTest::newRow("2^64") << QByteArray("18446744073709551616") << 18446744073709551616.0;
+        QTest::newRow("30 digits") << QByteArray("100000000000000000000000000000") << 1e29;
+    }
+
+    void integerDigitsBeyond64BitsReadAsADouble()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(double, read);
+        // Digits inside a string stay as they are, escaped quotes included.
+        const QByteArray text = "[\"x\\\"-92233720368547758080 \", " + value + "]";
+        ParsedJson parsed(text);
+        const simdjson::dom::array list = JsonRead::array(parsed.root());
+        JsonValue first, second;
+        QCOMPARE(list.at(0).get(first), simdjson::SUCCESS);
+        QCOMPARE(list.at(1).get(second), simdjson::SUCCESS);
+        QCOMPARE(JsonRead::string(first), QStringLiteral("x\"-92233720368547758080 "));
+        QCOMPARE(JsonRead::number(second), read);
+    }
+
     void integersMustBeWhole_data()
     {
         QTest::addColumn<QByteArray>("value");
@@ -125,6 +185,8 @@ private slots:
         QTest::newRow("fraction") << QByteArray("5.5") << qint64(0) << "Expected an integer but found 5.5.";
         QTest::newRow("above 64 bits") << QByteArray("9223372036854775808") << qint64(0) << "does not fit";
         QTest::newRow("double above 64 bits") << QByteArray("9.3e18") << qint64(0) << "does not fit";
+        QTest::newRow("integer digits beyond 64 bits") << QByteArray("-92233720368547758080") << qint64(0)
+                                                       << "The number -92233720368547758080 does not fit";
         QTest::newRow("text") << QByteArray("\"5\"") << qint64(0) << "Expected an integer but found a string instead.";
         QTest::newRow("boolean") << QByteArray("true") << qint64(0) << "Expected an integer but found a boolean instead.";
         QTest::newRow("null") << QByteArray("null") << qint64(0) << "Expected an integer but found null instead.";

@@ -281,12 +281,29 @@ private slots:
         QCOMPARE(s.snapshots.snapshots().size(), 1);
     }
 
+    void aRepeatedKeyIsReadFromItsLastOccurrence_data()
+    {
+        QTest::addColumn<QByteArray>("find");
+        QTest::addColumn<QByteArray>("replace");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<qint64>("faderValue");
+        // An empty list before the real one: reading the first would lose every pass on save.
+        QTest::newRow("top level") << QByteArray(R"("passes": [)") << QByteArray(R"("passes": [], "passes": [)")
+                                   << "passes" << qint64(100);
+        QTest::newRow("inside a record") << QByteArray(R"("faderValue":100,)")
+                                         << QByteArray(R"("faderValue":100,"faderValue":50,)")
+                                         << "snapshots[0].channels[0].faderValue" << qint64(50);
+    }
+
     void aRepeatedKeyIsReadFromItsLastOccurrence()
     {
-        // An empty list before the real one: reading the first would lose every pass on save.
+        QFETCH(QByteArray, find);
+        QFETCH(QByteArray, replace);
+        QFETCH(QString, key);
+        QFETCH(qint64, faderValue);
         QByteArray text = readAll(valid_);
-        QCOMPARE(text.count("\"passes\": ["), 1);
-        text.replace("\"passes\": [", "\"passes\": [], \"passes\": [");
+        QCOMPARE(text.count(find), 1);
+        text.replace(find, replace);
         writeAll(valid_, text);
         LogCapture log;
         Session s;
@@ -296,8 +313,9 @@ private slots:
         const QStringList lines = log.lines();
         QCOMPARE(s.passes.passes().size(), 1);
         QCOMPARE(s.passes.passes()[0].events.size(), 3);
+        QCOMPARE(s.snapshots.snapshots()[0].channels[0].faderValue, faderValue);
         QCOMPARE(lines.size(), 1);
-        QCOMPARE(lines[0], R"([SessionController] "passes" of )" + valid_ + " stands 2 times; the last one was read");
+        QCOMPARE(lines[0], "[SessionController] \"" + key + "\" of " + valid_ + " stands 2 times; the last one was read");
         QVERIFY(s.controller->hasUnsavedChanges());
     }
 

@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <bit>
+#include <limits>
+
 namespace {
 
 using TestFiles::fixture;
@@ -154,6 +157,13 @@ private slots:
         QTest::newRow("frame offset beyond 64 bits")
             << R"("frameOffset":25,)" << R"("frameOffset":18446744073709551615,)" << QStringList{"passes"}
             << "does not fit in a 64-bit integer" << QStringList{};
+        QTest::newRow("frame offset of integer digits beyond 64 bits")
+            << R"("frameOffset":25,)" << R"("frameOffset":-92233720368547758080,)" << QStringList{"passes"}
+            << "passes[0].events[1].frameOffset: The number -92233720368547758080 does not fit in a 64-bit integer."
+            << QStringList{};
+        QTest::newRow("frame offset whose last occurrence is a fraction")
+            << R"("frameOffset":25,)" << R"("frameOffset":25,"frameOffset":25.5,)" << QStringList{"passes"}
+            << "passes[0].events[1].frameOffset: Expected an integer but found 25.5." << QStringList{};
         QTest::newRow("frame rate 4")
             << R"("frameRate": 1,
       "startTimecode")" << R"("frameRate": 4,
@@ -246,6 +256,8 @@ private slots:
         const SessionDocument::Decoding decoding = SessionDocument::decode(text.toUtf8());
         QVERIFY(decoding.document);
         QCOMPARE(keys(decoding.fallenBack), fallenBack);
+        // Nothing of a key that falls back is read, so nothing in it counts as repeated.
+        QCOMPARE(decoding.repeatedKeys.size(), 0);
         if (!reason.isEmpty())
             QVERIFY2(decoding.fallenBack[0].reason.contains(reason), qPrintable(decoding.fallenBack[0].reason));
         for (const QString& key : allKeys) {
@@ -310,6 +322,48 @@ private slots:
             << "formatVersion" << 3;
         QTest::newRow("null locator first") << R"("endLocator": {)" << R"("endLocator": null, "endLocator": {)"
                                             << "endLocator" << 2;
+        // Inside a record the same rule holds, the key named by its path.
+        QTest::newRow("fader value in a snapshot channel")
+            << R"("faderValue":100,)" << R"("faderValue":50,"faderValue":100,)" << "snapshots[0].channels[0].faderValue"
+            << 2;
+        QTest::newRow("trim in a snapshot channel's manual settings")
+            << R"("_0":1}},"faderValue":100,"monMuted":false,"auxMuted":true,"eqOn":true,"chanMuted":false,"manualSettings":{)"
+            << R"("_0":1}},"faderValue":100,"monMuted":false,"auxMuted":true,"eqOn":true,"chanMuted":false,"manualSettings":{"micTrim":0,)"
+            << "snapshots[0].channels[0].manualSettings.micTrim" << 2;
+        QTest::newRow("name of a snapshot") << R"("name": "Verse",)" << R"("name": "Chorus", "name": "Verse",)"
+                                            << "snapshots[0].name" << 2;
+        QTest::newRow("fader event value")
+            << R"("value":{"fader":{"_0":127}})" << R"("value":{"fader":{"_0":1},"fader":{"_0":127}})"
+            << "passes[0].events[2].value.fader" << 2;
+        QTest::newRow("switch of an event")
+            << R"("eqOn":true,"chanMuted":false}})" << R"("eqOn":false,"eqOn":true,"chanMuted":false}})"
+            << "passes[0].events[1].value.switches.eqOn" << 2;
+        QTest::newRow("kind of an event")
+            << R"("kind":{"group":{"_0":8}})" << R"("kind":{"group":{"_0":1},"group":{"_0":8}})"
+            << "passes[0].events[2].kind.group" << 2;
+        QTest::newRow("channel number of an event")
+            << R"("kind":{"group":{"_0":8}})" << R"("kind":{"group":{"_0":1,"_0":8}})"
+            << "passes[0].events[2].kind.group._0" << 2;
+        QTest::newRow("hours of a pass's start")
+            << R"("hours": 1,
+        "minutes")" << R"("hours": 2, "hours": 1,
+        "minutes")" << "passes[0].startTimecode.hours" << 2;
+        QTest::newRow("label colour") << R"({"name":"Kick","colorHex":"E0553F"})"
+                                      << R"({"name":"Kick","colorHex":"000000","colorHex":"E0553F"})"
+                                      << "channelLabels.input-10.colorHex" << 2;
+        QTest::newRow("channel of the manual settings")
+            << R"("input-3": {)" << R"("input-3": {}, "input-3": {)" << "manualSettings.input-3" << 2;
+        QTest::newRow("manual trim") << R"("micTrim":-67,)" << R"("micTrim":0,"micTrim":1,"micTrim":-67,)"
+                                     << "manualSettings.input-3.micTrim" << 3;
+        QTest::newRow("master level") << R"("phonesLevel": 80,)" << R"("phonesLevel": 0, "phonesLevel": 80,)"
+                                      << "masterSection.phonesLevel" << 2;
+        QTest::newRow("effects return level")
+            << R"({"level":64.5,)" << R"({"level":0,"level":64.5,)" << "masterSection.effectsReturns[2].level" << 2;
+        QTest::newRow("frames of the end locator") << R"("frames": 12)" << R"("frames": 0, "frames": 12)"
+                                                   << "endLocator.frames" << 2;
+        // A key nothing reads loses nothing on the next save whatever it held.
+        QTest::newRow("unknown key in a record")
+            << R"("faderValue":100,)" << R"("note":1,"note":2,"faderValue":100,)" << "" << 0;
     }
 
     void aRepeatedKeyReadsItsLastOccurrence()
@@ -323,11 +377,50 @@ private slots:
         text.replace(find, replace);
         const SessionDocument::Decoding decoding = SessionDocument::decode(text.toUtf8());
         QVERIFY(decoding.document);
-        QVERIFY(decoding.fallenBack.isEmpty());
-        QCOMPARE(decoding.repeatedKeys.size(), 1);
-        QCOMPARE(decoding.repeatedKeys[0].key, key);
-        QCOMPARE(decoding.repeatedKeys[0].count, count);
+        QCOMPARE(keys(decoding.fallenBack), QStringList());
+        QCOMPARE(decoding.repeatedKeys.size(), key.isEmpty() ? 0 : 1);
+        if (!key.isEmpty()) {
+            QCOMPARE(decoding.repeatedKeys[0].key, key);
+            QCOMPARE(decoding.repeatedKeys[0].count, count);
+        }
         QCOMPARE(*decoding.document, decodeWhole(valid_));
+    }
+
+    void numbersAtTheEdgesSurviveASave_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<double>("read");
+        QTest::newRow("beyond 64 bits") << QByteArray("-92233720368547758072.5") << -92233720368547758072.5;
+        QTest::newRow("integer digits beyond 64 bits") << QByteArray("-92233720368547758080") << -92233720368547758080.0;
+        QTest::newRow("2^64") << QByteArray("18446744073709551616") << 18446744073709551616.0;
+        QTest::newRow("negative zero") << QByteArray("-0.0") << -0.0;
+        QTest::newRow("1e308") << QByteArray("1e308") << 1e308;
+        QTest::newRow("largest") << QByteArray("1.7976931348623157e308") << std::numeric_limits<double>::max();
+        QTest::newRow("smallest") << QByteArray("5e-324") << 5e-324;
+        QTest::newRow("2^53") << QByteArray("9007199254740992") << 9007199254740992.0;
+        QTest::newRow("-2^53") << QByteArray("-9007199254740992") << -9007199254740992.0;
+        QTest::newRow("2^63") << QByteArray("9223372036854775808") << 9223372036854775808.0;
+        QTest::newRow("-2^63") << QByteArray("-9223372036854775808") << -9223372036854775808.0;
+    }
+
+    // A level a file holds is kept bit for bit through a save and the next open.
+    void numbersAtTheEdgesSurviveASave()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(double, read);
+        QByteArray text = valid_;
+        QCOMPARE(text.count(R"("aux2Level": 20,)"), 1);
+        text.replace(R"("aux2Level": 20,)", R"("aux2Level": )" + written + ",");
+        const SessionDocument::Decoding first = SessionDocument::decode(text);
+        QVERIFY2(first.document, qPrintable(first.error));
+        QCOMPARE(keys(first.fallenBack), QStringList());
+        QCOMPARE(std::bit_cast<quint64>(first.document->masterSection.aux2Level), std::bit_cast<quint64>(read));
+        const std::string saved = first.document->encode();
+        const SessionDocument::Decoding second = SessionDocument::decode(QByteArray::fromStdString(saved));
+        QVERIFY2(second.document, qPrintable(second.error));
+        QCOMPARE(keys(second.fallenBack), QStringList());
+        QCOMPARE(std::bit_cast<quint64>(second.document->masterSection.aux2Level), std::bit_cast<quint64>(read));
+        QCOMPARE(second.document->encode(), saved);
     }
 
     void oneReadableKeyMakesASession_data()
@@ -362,6 +455,8 @@ private slots:
         QVERIFY(decoding.document);
         QVERIFY(decoding.fallenBack.isEmpty());
         QCOMPARE(*decoding.document, document);
+        // Equal as text too, which a zero's sign must be for that.
+        QCOMPARE(decoding.document->encode(), text);
     }
 
     void theWrittenFormIsTheOriginalsForm()
@@ -387,6 +482,11 @@ private slots:
         QVERIFY(text.contains(R"("micTrim":-45.25,)"));
         QVERIFY(text.contains(R"("eqHiMidFreq":13000,)"));
         QVERIFY(text.contains(R"("phonesLevel": 1e+300,)"));
+        // Integer digits only where they fit in 64 bits; a zero keeps its sign.
+        QVERIFY(text.contains(R"("aux2Level": -9.223372036854776e+19,)"));
+        QVERIFY(text.contains(R"("aux3Level": -0.0,)"));
+        QVERIFY(text.contains(R"("controlRoomLevel": -9223372036854775808,)"));
+        QVERIFY(text.contains(R"("studioLevel": 1.8446744073709552e+19,)"));
         // A pass without a starting state has no key for it; an empty one is written.
         QCOMPARE(text.count(R"("initialState")"), 2);
         QVERIFY(text.contains(R"("initialState": [])"));
