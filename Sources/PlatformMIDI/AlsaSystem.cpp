@@ -172,13 +172,8 @@ Status AlsaSystem::createClient(const std::string& name, SetupChangedCallback on
     {
         // A part of the sequencer client that is open already.
         std::lock_guard lock(stateMutex_);
-        if (!clients_.empty()) {
-            addSetupCallback(layer, std::move(onSetupChanged));
-            layerClients_[layer] = clients_.begin()->first;
-            if (outClient)
-                *outClient = layer;
-            return StatusCode::noError;
-        }
+        if (!clients_.empty())
+            return joinRealClientLocked(layer, clients_.begin()->first, std::move(onSetupChanged), outClient);
     }
     auto client = std::make_unique<Client>();
     snd_lib_error_set_handler(quietAlsaError);
@@ -228,29 +223,22 @@ Status AlsaSystem::createClient(const std::string& name, SetupChangedCallback on
     return StatusCode::noError;
 }
 
+std::vector<PortRef> AlsaSystem::portsOfLocked(ClientRef layerClient) const
+{
+    return portsOwnedBy(ports_, layerClient);
+}
+
 Status AlsaSystem::disposeClient(ClientRef layer)
 {
-    std::vector<PortRef> ports;
-    ClientRef clientRef = 0;
-    {
-        std::lock_guard lock(stateMutex_);
-        clientRef = realClientLocked(layer);
-        if (clientRef == 0)
-            return StatusCode::invalidClient;
-        for (const auto& [handle, port] : ports_)
-            if (port->owner == layer)
-                ports.push_back(handle);
-    }
-    for (PortRef port : ports)
-        disposePort(port);
-    removeSetupCallback(layer);
+    const ClientRef clientRef = releaseLayerClient(layer);
+    if (clientRef == 0)
+        return StatusCode::invalidClient;
     std::unique_ptr<Client> client;
     bool primaryChanged = false;
     {
         // The sequencer client goes with the last of its parts.
         std::lock_guard lock(stateMutex_);
-        layerClients_.erase(layer);
-        if (hasLayerClientsLocked(clientRef))
+        if (!forgetLayerClientLocked(layer, clientRef))
             return StatusCode::noError;
         auto it = clients_.find(clientRef);
         if (it == clients_.end())

@@ -62,6 +62,7 @@ private:
 
     std::map<ClientRef, std::unique_ptr<Client>> clients_;
     std::map<PortRef, std::unique_ptr<Port>> ports_;
+    std::vector<PortRef> portsOfLocked(ClientRef layerClient) const override;
 };
 
 } // namespace PlatformMIDI

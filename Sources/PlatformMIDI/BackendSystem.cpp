@@ -29,6 +29,39 @@ bool BackendSystem::hasLayerClientsLocked(ClientRef realClient) const
     return false;
 }
 
+ClientRef BackendSystem::releaseLayerClient(ClientRef layerClient)
+{
+    std::vector<PortRef> ports;
+    ClientRef realClient = 0;
+    {
+        std::lock_guard lock(stateMutex_);
+        realClient = realClientLocked(layerClient);
+        if (realClient == 0)
+            return 0;
+        ports = portsOfLocked(layerClient);
+    }
+    for (PortRef port : ports)
+        disposePort(port);
+    removeSetupCallback(layerClient);
+    return realClient;
+}
+
+Status BackendSystem::joinRealClientLocked(ClientRef layerClient, ClientRef realClient,
+                                           SetupChangedCallback onSetupChanged, ClientRef* outClient)
+{
+    addSetupCallback(layerClient, std::move(onSetupChanged));
+    layerClients_[layerClient] = realClient;
+    if (outClient)
+        *outClient = layerClient;
+    return StatusCode::noError;
+}
+
+bool BackendSystem::forgetLayerClientLocked(ClientRef layerClient, ClientRef realClient)
+{
+    layerClients_.erase(layerClient);
+    return !hasLayerClientsLocked(realClient);
+}
+
 std::vector<EndpointRef> BackendSystem::list(bool wantSources)
 {
     std::lock_guard lock(stateMutex_);

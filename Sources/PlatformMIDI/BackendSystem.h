@@ -6,6 +6,7 @@
 
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace PlatformMIDI {
 
@@ -42,6 +43,28 @@ protected:
     // them. Called with stateMutex_ held.
     ClientRef realClientLocked(ClientRef layerClient) const;
     bool hasLayerClientsLocked(ClientRef realClient) const;
+
+    // The ports a layer client made. Called with stateMutex_ held.
+    virtual std::vector<PortRef> portsOfLocked(ClientRef layerClient) const = 0;
+    template <typename PortMap>
+    static std::vector<PortRef> portsOwnedBy(const PortMap& ports, ClientRef owner)
+    {
+        std::vector<PortRef> owned;
+        for (const auto& [handle, port] : ports)
+            if (port->owner == owner)
+                owned.push_back(handle);
+        return owned;
+    }
+    // Makes a new layer client a part of `realClient`, which is open already, and gives it out.
+    // Called with stateMutex_ held.
+    Status joinRealClientLocked(ClientRef layerClient, ClientRef realClient, SetupChangedCallback onSetupChanged,
+                                ClientRef* outClient);
+    // What disposing of a layer client starts with in every backend: its ports and its setup
+    // callback go. Returns the real client it is part of, 0 when it is unknown.
+    ClientRef releaseLayerClient(ClientRef layerClient);
+    // The layer client is no longer a part of its real client; true when that has no parts left
+    // and is to be closed. Called with stateMutex_ held.
+    bool forgetLayerClientLocked(ClientRef layerClient, ClientRef realClient);
 
     HandleCounter handles_;
     std::mutex stateMutex_; // clients, ports, endpoints, connections

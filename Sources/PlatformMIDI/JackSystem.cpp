@@ -625,13 +625,8 @@ Status JackSystem::createClient(const std::string& name, SetupChangedCallback on
         // A part of the JACK client that is open already, also while the server is away (the
         // client is opened again with its ports once one answers).
         std::lock_guard lock(stateMutex_);
-        if (!clients_.empty()) {
-            addSetupCallback(layer, std::move(onSetupChanged));
-            layerClients_[layer] = clients_.begin()->first;
-            if (outClient)
-                *outClient = layer;
-            return StatusCode::noError;
-        }
+        if (!clients_.empty())
+            return joinRealClientLocked(layer, clients_.begin()->first, std::move(onSetupChanged), outClient);
     }
     auto client = std::make_unique<Client>();
     client->system = this;
@@ -663,27 +658,20 @@ Status JackSystem::createClient(const std::string& name, SetupChangedCallback on
     return StatusCode::noError;
 }
 
+std::vector<PortRef> JackSystem::portsOfLocked(ClientRef layerClient) const
+{
+    return portsOwnedBy(ports_, layerClient);
+}
+
 Status JackSystem::disposeClient(ClientRef layer)
 {
-    std::vector<PortRef> ports;
-    ClientRef clientRef = 0;
-    {
-        std::lock_guard lock(stateMutex_);
-        clientRef = realClientLocked(layer);
-        if (clientRef == 0)
-            return StatusCode::invalidClient;
-        for (const auto& [handle, port] : ports_)
-            if (port->owner == layer)
-                ports.push_back(handle);
-    }
-    for (PortRef port : ports)
-        disposePort(port);
-    removeSetupCallback(layer);
+    const ClientRef clientRef = releaseLayerClient(layer);
+    if (clientRef == 0)
+        return StatusCode::invalidClient;
     {
         // The JACK client goes with the last of its parts.
         std::lock_guard lock(stateMutex_);
-        layerClients_.erase(layer);
-        if (hasLayerClientsLocked(clientRef))
+        if (!forgetLayerClientLocked(layer, clientRef))
             return StatusCode::noError;
     }
     std::lock_guard calls(callMutex_);

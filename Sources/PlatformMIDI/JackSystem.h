@@ -111,6 +111,7 @@ private:
     // Guarded by stateMutex_, like portNames_ below.
     std::map<ClientRef, std::unique_ptr<Client>> clients_;
     std::map<PortRef, std::unique_ptr<Port>> ports_;
+    std::vector<PortRef> portsOfLocked(ClientRef layerClient) const override;
     std::vector<Notification> queue_; // guarded by queueMutex_
 
     // Port names as the primary client last knew them, by port: a port that is gone can no longer

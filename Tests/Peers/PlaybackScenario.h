@@ -366,21 +366,15 @@ struct Spacing {
     std::vector<double> gapsMs;
 };
 
-inline Spacing runRecall(const std::shared_ptr<PlatformMIDI::System>& system, const QString& peerProgram,
-                         double ticksPerSecond)
+// Starts a peer that stamps what it receives and makes it the output's destination. Returns
+// what went wrong.
+inline QString chooseRecorder(PeerProcess& recorder, MIDIOutputManager& output)
 {
-    Spacing result;
-    PeerProcess recorder(peerProgram, "vesker-recall-" + QString::number(QCoreApplication::applicationPid()));
-    if (!recorder.start()) {
-        result.failure = "the peer did not start";
-        return result;
-    }
+    if (!recorder.start())
+        return "the peer did not start";
     recorder.write("stamp-input");
-    if (!recorder.waitForLine("stamping", 5000)) {
-        result.failure = "the recorder does not stamp";
-        return result;
-    }
-    MIDIOutputManager output(system);
+    if (!recorder.waitForLine("stamping", 5000))
+        return "the recorder does not stamp";
     const auto findDestination = [&]() -> std::optional<std::int32_t> {
         for (const MIDIDestinationInfo& destination : output.availableDestinations())
             if (destination.name == recorder.name() + ":in")
@@ -391,11 +385,21 @@ inline Spacing runRecall(const std::shared_ptr<PlatformMIDI::System>& system, co
             MainQueue::drain();
             output.refreshDestinations();
             return findDestination().has_value();
-        }, 10000)) {
-        result.failure = "the recorder's port is not listed";
-        return result;
-    }
+        }, 10000))
+        return "the recorder's port is not listed";
     output.selectDestination(findDestination());
+    return {};
+}
+
+inline Spacing runRecall(const std::shared_ptr<PlatformMIDI::System>& system, const QString& peerProgram,
+                         double ticksPerSecond)
+{
+    Spacing result;
+    PeerProcess recorder(peerProgram, "vesker-recall-" + QString::number(QCoreApplication::applicationPid()));
+    MIDIOutputManager output(system);
+    result.failure = chooseRecorder(recorder, output);
+    if (!result.failure.isEmpty())
+        return result;
     // The first message makes the connection.
     output.sendFader(ChannelKind::input(1), 1);
     if (!spin([&] { return recorder.lines("at ").size() >= 1; }, 5000)) {
@@ -444,25 +448,9 @@ inline Spacing runRecall(const std::shared_ptr<PlatformMIDI::System>& system, co
 inline QString runWithdrawal(const std::shared_ptr<PlatformMIDI::System>& system, const QString& peerProgram)
 {
     PeerProcess recorder(peerProgram, "vesker-withdraw-" + QString::number(QCoreApplication::applicationPid()));
-    if (!recorder.start())
-        return "the peer did not start";
-    recorder.write("stamp-input");
-    if (!recorder.waitForLine("stamping", 5000))
-        return "the recorder does not stamp";
     MIDIOutputManager output(system);
-    const auto findDestination = [&]() -> std::optional<std::int32_t> {
-        for (const MIDIDestinationInfo& destination : output.availableDestinations())
-            if (destination.name == recorder.name() + ":in")
-                return destination.uniqueID;
-        return std::nullopt;
-    };
-    if (!spin([&] {
-            MainQueue::drain();
-            output.refreshDestinations();
-            return findDestination().has_value();
-        }, 10000))
-        return "the recorder's port is not listed";
-    output.selectDestination(findDestination());
+    if (const QString failure = chooseRecorder(recorder, output); !failure.isEmpty())
+        return failure;
     output.sendFader(ChannelKind::input(1), 1); // makes the connection
     if (!spin([&] { return recorder.lines("at ").size() >= 1; }, 5000))
         return "the first message did not arrive";
