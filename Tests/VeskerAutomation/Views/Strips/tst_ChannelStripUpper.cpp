@@ -192,20 +192,6 @@ QStringList heldByFields(const ManualChannelSettings& record, const ChannelState
     return held;
 }
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 // Two clicks on a knob's face within the double-click interval.
 void doubleClick(RotaryKnob* knob)
