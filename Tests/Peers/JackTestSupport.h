@@ -162,9 +162,11 @@ class PrivateServer {
 public:
     // One name for every private server of a test run: JACK reclaims a killed server's entry in
     // its registry (eight servers at most) only for a server of the same name.
-    PrivateServer()
+    // `periodFrames` at 48 kHz on jackd (PipeWire's runs its stock configuration).
+    explicit PrivateServer(int periodFrames = 64)
         : name_(qEnvironmentVariable("JACK_DEFAULT_SERVER", QString("vesker-%1").arg(QCoreApplication::applicationPid()))
                 + "-private")
+        , periodFrames_(periodFrames)
     {
     }
     ~PrivateServer() { stop(); }
@@ -184,7 +186,8 @@ public:
             process_->setProcessEnvironment(environment);
             process_->start("pipewire", {});
         } else {
-            process_->start("jackd", {"-n", name_, "--no-realtime", "-d", "dummy", "-r", "48000", "-p", "64"});
+            process_->start("jackd", {"-n", name_, "--no-realtime", "-d", "dummy", "-r", "48000", "-p",
+                                      QString::number(periodFrames_)});
         }
         if (!process_->waitForStarted(5000))
             return false;
@@ -223,6 +226,7 @@ public:
 
 private:
     QString name_;
+    int periodFrames_;
     std::unique_ptr<QProcess> process_;
 };
 
