@@ -5,6 +5,9 @@
 
 #include "Peers/BackendTestSupport.h"
 #include "PlatformMIDI/JackSystem.h"
+#include "Support/JackNames.h"
+
+#include <jack/jack.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +15,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
 
 namespace JackTestSupport {
@@ -155,6 +159,33 @@ private:
     std::unique_ptr<QProcess> process_;
     QStringList lines_;
     qsizetype consumed_ = 0;
+};
+
+// Cycles the server reports as missed (a client not finished in time): a non-realtime server on
+// a busy machine drops what they carried before any client sees it.
+struct XRunWatch {
+    jack_client_t* client = nullptr;
+    std::atomic<int> xruns{0};
+
+    XRunWatch()
+    {
+        jack_status_t status{};
+        client = jack_client_open(JackNames::unique("xruns").toUtf8().constData(), JackNoStartServer, &status);
+        if (!client)
+            return;
+        jack_set_xrun_callback(client, [](void* self) {
+            static_cast<XRunWatch*>(self)->xruns.fetch_add(1);
+            return 0;
+        }, this);
+        jack_activate(client);
+    }
+    ~XRunWatch()
+    {
+        if (client)
+            jack_client_close(client);
+    }
+    XRunWatch(const XRunWatch&) = delete;
+    XRunWatch& operator=(const XRunWatch&) = delete;
 };
 
 // A JACK server of the test's own, for tests that stop it: the shared one must stay up.

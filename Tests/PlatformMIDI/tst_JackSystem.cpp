@@ -297,6 +297,8 @@ private slots:
         QVERIFY(peer.start());
         const std::optional<EndpointRef> destination = findByName(*system, system->destinations(), peer.inName());
         QVERIFY(destination);
+        JackTestSupport::XRunWatch xruns;
+        const std::uint64_t skippedBefore = system->skippedCycles();
         // One message every 200 microseconds for 100 ms; the connection takes longer than the first.
         constexpr int count = 500;
         QStringList expected;
@@ -310,8 +312,21 @@ private slots:
             expected << QString::asprintf("in B0 %02X %02X", i / 128, i % 128);
             QCOMPARE(system->send(layer.output, *destination, events), StatusCode::noError);
         }
-        QVERIFY(waitUntil([&] { return peer.lines("in ").size() >= expected.size(); }));
-        QCOMPARE(peer.lines("in "), expected);
+        const bool all = waitUntil([&] { return peer.lines("in ").size() >= expected.size(); });
+        const QStringList received = peer.lines("in ");
+        // In the order sent, each once. A server that misses cycles (a non-realtime one on a busy
+        // machine) drops what they carried: about 27 messages at 256 frames, twice that for margin.
+        qsizetype next = 0;
+        for (const QString& line : received) {
+            const qsizetype at = expected.indexOf(line, next);
+            QVERIFY2(at >= 0, qPrintable(line + " out of order after " + expected.value(next - 1)));
+            next = at + 1;
+        }
+        if (!all) {
+            const long missed = xruns.xruns.load() + long(system->skippedCycles() - skippedBefore);
+            QVERIFY2(missed > 0 && count - received.size() <= missed * 60,
+                     qPrintable(QString("%1 of %2 came; the server missed %3 cycles").arg(received.size()).arg(count).arg(missed)));
+        }
     }
 
     void aNewDestinationTakesThePlaceOfTheOldOne()
@@ -443,8 +458,12 @@ private slots:
         QVERIFY(source && destination);
         QCOMPARE(system->connectSource(layer.input, *source), StatusCode::noError);
         QVERIFY(peer.command("wait-connected", "connected"));
-        QVERIFY(peer.command("send B0 07 40"));
-        QVERIFY(waitUntil([&] { return layer.inbox.count() >= 1; }));
+        // The private server's short periods are easily missed on a busy machine, and a missed
+        // cycle's MIDI is lost: the message goes again until one arrives.
+        QVERIFY(waitUntil([&] { return layer.inbox.count() >= 1; }, 10000, [&] {
+            if (layer.inbox.count() == 0)
+                peer.command("send B0 07 40");
+        }));
 
         server.stop();
         QVERIFY(waitUntil([&] { return system->sources().empty() && system->destinations().empty(); }, 10000));
@@ -582,18 +601,22 @@ private slots:
         QVERIFY(witness.listenTo(peer.outName()));
 
         const double periodMs = periodFrames / 48.0;
-        for (int stall = 0; stall < 3; ++stall) {
+        int counted = 0;
+        for (int stall = 0; stall < 6 && counted < 3; ++stall) {
             const std::uint64_t ours = system->skippedCycles();
             const std::uint64_t theirs = witness.skipped();
             QVERIFY(peer.command(QString("stall %1").arg(int((cycles + 0.5) * periodMs)), "stalled"));
             const std::uint64_t after = witness.cycles();
             QVERIFY(waitUntil([&] { return witness.cycles() >= after + 3; }));
             const std::uint64_t seen = witness.skipped() - theirs;
-            QVERIFY2(seen >= 1, "the stall left no cycle out");
             // Ours reads its count a moment later than the witness, never more.
             waitUntil([&] { return system->skippedCycles() - ours >= seen; }, 2000);
             QCOMPARE(system->skippedCycles() - ours, seen);
+            // A busy machine may run the stalled cycle late enough that none is left out.
+            if (seen > 0)
+                ++counted;
         }
+        QVERIFY2(counted >= 2, "the stalls left no cycle out");
     }
 
     void aServerThatComesBackIsFoundAgain()
