@@ -2,6 +2,7 @@
 # Installs what is missing, builds and runs every test.
 # Usage: scripts/test.sh            (build/)
 #        scripts/test.sh --sanitize (build-sanitize/, AddressSanitizer + UndefinedBehaviorSanitizer)
+#        scripts/test.sh --clang    (build-clang/, everything built with clang 14, the same tests)
 #        scripts/test.sh --pipewire (build/, only the JACK tests, through PipeWire's JACK library)
 #        scripts/test.sh --alsa     (build/, only the tests labelled "alsa", on a real ALSA sequencer
 #                                    in a small virtual machine: scripts/alsa-vm.sh)
@@ -32,6 +33,14 @@ if [ "${1:-}" = "--sanitize" ]; then
   export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
   # The stress tests look for faults here; their figures come from the plain build.
   export VESKER_STRESS_SECONDS=${VESKER_STRESS_SECONDS:-15}
+fi
+if [ "${1:-}" = "--clang" ]; then
+  dir=build-clang
+  cxx=clang++-14
+  command -v "$cxx" >/dev/null 2>&1 || cxx=clang++
+  export CC=${cxx/++/} CXX=$cxx
+  # Named on the command line as well: a folder configured once keeps its compiler otherwise.
+  options+=(-DCMAKE_CXX_COMPILER="$CXX")
 fi
 
 bash scripts/build.sh "$dir" "${options[@]}"

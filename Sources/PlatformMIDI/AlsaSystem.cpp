@@ -61,6 +61,12 @@ Status statusFromAlsa(int error)
     }
 }
 
+// The sequencer's own words for an error code.
+std::string alsaReason(int error)
+{
+    return std::string("ALSA sequencer: ") + snd_strerror(error);
+}
+
 // Whether the port at the address is still the one of these names.
 bool holdsPort(snd_seq_t* seq, int client, int port, const EndpointName& name)
 {
@@ -146,7 +152,7 @@ Status AlsaSystem::createClient(const std::string& name, SetupChangedCallback on
     const int opened = snd_seq_open(&client->seq, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK);
     snd_lib_error_set_handler(nullptr);
     if (opened < 0)
-        return StatusCode::noMIDISystem;
+        return failed(StatusCode::noMIDISystem, alsaReason(opened));
     snd_seq_set_client_name(client->seq, name.c_str());
     // The kernel drops what arrives while the client's input pool is full (200 events unless
     // asked, 20 ms of a flood at ten times a DIN cable's rate): the most it allows.
@@ -167,8 +173,9 @@ Status AlsaSystem::createClient(const std::string& name, SetupChangedCallback on
     if (client->id < 0 || client->stopFd < 0) {
         if (client->stopFd >= 0)
             close(client->stopFd);
+        const std::string reason = client->id < 0 ? alsaReason(client->id) : std::string();
         snd_seq_close(client->seq);
-        return StatusCode::internalError;
+        return failed(StatusCode::internalError, reason);
     }
     {
         std::lock_guard lock(ownClientsMutex());
@@ -247,7 +254,7 @@ Status AlsaSystem::createPort(ClientRef clientRef, const std::string& name, bool
     std::lock_guard lock(stateMutex_);
     auto it = clients_.find(clientRef);
     if (it == clients_.end())
-        return StatusCode::invalidClient;
+        return failed(StatusCode::invalidClient, {});
     Client& client = *it->second;
     const unsigned int capability = input ? SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE
                                           : SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ;
@@ -269,7 +276,7 @@ Status AlsaSystem::createPort(ClientRef clientRef, const std::string& name, bool
         alsaPort = created < 0 ? created : snd_seq_port_info_get_port(info);
     }
     if (alsaPort < 0)
-        return statusFromAlsa(alsaPort);
+        return failed(statusFromAlsa(alsaPort), alsaReason(alsaPort));
     auto port = std::make_unique<Port>();
     port->handle = handles_.next();
     port->client = clientRef;
@@ -370,13 +377,13 @@ Status AlsaSystem::connectSource(PortRef inputPort, EndpointRef source)
     std::lock_guard lock(stateMutex_);
     Port* found = nullptr;
     if (const Status status = portLocked(inputPort, true, &found); status != StatusCode::noError)
-        return status;
+        return failed(status, {});
     Port& port = *found;
     const EndpointTable::Entry* entry = endpoints_.sources.findLive(source);
     int sourceClient = 0;
     int sourcePort = 0;
     if (!entry || !Alsa::parseAddressKey(entry->description.key, &sourceClient, &sourcePort))
-        return StatusCode::invalidEndpoint;
+        return failed(StatusCode::invalidEndpoint, {});
     Client& client = *clients_.at(port.client);
     int result;
     {
@@ -384,12 +391,12 @@ Status AlsaSystem::connectSource(PortRef inputPort, EndpointRef source)
         // The kernel hands a freed address to the next port at once: until the announcement of
         // the old one's going is read, the address may name another port.
         if (!holdsPort(client.seq, sourceClient, sourcePort, entry->description.name))
-            return StatusCode::invalidEndpoint;
+            return failed(StatusCode::invalidEndpoint, {});
         result = snd_seq_connect_from(client.seq, port.alsaPort, sourceClient, sourcePort);
     }
     // EBUSY: the subscription is there already (the same device, seen again under a new handle).
     if (result < 0 && result != -EBUSY)
-        return statusFromAlsa(result);
+        return failed(statusFromAlsa(result), alsaReason(result));
     Connection& connection = port.connections[entry->description.key];
     connection.source = source;
     connection.converter.reset();

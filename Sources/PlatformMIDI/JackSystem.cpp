@@ -11,9 +11,11 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <deque>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace PlatformMIDI {
 
@@ -31,6 +33,8 @@ constexpr auto connectionShowLimit = std::chrono::milliseconds(250);
 constexpr auto closeDelay = std::chrono::milliseconds(100); // from a client's shutdown to closing it
 using RecordSize = std::uint32_t;                 // each ring record: its size, then the bytes
 using RecordStamp = std::uint64_t;                // input records: the size, the arrival time, the bytes
+
+constexpr const char* stoppedReason = "the JACK server has stopped";
 
 void quietJackMessage(const char*) {}
 
@@ -66,11 +70,44 @@ std::string resolvedServerName(const std::string& serverName)
     return fromEnvironment && *fromEnvironment ? fromEnvironment : "default";
 }
 
-jack_client_t* openJackClient(const std::string& name, const std::string& serverName)
+jack_client_t* openJackClient(const std::string& name, const std::string& serverName, jack_status_t* outStatus = nullptr)
 {
     jack_status_t status{};
     const auto options = static_cast<jack_options_t>(JackNoStartServer | JackServerName);
-    return jack_client_open(name.c_str(), options, &status, serverName.c_str());
+    jack_client_t* client = jack_client_open(name.c_str(), options, &status, serverName.c_str());
+    if (outStatus)
+        *outStatus = status;
+    return client;
+}
+
+// What a failed jack_client_open reported, in JACK's words.
+std::string jackStatusReason(jack_status_t status, const std::string& serverName)
+{
+    static constexpr std::pair<int, const char*> meanings[] = {
+        {JackInvalidOption, "an invalid or unsupported option"},
+        {JackNameNotUnique, "the client name is taken"},
+        {JackServerFailed, "unable to connect to the JACK server"},
+        {JackServerError, "communication error with the JACK server"},
+        {JackNoSuchClient, "no such client"},
+        {JackLoadFailure, "unable to load the internal client"},
+        {JackInitFailure, "unable to initialize the client"},
+        {JackShmFailure, "unable to access shared memory"},
+        {JackVersionError, "the client's protocol version does not match the server's"},
+        {JackBackendError, "backend error"},
+        {JackClientZombie, "the client is a zombie"},
+    };
+    std::string words;
+    for (const auto& [bit, meaning] : meanings) {
+        if ((status & bit) == 0)
+            continue;
+        words += words.empty() ? "" : ", ";
+        words += meaning;
+    }
+    if (words.empty())
+        words = "the client could not be opened";
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%x", unsigned(status));
+    return "JACK: " + words + " (server \"" + serverName + "\", status " + code + ")";
 }
 
 template <typename Condition>
@@ -482,9 +519,9 @@ void JackSystem::wake()
     sem_post(&wake_);
 }
 
-bool JackSystem::openJack(Client& client)
+bool JackSystem::openJack(Client& client, jack_status_t* status)
 {
-    client.jack = openJackClient(client.requestedName, serverName_);
+    client.jack = openJackClient(client.requestedName, serverName_, status);
     if (!client.jack)
         return false;
     client.name = jack_get_client_name(client.jack);
@@ -511,8 +548,9 @@ Status JackSystem::createClient(const std::string& name, SetupChangedCallback on
     client->system = this;
     client->handle = handles_.next();
     client->requestedName = name;
-    if (!openJack(*client))
-        return StatusCode::noMIDISystem;
+    jack_status_t status{};
+    if (!openJack(*client, &status))
+        return failed(StatusCode::noMIDISystem, jackStatusReason(status, serverName_));
     addSetupCallback(client->handle, std::move(onSetupChanged));
     if (jack_activate(client->jack) != 0) {
         removeSetupCallback(client->handle);
@@ -521,7 +559,7 @@ Status JackSystem::createClient(const std::string& name, SetupChangedCallback on
             ownClients().erase(ownKey(serverName_, client->name));
         }
         jack_client_close(client->jack);
-        return StatusCode::systemGone;
+        return failed(StatusCode::systemGone, "JACK: the client could not be activated");
     }
     const ClientRef handle = client->handle;
     {
@@ -586,7 +624,7 @@ std::uint64_t JackSystem::lostCycles()
 std::string JackSystem::absenceReason()
 {
     std::lock_guard lock(stateMutex_);
-    return serverGoneReported_ ? "the JACK server has stopped" : std::string();
+    return serverGoneReported_ ? stoppedReason : std::string();
 }
 
 std::uint64_t JackSystem::skippedCycles()
@@ -632,13 +670,13 @@ Status JackSystem::createPort(ClientRef clientRef, const std::string& name, bool
         std::lock_guard lock(stateMutex_);
         auto it = clients_.find(clientRef);
         if (it == clients_.end())
-            return StatusCode::invalidClient;
+            return failed(StatusCode::invalidClient, {});
         client = it->second.get();
         if (client->dead || client->shutDown.load())
-            return StatusCode::systemGone;
+            return failed(StatusCode::systemGone, stoppedReason);
         auto free = std::find_if(client->slots.begin(), client->slots.end(), [](const PortSlot& s) { return !s.reserved; });
         if (free == client->slots.end())
-            return StatusCode::internalError;
+            return failed(StatusCode::internalError, "the client has no port left (" + std::to_string(maxPortsPerClient) + " at most)");
         slot = &*free;
         slot->reserved = true;
     }
@@ -654,7 +692,10 @@ Status JackSystem::createPort(ClientRef clientRef, const std::string& name, bool
         if (jackPort)
             request(*client, [&] { return jack_port_unregister(client->jack, jackPort); });
         slot->reserved = false;
-        return client->shutDown.load() ? StatusCode::systemGone : StatusCode::internalError;
+        if (client->shutDown.load())
+            return failed(StatusCode::systemGone, stoppedReason);
+        return failed(StatusCode::internalError, jackPort ? "JACK: no memory for the port's buffer"
+                                                          : "JACK: the port \"" + name + "\" could not be registered");
     }
     jack_ringbuffer_mlock(ring);
     auto port = std::make_unique<Port>();
@@ -773,13 +814,13 @@ Status JackSystem::connectSource(PortRef inputPort, EndpointRef source)
         std::lock_guard lock(stateMutex_);
         Port* port = nullptr;
         if (const Status status = portLocked(inputPort, true, &port); status != StatusCode::noError)
-            return status;
+            return failed(status, {});
         client = clients_.at(port->client).get();
         if (client->dead || client->shutDown.load())
-            return StatusCode::systemGone;
+            return failed(StatusCode::systemGone, stoppedReason);
         const EndpointTable::Entry* entry = endpoints_.sources.findLive(source);
         if (!entry)
-            return StatusCode::invalidEndpoint;
+            return failed(StatusCode::invalidEndpoint, {});
         PortSlot& slot = client->slots[port->slot];
         jackPort = slot.port;
         sourceName = entry->description.key;
@@ -816,7 +857,9 @@ Status JackSystem::connectSource(PortRef inputPort, EndpointRef source)
         std::erase_if(port->connections, [&](const Port::Connection& c) { return c.source == source; });
         client->slots[port->slot].allowedConnections.store(port->connections.size());
     }
-    return client->shutDown.load() ? StatusCode::systemGone : StatusCode::invalidEndpoint;
+    if (client->shutDown.load())
+        return failed(StatusCode::systemGone, stoppedReason);
+    return failed(StatusCode::invalidEndpoint, "JACK: cannot connect " + sourceName + " to " + portName);
 }
 
 Status JackSystem::disconnectSource(PortRef inputPort, EndpointRef source)

@@ -82,8 +82,9 @@ private:
     // A plain shutdown report becomes a shutdown once the client's cycles have stopped.
     bool shutdownSuspected();
     void confirmShutdownLocked(Client& client);
-    // Opens the JACK side of a client (callbacks set, not yet active); false without a server.
-    bool openJack(Client& client);
+    // Opens the JACK side of a client (callbacks set, not yet active); false without a server, with
+    // what JACK reported in `status`.
+    bool openJack(Client& client, jack_status_t* status = nullptr);
     // Closes what is left of the clients the server dropped, and later opens them and their ports
     // again on a server of the same name.
     void closeDroppedClients();

@@ -36,6 +36,42 @@ private:
     }
 };
 
+} // namespace
+
+std::string describeStatus(Status status)
+{
+    switch (status) {
+    case StatusCode::noError: return "no error";
+    case StatusCode::invalidClient: return "no such MIDI client";
+    case StatusCode::invalidPort: return "no such port";
+    case StatusCode::invalidEndpoint: return "no such endpoint";
+    case StatusCode::wrongPortKind: return "the port is of the other kind (input, output)";
+    case StatusCode::unknownProperty: return "the endpoint has no such property";
+    case StatusCode::noMIDISystem: return "no MIDI system: the ALSA sequencer cannot be opened and no JACK server is running";
+    case StatusCode::systemGone: return "the MIDI system has gone away";
+    case StatusCode::notPermitted: return "not permitted";
+    case StatusCode::messageTooLong: return "the message is too long";
+    case StatusCode::internalError: return "an internal error of the MIDI layer";
+    }
+    return "unknown status " + std::to_string(status);
+}
+
+std::string System::failureReason(Status status) const
+{
+    std::lock_guard lock(failureMutex_);
+    return status == lastFailure_ && !lastFailureReason_.empty() ? lastFailureReason_ : describeStatus(status);
+}
+
+Status System::failed(Status status, std::string reason)
+{
+    std::lock_guard lock(failureMutex_);
+    lastFailure_ = status;
+    lastFailureReason_ = std::move(reason);
+    return status;
+}
+
+namespace {
+
 std::mutex& systemMutex()
 {
     static std::mutex mutex;

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace PlatformMIDI {
 
-// Every call returns a status: 0 on success, a negative code otherwise.
+// Every call returns a status: 0 on success, a negative code otherwise (System::failureReason
+// says why in words).
 using Status = std::int32_t;
 
 // Handles of clients, ports and endpoints. 0 is never a valid handle. A handle is never
@@ -33,6 +35,9 @@ constexpr Status notPermitted = -8;
 constexpr Status messageTooLong = -9;
 constexpr Status internalError = -10;
 } // namespace StatusCode
+
+// A status in words ("no such endpoint"), for a failure the system has nothing more to say about.
+std::string describeStatus(Status status);
 
 // The kinds of calls, so that tests can make the next call of one kind fail.
 enum class CallKind {
@@ -87,6 +92,20 @@ public:
     // Why the system carries no MIDI at the moment (say, "the JACK server has stopped"), or empty
     // while it can. The system says so through the setup-change callbacks when this changes.
     virtual std::string absenceReason() { return {}; }
+
+    // Why the last call that failed with `status` did, in the MIDI system's own words (the ALSA
+    // sequencer's error text, JACK's status), else describeStatus(status). Ask right after the
+    // call: the next failure takes its place.
+    std::string failureReason(Status status) const;
+
+protected:
+    // Records why a call fails, for failureReason; returns `status`.
+    Status failed(Status status, std::string reason);
+
+private:
+    mutable std::mutex failureMutex_;
+    Status lastFailure_ = StatusCode::noError;
+    std::string lastFailureReason_;
 };
 
 // A system whose every call fails with noMIDISystem: what runs when no MIDI could be opened.

@@ -5,9 +5,11 @@
 
 #include <alsa/asoundlib.h>
 
+#include <QFile>
 #include <QTest>
 
 #include <atomic>
+#include <cerrno>
 #include <thread>
 
 using namespace PlatformMIDI;
@@ -118,6 +120,17 @@ class TestAlsaSystem : public QObject {
     Q_OBJECT
 
 private slots:
+    // What the status texts and the log give as the reason is the sequencer's own error text.
+    void withoutTheSequencerAClientSaysWhy()
+    {
+        if (QFile::exists(QStringLiteral("/dev/snd/seq")))
+            QSKIP("This machine has the ALSA sequencer");
+        AlsaSystem system;
+        ClientRef client = 0;
+        QCOMPARE(system.createClient("VeskerAutomation", {}, &client), StatusCode::noMIDISystem);
+        QCOMPARE(system.failureReason(StatusCode::noMIDISystem), std::string("ALSA sequencer: ") + snd_strerror(-ENOENT));
+    }
+
     void listsOthersButNeverItsOwnClients()
     {
         REQUIRE_ALSA_SEQUENCER(system);

@@ -698,6 +698,23 @@ private slots:
         QCOMPARE(chosen->createClient("VeskerAutomation", {}, &client), StatusCode::noMIDISystem);
         QVERIFY(chosen->sources().empty());
     }
+
+    // What the status texts and the log give as the reason is JACK's own account of it.
+    void aClientWithoutAServerSaysWhatJackReported()
+    {
+        const std::string name = uniqueName("absent").toStdString();
+        JackSystem system(name);
+        ClientRef client = 0;
+        QCOMPARE(system.createClient("VeskerAutomation", {}, &client), StatusCode::noMIDISystem);
+        const QString reason = QString::fromStdString(system.failureReason(StatusCode::noMIDISystem));
+        const QRegularExpression expected(QStringLiteral("^JACK: .+ \\(server \"%1\", status 0x[0-9a-f]+\\)$")
+                                              .arg(QRegularExpression::escape(QString::fromStdString(name))));
+        QVERIFY2(expected.match(reason).hasMatch(), qPrintable(reason));
+        if (!qEnvironmentVariableIsSet("VESKER_TEST_PIPEWIRE"))
+            QVERIFY2(reason.startsWith(QStringLiteral("JACK: unable to connect to the JACK server (")), qPrintable(reason));
+        // A later failure of another kind has its own reason.
+        QCOMPARE(system.failureReason(StatusCode::invalidPort), std::string("no such port"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestJackSystem)

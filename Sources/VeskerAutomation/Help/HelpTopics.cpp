@@ -36,7 +36,7 @@ The console must be in **SNAPSHOT mode** to transmit its faders and switches. In
     {"Installing and First Launch", R"(1. Put the program's folder on the computer and open a terminal in it.
 2. Start the run script. It installs the packages that are missing (through sudo when you are not root), builds the program and starts it:
     `scripts/run.sh`
-3. If the program does not start, read the last lines that the script printed. The program needs a graphical desktop for its window. When it finds neither the ALSA sequencer nor a JACK server, it still starts but its status texts say that there is no MIDI: load the sequencer with `sudo modprobe snd-seq`, or start a JACK server, and start the program again. `scripts/test.sh` builds and runs every test, if you want to check the build itself.
+3. If the program does not start, read the last lines that the script printed. The program needs a graphical desktop for its window. When it finds neither the ALSA sequencer nor a JACK server, it still starts, and the Status row in Settings says that there is no MIDI system: load the sequencer with `sudo modprobe snd-seq`, or start a JACK server, and start the program again. `scripts/test.sh` builds and runs every test, if you want to check the build itself.
 
 After the first launch the session is empty and titled "Untitled", and no MIDI port is connected yet: choose the ports in Settings, as the topic "Setting Up MIDI" explains.)"},
 

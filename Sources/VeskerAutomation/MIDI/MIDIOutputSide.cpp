@@ -24,9 +24,15 @@ MIDIOutputSide::MIDIOutputSide(std::shared_ptr<PlatformMIDI::System> system, con
                 (*guard)->refreshDestinations();
         });
     };
-    // A client that cannot be made leaves handle 0; the port call then fails in turn.
-    system_->createClient(clientName.toStdString(), onSetupChanged, &client_);
+    // A client that cannot be made leaves handle 0; the port call then fails in turn, for the
+    // client's reason.
+    const PlatformMIDI::Status clientStatus = system_->createClient(clientName.toStdString(), onSetupChanged, &client_);
+    const std::string clientFailure =
+        clientStatus == PlatformMIDI::StatusCode::noError ? std::string() : system_->failureReason(clientStatus);
     outputPortStatus_ = system_->createOutputPort(client_, portName.toStdString(), &outputPort_);
+    if (outputPortStatus_ != PlatformMIDI::StatusCode::noError)
+        outputPortFailure_ = QString::fromStdString(clientFailure.empty() ? system_->failureReason(outputPortStatus_)
+                                                                          : clientFailure);
     refreshDestinations();
 }
 

@@ -55,6 +55,8 @@ protected:
                    QObject* parent);
 
     PlatformMIDI::Status outputPortStatus() const { return outputPortStatus_; }
+    // Why the output port could not be made, in the MIDI system's words; empty when it was.
+    const QString& outputPortFailure() const { return outputPortFailure_; }
 
     // Sends MIDI 1.0 bytes (whole messages) to the chosen destination while it is listed.
     // Returns false when nothing went out.
@@ -78,6 +80,7 @@ private:
     PlatformMIDI::ClientRef client_ = 0;
     PlatformMIDI::PortRef outputPort_ = 0;
     PlatformMIDI::Status outputPortStatus_ = PlatformMIDI::StatusCode::noError;
+    QString outputPortFailure_;
     std::vector<MIDIDestinationInfo> availableDestinations_;
     std::optional<std::int32_t> connectedDestinationID_;
     std::optional<QString> connectedDestinationName_;

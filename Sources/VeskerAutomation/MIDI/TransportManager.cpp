@@ -52,7 +52,7 @@ TransportManager::TransportManager(std::shared_ptr<PlatformMIDI::System> system,
     , deviceID_(savedDeviceID())
 {
     if (outputPortStatus() != PlatformMIDI::StatusCode::noError)
-        log(QStringLiteral("MIDIOutputPortCreate FAILED OSStatus=%1").arg(outputPortStatus()));
+        log(QStringLiteral("Creating the output port FAILED: ") + outputPortFailure());
 }
 
 void TransportManager::setDeviceID(std::uint8_t deviceID)

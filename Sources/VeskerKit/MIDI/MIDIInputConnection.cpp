@@ -31,9 +31,7 @@ QString hexText(const std::vector<std::uint32_t>& words)
 
 QString endpointText(std::optional<PlatformMIDI::EndpointRef> endpoint)
 {
-    if (!endpoint)
-        return QStringLiteral("nil");
-    return QStringLiteral("Optional(") + QString::number(*endpoint) + QStringLiteral(")");
+    return endpoint ? QString::number(*endpoint) : QStringLiteral("none");
 }
 
 } // namespace
@@ -91,8 +89,9 @@ void MIDIInputConnection::setupClient()
         },
         &client_);
     if (clientStatus != PlatformMIDI::StatusCode::noError) {
-        log(QStringLiteral("MIDIClientCreateWithBlock FAILED OSStatus=%1").arg(clientStatus));
-        setStatusText(QStringLiteral("MIDIClientCreateWithBlock failed: OSStatus %1").arg(clientStatus));
+        const QString reason = QString::fromStdString(system_->failureReason(clientStatus));
+        log(QStringLiteral("Creating the MIDI client FAILED: ") + reason);
+        setStatusText(QStringLiteral("Creating the MIDI client failed: ") + reason);
     }
 
     const PlatformMIDI::Status portStatus = system_->createInputPort(
@@ -100,8 +99,9 @@ void MIDIInputConnection::setupClient()
         [this](const PlatformMIDI::EventList& events, PlatformMIDI::EndpointRef) { handleEventList(events); },
         &inputPort_);
     if (portStatus != PlatformMIDI::StatusCode::noError) {
-        log(QStringLiteral("MIDIInputPortCreateWithProtocol FAILED OSStatus=%1").arg(portStatus));
-        setStatusText(QStringLiteral("MIDIInputPortCreateWithProtocol failed: OSStatus %1").arg(portStatus));
+        const QString reason = QString::fromStdString(system_->failureReason(portStatus));
+        log(QStringLiteral("Creating the input port FAILED: ") + reason);
+        setStatusText(QStringLiteral("Creating the input port failed: ") + reason);
     }
 }
 
@@ -182,11 +182,11 @@ void MIDIInputConnection::connect(const MIDISourceInfo& source, bool reconnectin
         setStatusText(QStringLiteral("Connected: ") + source.name);
     } else {
         // Device names may hold '%': build the texts by concatenation, not arg().
-        log(QStringLiteral("MIDIPortConnectSource FAILED OSStatus=") + QString::number(status)
-            + QStringLiteral(" name=") + source.name + QStringLiteral(" uid=") + QString::number(source.uniqueID));
-        setStatusText(QStringLiteral("Connected: ") + source.name
-                      + QStringLiteral(" (MIDIPortConnectSource returned OSStatus ") + QString::number(status)
-                      + QStringLiteral(")"));
+        const QString reason = QString::fromStdString(system_->failureReason(status));
+        log(QStringLiteral("Connecting to the source FAILED (") + reason + QStringLiteral(") name=") + source.name
+            + QStringLiteral(" uid=") + QString::number(source.uniqueID));
+        setStatusText(QStringLiteral("Connected: ") + source.name + QStringLiteral(" (connecting to the source failed: ")
+                      + reason + QStringLiteral(")"));
     }
 }
 

@@ -10,12 +10,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
 namespace {
+
+// The shown title's text. A view that shows none (a fault) reads as a marker, so that the check
+// fails instead of crashing the run.
+QString titleOf(const HelpView& view)
+{
+    return view.titleLabel() ? view.titleLabel()->text() : QStringLiteral("(no title shown)");
+}
 
 // A manual shown at its usual size.
 struct ShownView {
@@ -47,7 +55,10 @@ struct ShownView {
         scroller()->setValue(scroller()->maximum());
     }
 
-    int titleTop() const { return view.titleLabel()->mapTo(view.detailArea()->widget(), QPoint()).y(); }
+    int titleTop() const
+    {
+        return view.titleLabel() ? view.titleLabel()->mapTo(view.detailArea()->widget(), QPoint()).y() : -1;
+    }
 
     QStringList highlighted() const
     {
@@ -82,7 +93,7 @@ private slots:
         QCOMPARE(shown.view.listedTitles(), allTitles());
         QCOMPARE(shown.highlighted(), QStringList());
         QCOMPARE(shown.view.selection(), std::nullopt);
-        QCOMPARE(shown.view.titleLabel()->text(), QStringLiteral("Overview"));
+        QCOMPARE(titleOf(shown.view), QStringLiteral("Overview"));
         QCOMPARE(shown.scroller()->value(), 0);
         QVERIFY(shown.view.minimumWidth() >= 860 && shown.view.minimumHeight() >= 560);
     }
@@ -93,11 +104,11 @@ private slots:
         shown.choose("Channel Strips");
         QCOMPARE(shown.view.selection(), std::optional<QString>("Channel Strips"));
         QCOMPARE(shown.highlighted(), QStringList{"Channel Strips"});
-        QCOMPARE(shown.view.titleLabel()->text(), QStringLiteral("Channel Strips"));
+        QCOMPARE(titleOf(shown.view), QStringLiteral("Channel Strips"));
 
         shown.scrollDown();
         shown.choose("Setting Up MIDI");
-        QCOMPARE(shown.view.titleLabel()->text(), QStringLiteral("Setting Up MIDI"));
+        QCOMPARE(titleOf(shown.view), QStringLiteral("Setting Up MIDI"));
         QTRY_COMPARE(shown.scroller()->value(), qMin(shown.titleTop(), shown.scroller()->maximum()));
         QCOMPARE(shown.titleTop(), 28);
         QCOMPARE(shown.scroller()->value(), 28);
@@ -113,14 +124,14 @@ private slots:
         QCOMPARE(shown.view.listedTitles(), QStringList({"Setting Up MIDI", "Troubleshooting"}));
         QCOMPARE(shown.view.selection(), std::optional<QString>("Channel Strips"));
         QCOMPARE(shown.highlighted(), QStringList());
-        QCOMPARE(shown.view.titleLabel()->text(), QStringLiteral("Setting Up MIDI"));
+        QCOMPARE(titleOf(shown.view), QStringLiteral("Setting Up MIDI"));
         QTRY_COMPARE(shown.scroller()->value(), qMin(28, shown.scroller()->maximum()));
 
         shown.scrollDown();
         shown.view.searchField()->clear();
         QCOMPARE(shown.view.listedTitles(), allTitles());
         QCOMPARE(shown.highlighted(), QStringList{"Channel Strips"});
-        QCOMPARE(shown.view.titleLabel()->text(), QStringLiteral("Channel Strips"));
+        QCOMPARE(titleOf(shown.view), QStringLiteral("Channel Strips"));
         QTRY_COMPARE(shown.scroller()->value(), 28);
     }
 
@@ -130,10 +141,12 @@ private slots:
         shown.choose("Channel Strips");
         shown.scrollDown();
         const int scrolled = shown.scroller()->value();
-        QLabel* title = shown.view.titleLabel();
+        // Guarded: a pane built again deletes the label, and a failed comparison prints both.
+        const QPointer<QLabel> title = shown.view.titleLabel();
         shown.view.setQuery("MUTE");
         QApplication::processEvents();
-        QCOMPARE(shown.view.titleLabel(), title);
+        QVERIFY2(!title.isNull(), "the topic's pane was built again");
+        QCOMPARE(shown.view.titleLabel(), title.data());
         QCOMPARE(shown.scroller()->value(), scrolled);
     }
 
@@ -155,7 +168,7 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("No Results for \u201Cxylophones\u201D")));
 
         shown.view.setQuery("");
-        QCOMPARE(shown.view.titleLabel()->text(), QStringLiteral("Overview"));
+        QCOMPARE(titleOf(shown.view), QStringLiteral("Overview"));
     }
 
     void rendersLongAndTableTopicsInBothThemes_data()
@@ -183,7 +196,7 @@ private slots:
             sheet.view()->setSelection(title);
         QApplication::processEvents();
         QCOMPARE(sheet.size(), QSize(940, 680));
-        QCOMPARE(sheet.view()->titleLabel()->text(), title.isEmpty() ? QStringLiteral("Overview") : title);
+        QCOMPARE(titleOf(*sheet.view()), title.isEmpty() ? QStringLiteral("Overview") : title);
         const QStringList files = renderScreenshots(&sheet, name);
         QCOMPARE(files.size(), 4);
         for (const QString& file : files)

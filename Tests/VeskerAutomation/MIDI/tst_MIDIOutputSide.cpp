@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(side->availableDestinations().size(), 1u);
         // Only the transport output says so.
         const QStringList expected = transport
-            ? QStringList{"[TransportManager] MIDIOutputPortCreate FAILED OSStatus=-10"}
+            ? QStringList{"[TransportManager] Creating the output port FAILED: an internal error of the MIDI layer"}
             : QStringList{};
         QCOMPARE(log.lines(), expected);
     }

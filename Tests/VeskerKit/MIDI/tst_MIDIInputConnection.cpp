@@ -23,6 +23,8 @@ namespace {
 
 const QString clientName = QStringLiteral("VeskerAutomation");
 constexpr std::int32_t consoleID = 5;
+const QString noMIDISystem =
+    QStringLiteral("no MIDI system: the ALSA sequencer cannot be opened and no JACK server is running");
 
 // A connection on a virtual system, recording what its handlers receive.
 struct Rig {
@@ -173,7 +175,7 @@ private slots:
 
         const EndpointRef second = rig.system->addSource(consoleID, std::string("Console"));
         Rig::settle();
-        QCOMPARE(log.lines(), QStringList{QStringLiteral("[VeskerAutomation] Reconnecting to Console (endpoint Optional(%1) -> %2) [was missing]")
+        QCOMPARE(log.lines(), QStringList{QStringLiteral("[VeskerAutomation] Reconnecting to Console (endpoint %1 -> %2) [was missing]")
                                               .arg(first)
                                               .arg(second)});
         QCOMPARE(rig.connection->statusText(), QStringLiteral("Connected: Console"));
@@ -196,7 +198,7 @@ private slots:
 
         const EndpointRef second = rig.system->replugEndpoint(first);
         Rig::settle();
-        QCOMPARE(log.lines(), QStringList{QStringLiteral("[VeskerAutomation] Reconnecting to Console (endpoint Optional(%1) -> %2)")
+        QCOMPARE(log.lines(), QStringList{QStringLiteral("[VeskerAutomation] Reconnecting to Console (endpoint %1 -> %2)")
                                               .arg(first)
                                               .arg(second)});
         QCOMPARE(rig.connected(), std::vector<EndpointRef>{second});
@@ -254,9 +256,9 @@ private slots:
         rig.connection->selectSource(consoleID);
 
         QCOMPARE(rig.connection->statusText(),
-                 QStringLiteral("Connected: Console (MIDIPortConnectSource returned OSStatus -8)"));
+                 QStringLiteral("Connected: Console (connecting to the source failed: not permitted)"));
         QCOMPARE(log.lines(),
-                 QStringList{"[VeskerAutomation] MIDIPortConnectSource FAILED OSStatus=-8 name=Console uid=5"});
+                 QStringList{"[VeskerAutomation] Connecting to the source FAILED (not permitted) name=Console uid=5"});
         QCOMPARE(rig.connection->connectedSourceID(), std::optional<std::int32_t>(consoleID));
 
         // Not retried while it stays at the same endpoint.
@@ -275,8 +277,8 @@ private slots:
         rig.system->failNextCall(CallKind::connectSource, -3);
         rig.connection->selectSource(7);
         QCOMPARE(rig.connection->statusText(),
-                 QStringLiteral("Connected: Desk %1 %2 (MIDIPortConnectSource returned OSStatus -3)"));
-        QCOMPARE(log.lines(), QStringList{"[VeskerAutomation] MIDIPortConnectSource FAILED OSStatus=-3 name=Desk %1 %2 uid=7"});
+                 QStringLiteral("Connected: Desk %1 %2 (connecting to the source failed: no such endpoint)"));
+        QCOMPARE(log.lines(), QStringList{"[VeskerAutomation] Connecting to the source FAILED (no such endpoint) name=Desk %1 %2 uid=7"});
     }
 
     void creationFailures_data()
@@ -286,15 +288,15 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QStringList>("log");
         QTest::newRow("port") << false << true
-                              << "MIDIInputPortCreateWithProtocol failed: OSStatus -10"
-                              << QStringList{"[VeskerAutomation] MIDIInputPortCreateWithProtocol FAILED OSStatus=-10"};
+                              << "Creating the input port failed: an internal error of the MIDI layer"
+                              << QStringList{"[VeskerAutomation] Creating the input port FAILED: an internal error of the MIDI layer"};
         // Without a client the port cannot be made either; its text is the one that stays.
-        QTest::newRow("client") << true << false << "MIDIInputPortCreateWithProtocol failed: OSStatus -1"
-                                << QStringList{"[VeskerAutomation] MIDIClientCreateWithBlock FAILED OSStatus=-6",
-                                               "[VeskerAutomation] MIDIInputPortCreateWithProtocol FAILED OSStatus=-1"};
-        QTest::newRow("both") << true << true << "MIDIInputPortCreateWithProtocol failed: OSStatus -10"
-                              << QStringList{"[VeskerAutomation] MIDIClientCreateWithBlock FAILED OSStatus=-6",
-                                             "[VeskerAutomation] MIDIInputPortCreateWithProtocol FAILED OSStatus=-10"};
+        QTest::newRow("client") << true << false << "Creating the input port failed: no such MIDI client"
+                                << QStringList{"[VeskerAutomation] Creating the MIDI client FAILED: " + noMIDISystem,
+                                               "[VeskerAutomation] Creating the input port FAILED: no such MIDI client"};
+        QTest::newRow("both") << true << true << "Creating the input port failed: an internal error of the MIDI layer"
+                              << QStringList{"[VeskerAutomation] Creating the MIDI client FAILED: " + noMIDISystem,
+                                             "[VeskerAutomation] Creating the input port FAILED: an internal error of the MIDI layer"};
     }
     void creationFailures()
     {

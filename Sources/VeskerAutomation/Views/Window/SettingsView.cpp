@@ -65,8 +65,9 @@ SettingsView::SettingsView(VeskerAutomationApp& app, QWidget* parent) : QDialog(
     layout->setSpacing(0);
     auto* form = new QWidget(this);
     auto* sections = new QVBoxLayout(form);
-    sections->setContentsMargins(16, 16, 16, 8);
-    sections->setSpacing(12);
+    // Tight enough for a second line of status in the fixed height.
+    sections->setContentsMargins(16, 12, 16, 8);
+    sections->setSpacing(8);
     layout->addWidget(form, 1);
 
     QFormLayout* rows = nullptr;
@@ -90,6 +91,8 @@ SettingsView::SettingsView(VeskerAutomationApp& app, QWidget* parent) : QDialog(
     auto* statusTitle = new QLabel(QStringLiteral("Status"), form);
     statusLabel_ = new QLabel(form);
     statusLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A failure's text carries the MIDI system's reason, longer than the sheet is wide.
+    statusLabel_->setWordWrap(true);
     for (QLabel* caption : {statusTitle, statusLabel_})
         caption->setFont(ViewFonts::ui(10));
     rows->addRow(statusTitle, statusLabel_);

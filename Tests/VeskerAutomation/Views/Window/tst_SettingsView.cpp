@@ -1,6 +1,8 @@
 #include "VeskerAutomation/Views/Window/WindowTestSupport.h"
 
+#include "Support/LogCapture.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
+#include "VeskerAutomation/Views/ViewTestSupport.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 #include "VeskerAutomation/Views/Window/EndpointPicker.h"
 #include "VeskerAutomation/Views/Window/SettingsView.h"
@@ -8,9 +10,11 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 using PlatformMIDI::VirtualSystem;
@@ -208,6 +212,45 @@ private slots:
         QCOMPARE(SavedSettings::appTheme(), std::optional<AppTheme>(AppTheme::light));
         sheet.themePicker()->button(int(AppTheme::dark))->click();
         QCOMPARE(ViewPalette::current(), Palette::dark());
+    }
+
+    // With neither the ALSA sequencer nor a JACK server, start-up leaves the program on the system
+    // whose every call fails: the Status row and standard error say that there is no MIDI.
+    void withNoMIDISystemTheStatusSaysSo()
+    {
+        const QString noMIDISystem =
+            QStringLiteral("no MIDI system: the ALSA sequencer cannot be opened and no JACK server is running");
+        QTemporaryDir dir;
+        SavedSettings::useFile(dir.filePath(QStringLiteral("preferences.ini")));
+        PlatformMIDI::setCurrentSystem(PlatformMIDI::makeUnavailableSystem());
+        LogCapture log;
+        {
+            VeskerAutomationApp app;
+            MainWindow window(app);
+            VeskerAutomationApp::showFirstWindow(window);
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            window.showSettings();
+            auto* sheet = qobject_cast<SettingsView*>(window.settingsSheet());
+            QVERIFY(sheet);
+            QVERIFY(QTest::qWaitForWindowExposed(sheet));
+            QLabel* status = sheet->statusLabel();
+            QCOMPARE(status->text(), "Creating the input port failed: " + noMIDISystem);
+            // All of it shows: on one line, or wrapped within its row.
+            const int wrapped = status->heightForWidth(status->width());
+            QVERIFY2(QFontMetrics(status->font()).horizontalAdvance(status->text()) <= status->width()
+                         || (wrapped > 0 && wrapped <= status->height()),
+                     qPrintable(QStringLiteral("%1 x %2, %3 needed").arg(status->width()).arg(status->height()).arg(wrapped)));
+            QCOMPARE(renderScreenshots(sheet, QStringLiteral("settings-no-midi-system")).size(), 4);
+        }
+        WindowRig::settle();
+        // In the order the objects are made.
+        QCOMPARE(log.lines(), (QStringList{
+                                  "[VeskerAutomation Timecode] Creating the MIDI client FAILED: " + noMIDISystem,
+                                  "[VeskerAutomation Timecode] Creating the input port FAILED: " + noMIDISystem,
+                                  "[TransportManager] Creating the output port FAILED: " + noMIDISystem,
+                                  "[VeskerAutomation] Creating the MIDI client FAILED: " + noMIDISystem,
+                                  "[VeskerAutomation] Creating the input port FAILED: " + noMIDISystem,
+                              }));
     }
 
     void returnClosesTheSheet()
