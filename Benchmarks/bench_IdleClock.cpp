@@ -24,7 +24,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUuid>
 
 #include <benchmark/benchmark.h>
@@ -57,6 +59,14 @@ double threadCpuSeconds()
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The main loop as the program runs it, with no timer of the benchmark's own waking it.
+void runIdle(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 enum class Scene { noTimecode, off, readNothingToPlay, writeArmed };
@@ -135,7 +145,7 @@ void IdleClock(benchmark::State& state, Scene scene)
             wall.start();
             const double processBefore = processCpuSeconds();
             const double mainBefore = threadCpuSeconds();
-            PlaybackScenario::spin([] { return false; }, measuredSeconds * 1000);
+            runIdle(measuredSeconds * 1000);
             const double elapsed = double(wall.nsecsElapsed()) / 1e9;
             state.SetIterationTime(elapsed);
             state.counters["cpu_percent"] = 100.0 * (processCpuSeconds() - processBefore) / elapsed;

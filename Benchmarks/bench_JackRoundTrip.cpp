@@ -156,6 +156,14 @@ public:
     {
         return inner_->disconnectSource(port, source);
     }
+    std::vector<PlatformMIDI::EndpointRef> connectedSources(PlatformMIDI::PortRef port) override
+    {
+        return inner_->connectedSources(port);
+    }
+    PlatformMIDI::Status connectDestination(PlatformMIDI::PortRef port, PlatformMIDI::EndpointRef destination) override
+    {
+        return inner_->connectDestination(port, destination);
+    }
     PlatformMIDI::Status send(PlatformMIDI::PortRef port, PlatformMIDI::EndpointRef destination,
                               const PlatformMIDI::EventList& events) override
     {

@@ -9,6 +9,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <thread>
@@ -89,7 +90,8 @@ struct AlsaSystem::Connection {
 
 struct AlsaSystem::Port {
     PortRef handle = 0;
-    ClientRef client = 0;
+    ClientRef client = 0; // the real client
+    ClientRef owner = 0;  // the layer client
     int alsaPort = -1;
     bool input = false;
     ReceiveCallback onReceive;
@@ -116,7 +118,7 @@ struct AlsaSystem::Client {
     std::mutex deliveryMutex; // held while a receive callback of this client's ports runs
 };
 
-std::shared_ptr<AlsaSystem> AlsaSystem::open()
+std::shared_ptr<AlsaSystem> AlsaSystem::open(PatchbayNames names)
 {
     snd_lib_error_set_handler(quietAlsaError);
     snd_seq_t* probe = nullptr;
@@ -126,18 +128,18 @@ std::shared_ptr<AlsaSystem> AlsaSystem::open()
     snd_lib_error_set_handler(nullptr);
     if (result < 0)
         return nullptr;
-    return std::make_shared<AlsaSystem>();
+    return std::make_shared<AlsaSystem>(std::move(names));
 }
 
-AlsaSystem::AlsaSystem() : BackendSystem("ALSA") {}
+AlsaSystem::AlsaSystem(PatchbayNames names) : BackendSystem("ALSA", std::move(names)) {}
 
 AlsaSystem::~AlsaSystem()
 {
     std::vector<ClientRef> clients;
     {
         std::lock_guard lock(stateMutex_);
-        for (const auto& [handle, client] : clients_)
-            clients.push_back(handle);
+        for (const auto& [layer, real] : layerClients_)
+            clients.push_back(layer);
     }
     for (ClientRef client : clients)
         disposeClient(client);
@@ -147,13 +149,25 @@ Status AlsaSystem::createClient(const std::string& name, SetupChangedCallback on
 {
     if (outClient)
         *outClient = 0;
+    const ClientRef layer = handles_.next();
+    {
+        // A part of the sequencer client that is open already.
+        std::lock_guard lock(stateMutex_);
+        if (!clients_.empty()) {
+            addSetupCallback(layer, std::move(onSetupChanged));
+            layerClients_[layer] = clients_.begin()->first;
+            if (outClient)
+                *outClient = layer;
+            return StatusCode::noError;
+        }
+    }
     auto client = std::make_unique<Client>();
     snd_lib_error_set_handler(quietAlsaError);
     const int opened = snd_seq_open(&client->seq, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK);
     snd_lib_error_set_handler(nullptr);
     if (opened < 0)
         return failed(StatusCode::noMIDISystem, alsaReason(opened));
-    snd_seq_set_client_name(client->seq, name.c_str());
+    snd_seq_set_client_name(client->seq, (names_.clientName.empty() ? name : names_.clientName).c_str());
     // The kernel drops what arrives while the client's input pool is full (200 events unless
     // asked, 20 ms of a flood at ten times a DIN cable's rate): the most it allows.
     snd_seq_set_client_pool_input(client->seq, 2000);
@@ -183,35 +197,42 @@ Status AlsaSystem::createClient(const std::string& name, SetupChangedCallback on
     }
     client->handle = handles_.next();
     Client* raw = client.get();
-    addSetupCallback(raw->handle, std::move(onSetupChanged));
+    addSetupCallback(layer, std::move(onSetupChanged));
     {
         std::lock_guard lock(stateMutex_);
+        layerClients_[layer] = raw->handle;
         clients_[raw->handle] = std::move(client);
     }
     raw->thread = std::thread([this, raw] { receiveLoop(*raw); });
     if (outClient)
-        *outClient = raw->handle;
+        *outClient = layer;
     return StatusCode::noError;
 }
 
-Status AlsaSystem::disposeClient(ClientRef clientRef)
+Status AlsaSystem::disposeClient(ClientRef layer)
 {
     std::vector<PortRef> ports;
+    ClientRef clientRef = 0;
     {
         std::lock_guard lock(stateMutex_);
-        if (clients_.count(clientRef) == 0)
+        clientRef = realClientLocked(layer);
+        if (clientRef == 0)
             return StatusCode::invalidClient;
         for (const auto& [handle, port] : ports_)
-            if (port->client == clientRef)
+            if (port->owner == layer)
                 ports.push_back(handle);
     }
     for (PortRef port : ports)
         disposePort(port);
-    removeSetupCallback(clientRef);
+    removeSetupCallback(layer);
     std::unique_ptr<Client> client;
     bool primaryChanged = false;
     {
+        // The sequencer client goes with the last of its parts.
         std::lock_guard lock(stateMutex_);
+        layerClients_.erase(layer);
+        if (hasLayerClientsLocked(clientRef))
+            return StatusCode::noError;
         auto it = clients_.find(clientRef);
         if (it == clients_.end())
             return StatusCode::invalidClient;
@@ -246,12 +267,14 @@ Status AlsaSystem::createOutputPort(ClientRef client, const std::string& name, P
     return createPort(client, name, false, {}, outPort);
 }
 
-Status AlsaSystem::createPort(ClientRef clientRef, const std::string& name, bool input, ReceiveCallback onReceive,
+Status AlsaSystem::createPort(ClientRef layer, const std::string& layerName, bool input, ReceiveCallback onReceive,
                               PortRef* outPort)
 {
     if (outPort)
         *outPort = 0;
+    const std::string& name = names_.shownPortName(layerName);
     std::lock_guard lock(stateMutex_);
+    const ClientRef clientRef = realClientLocked(layer);
     auto it = clients_.find(clientRef);
     if (it == clients_.end())
         return failed(StatusCode::invalidClient, {});
@@ -280,6 +303,7 @@ Status AlsaSystem::createPort(ClientRef clientRef, const std::string& name, bool
     auto port = std::make_unique<Port>();
     port->handle = handles_.next();
     port->client = clientRef;
+    port->owner = layer;
     port->alsaPort = alsaPort;
     port->input = input;
     port->onReceive = std::move(onReceive);
@@ -412,10 +436,19 @@ Status AlsaSystem::disconnectSource(PortRef inputPort, EndpointRef source)
     Port& port = *found;
     auto connection = std::find_if(port.connections.begin(), port.connections.end(),
                                    [&](const auto& pair) { return pair.second.source == source; });
-    if (connection == port.connections.end())
-        return StatusCode::invalidEndpoint;
     int sourceClient = 0;
     int sourcePort = 0;
+    if (connection == port.connections.end()) {
+        // Perhaps connected from outside.
+        const EndpointTable::Entry* entry = endpoints_.sources.findLive(source);
+        if (!entry || !Alsa::parseAddressKey(entry->description.key, &sourceClient, &sourcePort))
+            return StatusCode::invalidEndpoint;
+        Client& client = *clients_.at(port.client);
+        std::lock_guard seqLock(client.seqMutex);
+        return snd_seq_disconnect_from(client.seq, port.alsaPort, sourceClient, sourcePort) < 0
+                   ? StatusCode::invalidEndpoint
+                   : StatusCode::noError;
+    }
     if (Alsa::parseAddressKey(connection->first, &sourceClient, &sourcePort)) {
         Client& client = *clients_.at(port.client);
         std::lock_guard seqLock(client.seqMutex);
@@ -423,6 +456,74 @@ Status AlsaSystem::disconnectSource(PortRef inputPort, EndpointRef source)
     }
     port.connections.erase(connection);
     return StatusCode::noError;
+}
+
+std::vector<EndpointRef> AlsaSystem::connectedSources(PortRef inputPort)
+{
+    std::lock_guard lock(stateMutex_);
+    Port* port = nullptr;
+    if (portLocked(inputPort, true, &port) != StatusCode::noError)
+        return {};
+    Client& client = *clients_.at(port->client);
+    // The subscriptions of senders to the port, whoever made them, in the kernel's order (oldest
+    // first).
+    std::vector<std::string> keys;
+    {
+        std::lock_guard seqLock(client.seqMutex);
+        snd_seq_query_subscribe_t* query;
+        snd_seq_query_subscribe_alloca(&query);
+        snd_seq_addr_t root;
+        root.client = static_cast<unsigned char>(client.id);
+        root.port = static_cast<unsigned char>(port->alsaPort);
+        snd_seq_query_subscribe_set_root(query, &root);
+        snd_seq_query_subscribe_set_type(query, SND_SEQ_QUERY_SUBS_WRITE);
+        snd_seq_query_subscribe_set_index(query, 0);
+        while (snd_seq_query_port_subscribers(client.seq, query) >= 0) {
+            const snd_seq_addr_t* sender = snd_seq_query_subscribe_get_addr(query);
+            keys.push_back(Alsa::addressKey(sender->client, sender->port));
+            snd_seq_query_subscribe_set_index(query, snd_seq_query_subscribe_get_index(query) + 1);
+        }
+    }
+    std::vector<EndpointRef> connected;
+    const std::vector<EndpointRef> listed = endpoints_.sources.liveHandles();
+    for (const std::string& key : keys) {
+        auto it = std::find_if(listed.begin(), listed.end(),
+                               [&](EndpointRef handle) { return endpoints_.sources.find(handle)->description.key == key; });
+        if (it != listed.end())
+            connected.push_back(*it);
+    }
+    return connected;
+}
+
+Status AlsaSystem::connectDestination(PortRef outputPort, EndpointRef destination)
+{
+    std::lock_guard lock(stateMutex_);
+    Port* port = nullptr;
+    if (const Status status = portLocked(outputPort, false, &port); status != StatusCode::noError)
+        return status;
+    Client& client = *clients_.at(port->client);
+    if (destination == 0) {
+        int oldClient = 0;
+        int oldPort = 0;
+        if (Alsa::parseAddressKey(port->destinationKey, &oldClient, &oldPort)) {
+            std::lock_guard seqLock(client.seqMutex);
+            snd_seq_disconnect_to(client.seq, port->alsaPort, oldClient, oldPort);
+        }
+        port->destination = 0;
+        port->destinationKey.clear();
+        return StatusCode::noError;
+    }
+    const EndpointTable::Entry* entry = endpoints_.destinations.findLive(destination);
+    int destinationClient = 0;
+    int destinationPort = 0;
+    if (!entry || !Alsa::parseAddressKey(entry->description.key, &destinationClient, &destinationPort))
+        return StatusCode::invalidEndpoint;
+    if (port->destination == destination)
+        return StatusCode::noError;
+    const Status status = subscribeLocked(client, *port, *entry, destinationClient, destinationPort);
+    if (status == StatusCode::noError)
+        port->destination = destination;
+    return status;
 }
 
 Status AlsaSystem::send(PortRef outputPort, EndpointRef destination, const EventList& events)
@@ -548,7 +649,12 @@ void AlsaSystem::receiveLoop(Client& client)
             }
             const std::uint64_t arrival = arrivalOf(client, *event);
             if (event->dest.port == client.announcePort) {
-                if (event->source.client == SND_SEQ_CLIENT_SYSTEM)
+                if (event->source.client != SND_SEQ_CLIENT_SYSTEM)
+                    continue;
+                if (event->type == SND_SEQ_EVENT_PORT_SUBSCRIBED || event->type == SND_SEQ_EVENT_PORT_UNSUBSCRIBED)
+                    // Someone connected a sender to one of the ports, or let it go (a patchbay too).
+                    setupChanged = setupChanged || event->data.connect.dest.client == client.id;
+                else
                     setupChanged = applyAnnouncement(client, event->type, event->data.addr.client, event->data.addr.port)
                                 || setupChanged;
                 continue;

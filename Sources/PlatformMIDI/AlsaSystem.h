@@ -10,15 +10,16 @@ struct snd_seq_event;
 
 namespace PlatformMIDI {
 
-// The ALSA sequencer. Each layer client is one sequencer client with a hidden port subscribed
-// to System:Announce and a receive thread that sleeps on the sequencer's poll descriptors.
+// The ALSA sequencer. The layer clients of one system are parts of one sequencer client, which
+// `aconnect -l` shows with all their ports; it has a hidden port subscribed to System:Announce
+// and a receive thread that sleeps on the sequencer's poll descriptors.
 class AlsaSystem final : public BackendSystem {
 public:
     // Null when the sequencer cannot be opened (no /dev/snd/seq); alsa-lib's own message about
     // it is kept off standard error.
-    static std::shared_ptr<AlsaSystem> open();
+    static std::shared_ptr<AlsaSystem> open(PatchbayNames names = {});
 
-    AlsaSystem();
+    explicit AlsaSystem(PatchbayNames names = {});
     ~AlsaSystem() override;
 
     Status createClient(const std::string& name, SetupChangedCallback onSetupChanged, ClientRef* outClient) override;
@@ -29,6 +30,8 @@ public:
     Status connectSource(PortRef inputPort, EndpointRef source) override;
     Status disconnectSource(PortRef inputPort, EndpointRef source) override;
     Status send(PortRef outputPort, EndpointRef destination, const EventList& events) override;
+    std::vector<EndpointRef> connectedSources(PortRef inputPort) override;
+    Status connectDestination(PortRef outputPort, EndpointRef destination) override;
 
 private:
     struct Client;

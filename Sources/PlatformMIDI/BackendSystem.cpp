@@ -10,9 +10,23 @@ void logDiagnostic(const std::string& text)
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-BackendSystem::BackendSystem(const std::string& backendName)
-    : endpoints_(backendName, handles_), backendName_(backendName)
+BackendSystem::BackendSystem(const std::string& backendName, PatchbayNames names)
+    : endpoints_(backendName, handles_), names_(std::move(names)), backendName_(backendName)
 {
+}
+
+ClientRef BackendSystem::realClientLocked(ClientRef layerClient) const
+{
+    auto it = layerClients_.find(layerClient);
+    return it == layerClients_.end() ? 0 : it->second;
+}
+
+bool BackendSystem::hasLayerClientsLocked(ClientRef realClient) const
+{
+    for (const auto& [layer, real] : layerClients_)
+        if (real == realClient)
+            return true;
+    return false;
 }
 
 std::vector<EndpointRef> BackendSystem::list(bool wantSources)

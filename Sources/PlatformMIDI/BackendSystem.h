@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PlatformMIDI/EndpointTable.h"
+#include "PlatformMIDI/PatchbayNames.h"
 #include "PlatformMIDI/System.h"
 
 #include <map>
@@ -11,8 +12,8 @@ namespace PlatformMIDI {
 // Writes "[PlatformMIDI] " + text + a line feed to standard error in one write.
 void logDiagnostic(const std::string& text);
 
-// What the system backends share: handles, the endpoints with their listings and IDs, and the
-// clients' setup-change callbacks.
+// What the system backends share: handles, the endpoints with their listings and IDs, the
+// clients' setup-change callbacks, and the layer clients as parts of one real client.
 class BackendSystem : public System {
 public:
     std::string backendName() const override { return backendName_; }
@@ -23,7 +24,7 @@ public:
     Status displayName(EndpointRef endpoint, std::string* outName) override;
 
 protected:
-    explicit BackendSystem(const std::string& backendName);
+    BackendSystem(const std::string& backendName, PatchbayNames names);
 
     // The endpoints the system shows now, in its own order, without this process's clients; empty
     // when there is no client to ask with. Called with stateMutex_ held.
@@ -37,9 +38,16 @@ protected:
     // Tells every client that the setup has changed.
     void notifyAll();
 
+    // The real client a layer client is part of (0: none); a patchbay shows one client for all of
+    // them. Called with stateMutex_ held.
+    ClientRef realClientLocked(ClientRef layerClient) const;
+    bool hasLayerClientsLocked(ClientRef realClient) const;
+
     HandleCounter handles_;
     std::mutex stateMutex_; // clients, ports, endpoints, connections
     EndpointDirectory endpoints_;
+    const PatchbayNames names_;
+    std::map<ClientRef, ClientRef> layerClients_; // layer client -> real client; stateMutex_
 
 private:
     std::vector<EndpointRef> list(bool wantSources);

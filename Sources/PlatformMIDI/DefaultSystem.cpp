@@ -5,13 +5,13 @@
 
 namespace PlatformMIDI {
 
-std::shared_ptr<System> openDefaultSystem()
+std::shared_ptr<System> openDefaultSystem(const PatchbayNames& names)
 {
-    if (std::shared_ptr<System> alsa = AlsaSystem::open()) {
+    if (std::shared_ptr<System> alsa = AlsaSystem::open(names)) {
         logDiagnostic("Using the ALSA sequencer");
         return alsa;
     }
-    if (std::shared_ptr<System> jack = JackSystem::open()) {
+    if (std::shared_ptr<System> jack = JackSystem::open({}, names)) {
         logDiagnostic("Using the JACK MIDI system");
         return jack;
     }

@@ -208,7 +208,8 @@ struct JackSystem::Port {
     };
 
     PortRef handle = 0;
-    ClientRef client = 0;
+    ClientRef client = 0; // the real client
+    ClientRef owner = 0;  // the layer client
     std::size_t slot = 0;
     bool input = false;
     std::string shortName;
@@ -217,6 +218,13 @@ struct JackSystem::Port {
     // The connections the layer asked for, in order: the worker keeps them made. What arrives is
     // taken to come from the first.
     std::vector<Connection> connections;
+    // Sources others connected to the port (a patchbay), in the order they were seen: kept, and
+    // reported to the layer, which takes one as its source or lets it go. Until then nothing is
+    // delivered, as the port's buffer cannot tell one source's events from another's.
+    std::vector<std::string> outside;
+    // Connections the layer is letting go: until they are gone they are neither made again nor
+    // taken for one made from outside.
+    std::vector<std::string> leaving;
 
     // Worker only.
     BytesToUMP converter;
@@ -235,6 +243,10 @@ struct JackSystem::Port {
     };
     std::mutex sendMutex;
     std::deque<Outgoing> pending;
+    // The destination to be connected to while nothing waits (empty: none); unset until the layer
+    // chooses one, and then what the sends connect stays.
+    std::optional<std::string> chosen;
+    std::string refused; // the chosen one that could not be connected
     std::string routedTo;    // the destination the port is connected to for sending
     bool routeReady = false; // and the connection carries data
     // How long the oldest message waited for the connection: those behind it leave that much after
@@ -349,7 +361,8 @@ int processCallback(jack_nframes_t frames, void* argument)
             if (count == 0)
                 continue;
             // A connection the layer did not make (a patchbay, jack_connect) cannot be told apart
-            // from the source's in the mixed buffer: drop the cycle until the worker removes it.
+            // from the source's in the mixed buffer: drop the cycle until the layer has taken it
+            // as its source, or let it go.
             if (static_cast<std::size_t>(jack_port_connected(slot.port)) > slot.allowedConnections.load())
                 continue;
             if (!cycleClock)
@@ -467,7 +480,7 @@ void infoShutdownCallback(jack_status_t, const char*, void* argument)
 
 } // namespace
 
-std::shared_ptr<JackSystem> JackSystem::open(const std::string& serverName)
+std::shared_ptr<JackSystem> JackSystem::open(const std::string& serverName, PatchbayNames names)
 {
     const std::string server = resolvedServerName(serverName);
     // libjack reports a missing server on standard error; that is an answer here, not an error.
@@ -479,11 +492,11 @@ std::shared_ptr<JackSystem> JackSystem::open(const std::string& serverName)
     jack_set_error_function(forwardJackError);
     if (!probe)
         return nullptr;
-    return std::make_shared<JackSystem>(server);
+    return std::make_shared<JackSystem>(server, std::move(names));
 }
 
-JackSystem::JackSystem(std::string serverName)
-    : BackendSystem("JACK"), serverName_(resolvedServerName(serverName))
+JackSystem::JackSystem(std::string serverName, PatchbayNames names)
+    : BackendSystem("JACK", std::move(names)), serverName_(resolvedServerName(serverName))
 {
     sem_init(&wake_, 0, 0);
     worker_ = std::thread([this] { workerLoop(); });
@@ -494,8 +507,8 @@ JackSystem::~JackSystem()
     std::vector<ClientRef> clients;
     {
         std::lock_guard lock(stateMutex_);
-        for (const auto& [handle, client] : clients_)
-            clients.push_back(handle);
+        for (const auto& [layer, real] : layerClients_)
+            clients.push_back(layer);
     }
     for (ClientRef client : clients)
         disposeClient(client);
@@ -544,16 +557,29 @@ Status JackSystem::createClient(const std::string& name, SetupChangedCallback on
 {
     if (outClient)
         *outClient = 0;
+    const ClientRef layer = handles_.next();
+    {
+        // A part of the JACK client that is open already, also while the server is away (the
+        // client is opened again with its ports once one answers).
+        std::lock_guard lock(stateMutex_);
+        if (!clients_.empty()) {
+            addSetupCallback(layer, std::move(onSetupChanged));
+            layerClients_[layer] = clients_.begin()->first;
+            if (outClient)
+                *outClient = layer;
+            return StatusCode::noError;
+        }
+    }
     auto client = std::make_unique<Client>();
     client->system = this;
     client->handle = handles_.next();
-    client->requestedName = name;
+    client->requestedName = names_.clientName.empty() ? name : names_.clientName;
     jack_status_t status{};
     if (!openJack(*client, &status))
         return failed(StatusCode::noMIDISystem, jackStatusReason(status, serverName_));
-    addSetupCallback(client->handle, std::move(onSetupChanged));
+    addSetupCallback(layer, std::move(onSetupChanged));
     if (jack_activate(client->jack) != 0) {
-        removeSetupCallback(client->handle);
+        removeSetupCallback(layer);
         {
             std::lock_guard lock(ownClientsMutex());
             ownClients().erase(ownKey(serverName_, client->name));
@@ -561,33 +587,42 @@ Status JackSystem::createClient(const std::string& name, SetupChangedCallback on
         jack_client_close(client->jack);
         return failed(StatusCode::systemGone, "JACK: the client could not be activated");
     }
-    const ClientRef handle = client->handle;
     {
         std::lock_guard lock(stateMutex_);
-        clients_[handle] = std::move(client);
+        layerClients_[layer] = client->handle;
+        clients_[client->handle] = std::move(client);
     }
     // The worker takes the oldest client's reports as the ones that count, and learns the names
     // of the ports that exist already when that client changes.
     wake();
     if (outClient)
-        *outClient = handle;
+        *outClient = layer;
     return StatusCode::noError;
 }
 
-Status JackSystem::disposeClient(ClientRef clientRef)
+Status JackSystem::disposeClient(ClientRef layer)
 {
     std::vector<PortRef> ports;
+    ClientRef clientRef = 0;
     {
         std::lock_guard lock(stateMutex_);
-        if (clients_.count(clientRef) == 0)
+        clientRef = realClientLocked(layer);
+        if (clientRef == 0)
             return StatusCode::invalidClient;
         for (const auto& [handle, port] : ports_)
-            if (port->client == clientRef)
+            if (port->owner == layer)
                 ports.push_back(handle);
     }
     for (PortRef port : ports)
         disposePort(port);
-    removeSetupCallback(clientRef);
+    removeSetupCallback(layer);
+    {
+        // The JACK client goes with the last of its parts.
+        std::lock_guard lock(stateMutex_);
+        layerClients_.erase(layer);
+        if (hasLayerClientsLocked(clientRef))
+            return StatusCode::noError;
+    }
     std::lock_guard calls(callMutex_);
     std::unique_ptr<Client> client;
     {
@@ -641,10 +676,10 @@ std::uint64_t JackSystem::sumOverClients(std::atomic<std::uint64_t> Client::*cou
     return total;
 }
 
-std::string JackSystem::jackClientName(ClientRef clientRef)
+std::string JackSystem::jackClientName(ClientRef layer)
 {
     std::lock_guard lock(stateMutex_);
-    auto it = clients_.find(clientRef);
+    auto it = clients_.find(realClientLocked(layer));
     return it == clients_.end() ? std::string() : it->second->name;
 }
 
@@ -658,16 +693,19 @@ Status JackSystem::createOutputPort(ClientRef client, const std::string& name, P
     return createPort(client, name, false, {}, outPort);
 }
 
-Status JackSystem::createPort(ClientRef clientRef, const std::string& name, bool input, ReceiveCallback onReceive,
+Status JackSystem::createPort(ClientRef layer, const std::string& layerName, bool input, ReceiveCallback onReceive,
                               PortRef* outPort)
 {
     if (outPort)
         *outPort = 0;
+    const std::string& name = names_.shownPortName(layerName);
     std::lock_guard calls(callMutex_);
     Client* client = nullptr;
     PortSlot* slot = nullptr;
+    ClientRef clientRef = 0;
     {
         std::lock_guard lock(stateMutex_);
+        clientRef = realClientLocked(layer);
         auto it = clients_.find(clientRef);
         if (it == clients_.end())
             return failed(StatusCode::invalidClient, {});
@@ -701,6 +739,7 @@ Status JackSystem::createPort(ClientRef clientRef, const std::string& name, bool
     auto port = std::make_unique<Port>();
     port->handle = handles_.next();
     port->client = clientRef;
+    port->owner = layer;
     port->slot = static_cast<std::size_t>(slot - client->slots.data());
     port->input = input;
     port->shortName = name;
@@ -834,6 +873,7 @@ Status JackSystem::connectSource(PortRef inputPort, EndpointRef source)
             port->connections.push_back({source, sourceName});
             slot.allowedConnections.store(port->connections.size());
         }
+        std::erase(port->outside, sourceName);
     }
     // Without the lock (see createPort); ports and clients are disposed of on this thread only.
     const int result = request(*client, [&] { return jack_connect(client->jack, sourceName.c_str(), portName.c_str()); });
@@ -875,17 +915,85 @@ Status JackSystem::disconnectSource(PortRef inputPort, EndpointRef source)
             return status;
         auto connection = std::find_if(port->connections.begin(), port->connections.end(),
                                        [&](const Port::Connection& c) { return c.source == source; });
-        if (connection == port->connections.end())
+        if (connection != port->connections.end()) {
+            sourceName = connection->name;
+            port->connections.erase(connection);
+        } else if (const EndpointTable::Entry* entry = endpoints_.sources.findLive(source);
+                   entry && std::erase(port->outside, entry->description.key) != 0) {
+            sourceName = entry->description.key; // connected from outside
+        } else {
             return StatusCode::invalidEndpoint;
-        sourceName = connection->name;
+        }
         portName = port->fullName;
-        port->connections.erase(connection);
         client = clients_.at(port->client).get();
         // From here the process callback drops what still comes through it.
         client->slots[port->slot].allowedConnections.store(port->connections.size());
+        port->leaving.push_back(sourceName);
     }
     if (!client->shutDown.load())
         request(*client, [&] { return jack_disconnect(client->jack, sourceName.c_str(), portName.c_str()); });
+    std::lock_guard lock(stateMutex_);
+    Port* port = nullptr;
+    if (portLocked(inputPort, true, &port) == StatusCode::noError)
+        if (auto it = std::find(port->leaving.begin(), port->leaving.end(), sourceName); it != port->leaving.end())
+            port->leaving.erase(it);
+    return StatusCode::noError;
+}
+
+std::vector<EndpointRef> JackSystem::connectedSources(PortRef inputPort)
+{
+    std::lock_guard lock(stateMutex_);
+    Port* port = nullptr;
+    if (portLocked(inputPort, true, &port) != StatusCode::noError)
+        return {};
+    std::vector<EndpointRef> connected;
+    for (const Port::Connection& connection : port->connections)
+        if (endpoints_.sources.findLive(connection.source))
+            connected.push_back(connection.source);
+    const std::vector<EndpointRef> listed = endpoints_.sources.liveHandles();
+    for (const std::string& name : port->outside) {
+        auto it = std::find_if(listed.begin(), listed.end(),
+                               [&](EndpointRef handle) { return endpoints_.sources.find(handle)->description.key == name; });
+        if (it != listed.end())
+            connected.push_back(*it);
+    }
+    return connected;
+}
+
+Status JackSystem::connectDestination(PortRef outputPort, EndpointRef destination)
+{
+    Port* port = nullptr;
+    Client* client = nullptr;
+    std::string name;
+    {
+        std::lock_guard lock(stateMutex_);
+        if (const Status status = portLocked(outputPort, false, &port); status != StatusCode::noError)
+            return status;
+        client = clients_.at(port->client).get();
+        if (client->dead || client->shutDown.load())
+            return StatusCode::systemGone;
+        if (destination != 0) {
+            const EndpointTable::Entry* entry = endpoints_.destinations.findLive(destination);
+            if (!entry)
+                return StatusCode::invalidEndpoint;
+            name = entry->description.key;
+        }
+    }
+    {
+        // The worker makes the connection (see serviceOutput); ports are disposed of on this
+        // thread only.
+        std::lock_guard sending(port->sendMutex);
+        jack_port_t* jackPort = client->slots[port->slot].port;
+        if (!jackPort)
+            return StatusCode::systemGone;
+        if (port->routeReady && !name.empty() && port->routedTo == name
+            && !jack_port_connected_to(jackPort, name.c_str()))
+            port->routeReady = false; // the destination went and came back: connect again
+        port->chosen = name;
+        port->refused.clear();
+    }
+    outputsWaiting_.store(true);
+    wake();
     return StatusCode::noError;
 }
 
@@ -955,13 +1063,18 @@ bool JackSystem::serviceOutput(Port& port, Client& client)
     jack_port_t* jackPort = client.slots[port.slot].port;
     jack_ringbuffer_t* ring = client.slots[port.slot].ring;
     std::unique_lock sending(port.sendMutex);
-    if (port.pending.empty())
+    // What waits goes first; with nothing waiting, the port is connected to its chosen
+    // destination, so that a patchbay shows where it sends.
+    const bool idle = port.pending.empty();
+    if (idle && !port.chosen)
+        return false;
+    const std::string wanted = idle ? *port.chosen : port.pending.front().destination;
+    if (idle && ((!wanted.empty() && wanted == port.refused) || (wanted == port.routedTo && (wanted.empty() || port.routeReady))))
         return false;
     if (client.dead || client.shutDown.load()) {
         port.pending.clear();
         return false;
     }
-    const std::string wanted = port.pending.front().destination;
 
     // JACK sends what an output port holds to every port connected to it: the port is connected
     // to the destination it sends to, and the one it sent to before is let go once everything
@@ -987,6 +1100,8 @@ bool JackSystem::serviceOutput(Port& port, Client& client)
         request(client, [&] { return jack_disconnect(client.jack, port.fullName.c_str(), previous.c_str()); });
         sending.lock();
     }
+    if (wanted.empty())
+        return !port.pending.empty();
     if (!port.routeReady) {
         if (port.connecting != wanted) {
             port.connecting.clear();
@@ -1003,9 +1118,11 @@ bool JackSystem::serviceOutput(Port& port, Client& client)
                     port.pending.pop_front();
                     ++dropped;
                 }
+                if (idle)
+                    port.refused = wanted;
                 sending.unlock();
-                logDiagnostic("JACK output " + port.fullName + " cannot connect to " + wanted + ": "
-                              + std::to_string(dropped) + " MIDI messages dropped");
+                logDiagnostic("JACK output " + port.fullName + " cannot connect to " + wanted
+                              + (idle ? std::string() : ": " + std::to_string(dropped) + " MIDI messages dropped"));
                 sending.lock();
                 return !port.pending.empty();
             }
@@ -1026,7 +1143,8 @@ bool JackSystem::serviceOutput(Port& port, Client& client)
         port.connecting.clear();
         port.routedTo = wanted;
         port.routeReady = true;
-        port.heldFor = std::chrono::steady_clock::now() - port.pending.front().sentAt;
+        port.heldFor = port.pending.empty() ? std::chrono::steady_clock::duration{}
+                                            : std::chrono::steady_clock::now() - port.pending.front().sentAt;
     }
     const auto now = std::chrono::steady_clock::now();
     while (!port.pending.empty() && port.pending.front().destination == port.routedTo) {
@@ -1192,8 +1310,11 @@ void JackSystem::applyNotifications()
             for (PortSlot& slot : client->slots)
                 slot.active.store(false);
             for (auto& [portHandle, port] : ports_)
-                if (port->client == handle)
+                if (port->client == handle) {
                     port->connections.clear();
+                    port->outside.clear();
+                    port->leaving.clear();
+                }
             setupChanged = true;
         }
         Client* primary = primaryLocked();
@@ -1244,8 +1365,11 @@ void JackSystem::applyNotifications()
                     portNames_[jackPort] = {name, false};
             }
         }
-        if (primary && (connectionsChanged || connectionsWaiting_))
-            connectionsWaiting_ = reconcileConnectionsLocked();
+        if (primary && (connectionsChanged || connectionsWaiting_)) {
+            bool outsideChanged = false;
+            connectionsWaiting_ = reconcileConnectionsLocked(outsideChanged);
+            setupChanged = setupChanged || outsideChanged;
+        }
     }
     if (serverGone)
         logDiagnostic("The JACK server has stopped: no MIDI until a server runs again (looking for one every "
@@ -1394,6 +1518,8 @@ void JackSystem::closeDroppedClients()
     for (auto& [port, client] : ports) {
         std::lock_guard sending(port->sendMutex);
         port->pending.clear();
+        port->chosen.reset(); // chosen again by the layer once the destination is listed again
+        port->refused.clear();
         port->routedTo.clear();
         port->routeReady = false;
         port->connecting.clear();
@@ -1459,6 +1585,8 @@ void JackSystem::reopenClients()
         slot.port = jackPort;
         port->fullName = jack_port_name(jackPort);
         port->connections.clear();
+        port->outside.clear();
+        port->leaving.clear();
         slot.allowedConnections.store(0);
         slot.active.store(true);
     }
@@ -1525,10 +1653,17 @@ void JackSystem::forgetConnectionsLocked(const std::vector<EndpointRef>& retired
     }
 }
 
-bool JackSystem::reconcileConnectionsLocked()
+bool JackSystem::reconcileConnectionsLocked(bool& outsideChanged)
 {
-    // An input port has exactly the connections the layer made: others are undone, and one that
-    // could not be made yet (its source's client not active yet) is tried again.
+    // An input port keeps the connections the layer made, and one that could not be made yet (its
+    // source's client not active yet) is tried again. Others connected it from outside: those are
+    // kept for the layer to take or let go, except from this process's own ports, which are never
+    // a source.
+    std::set<std::string> own;
+    {
+        std::lock_guard lock(ownClientsMutex());
+        own = ownClients();
+    }
     bool waiting = false;
     for (auto& entry : ports_) {
         Port* port = entry.second.get(); // a plain variable: the lambdas below capture it
@@ -1542,11 +1677,28 @@ bool JackSystem::reconcileConnectionsLocked()
             connected.emplace_back(*name);
         if (names)
             jack_free(names);
+        std::vector<std::string> outside;
         for (const std::string& name : connected) {
             const bool wanted = std::any_of(port->connections.begin(), port->connections.end(),
                                             [&](const Port::Connection& c) { return c.name == name; });
-            if (!wanted)
+            if (wanted || std::find(port->leaving.begin(), port->leaving.end(), name) != port->leaving.end())
+                continue;
+            if (own.count(ownKey(serverName_, name.substr(0, name.find(':')))) != 0)
                 request(client, [&] { return jack_disconnect(client.jack, name.c_str(), port->fullName.c_str()); });
+            else
+                outside.push_back(name);
+        }
+        // In the order first seen.
+        std::vector<std::string> seen;
+        for (const std::string& name : port->outside)
+            if (std::find(outside.begin(), outside.end(), name) != outside.end())
+                seen.push_back(name);
+        for (const std::string& name : outside)
+            if (std::find(seen.begin(), seen.end(), name) == seen.end())
+                seen.push_back(name);
+        if (seen != port->outside) {
+            port->outside = std::move(seen);
+            outsideChanged = true;
         }
         for (const Port::Connection& connection : port->connections) {
             if (std::find(connected.begin(), connected.end(), connection.name) != connected.end())

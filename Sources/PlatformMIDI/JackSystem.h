@@ -17,8 +17,9 @@
 
 namespace PlatformMIDI {
 
-// JACK MIDI. Each layer client is one JACK client; its real-time process callback only moves
-// bytes between the ports' buffers and lock-free ring buffers. One worker thread of the system
+// JACK MIDI. The layer clients of one system are parts of one JACK client, which a patchbay shows
+// with all their ports; its real-time process callback only moves bytes between the ports'
+// buffers and lock-free ring buffers. One worker thread of the system
 // turns them into event lists, runs the receive callbacks and applies what the server reports
 // (ports registered, renamed or gone, connections changed, the server shutting down). When the
 // server has gone, the worker looks for one again every `reopenInterval` and, once one answers,
@@ -28,9 +29,9 @@ class JackSystem final : public BackendSystem {
 public:
     // Connects to the server named `serverName` (empty: the one JACK_DEFAULT_SERVER names, else
     // the default server) without ever starting one. Null when no server answers.
-    static std::shared_ptr<JackSystem> open(const std::string& serverName = {});
+    static std::shared_ptr<JackSystem> open(const std::string& serverName = {}, PatchbayNames names = {});
 
-    explicit JackSystem(std::string serverName);
+    explicit JackSystem(std::string serverName, PatchbayNames names = {});
     ~JackSystem() override;
 
     Status createClient(const std::string& name, SetupChangedCallback onSetupChanged, ClientRef* outClient) override;
@@ -41,6 +42,8 @@ public:
     Status connectSource(PortRef inputPort, EndpointRef source) override;
     Status disconnectSource(PortRef inputPort, EndpointRef source) override;
     Status send(PortRef outputPort, EndpointRef destination, const EventList& events) override;
+    std::vector<EndpointRef> connectedSources(PortRef inputPort) override;
+    Status connectDestination(PortRef outputPort, EndpointRef destination) override;
     std::string absenceReason() override;
 
     static constexpr std::chrono::milliseconds reopenInterval{1000};
@@ -65,8 +68,9 @@ private:
     void workerLoop();
     void drainInputs();
     void applyNotifications();
-    // Returns whether a connection still waits to be made.
-    bool reconcileConnectionsLocked();
+    // Returns whether a connection still waits to be made; `outsideChanged` is set when a
+    // connection made from outside came or went.
+    bool reconcileConnectionsLocked(bool& outsideChanged);
     void retireLocked(const std::string& fullName);
     void forgetConnectionsLocked(const std::vector<EndpointRef>& retired) override;
     std::vector<EndpointDescription> presentEndpointsLocked(bool wantSources) override;

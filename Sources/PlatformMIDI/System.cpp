@@ -25,6 +25,8 @@ public:
     Status displayName(EndpointRef, std::string*) override { return StatusCode::noMIDISystem; }
     Status connectSource(PortRef, EndpointRef) override { return StatusCode::noMIDISystem; }
     Status disconnectSource(PortRef, EndpointRef) override { return StatusCode::noMIDISystem; }
+    std::vector<EndpointRef> connectedSources(PortRef) override { return {}; }
+    Status connectDestination(PortRef, EndpointRef) override { return StatusCode::noMIDISystem; }
     Status send(PortRef, EndpointRef, const EventList&) override { return StatusCode::noMIDISystem; }
 
 private:

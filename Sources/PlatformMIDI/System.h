@@ -83,9 +83,19 @@ public:
     virtual Status uniqueID(EndpointRef endpoint, std::int32_t* outID) = 0;
     virtual Status displayName(EndpointRef endpoint, std::string* outName) = 0;
 
-    // Only connected sources reach an input port. A connection ends when its endpoint is removed.
+    // Only sources connected through connectSource reach an input port. A connection ends when its
+    // endpoint is removed. disconnectSource also ends a connection made from outside.
     virtual Status connectSource(PortRef inputPort, EndpointRef source) = 0;
     virtual Status disconnectSource(PortRef inputPort, EndpointRef source) = 0;
+    // The listed sources connected to the input port now, whoever connected them (a patchbay
+    // too), oldest first. The setup-change callbacks run when someone else connects or
+    // disconnects one; what comes through it counts once connectSource is called for it.
+    virtual std::vector<EndpointRef> connectedSources(PortRef inputPort) = 0;
+
+    // Connects the output port to the destination it sends to, ahead of the first send, so that a
+    // patchbay shows where it goes. One destination a port: a new one takes the old one's place,
+    // and 0 lets it go.
+    virtual Status connectDestination(PortRef outputPort, EndpointRef destination) = 0;
 
     virtual Status send(PortRef outputPort, EndpointRef destination, const EventList& events) = 0;
 

@@ -40,6 +40,8 @@ struct VirtualSystem::Port {
     ReceiveCallback onReceive; // set before the port is published, never changed
     Gate gate;
     std::vector<EndpointRef> connections; // in the order they were made
+    std::vector<EndpointRef> outside;     // made from outside, not delivered until connected
+    EndpointRef destination = 0;          // output ports
 
     // Threaded delivery only.
     std::deque<Pending> queue;
@@ -262,7 +264,12 @@ bool VirtualSystem::removeEndpoint(EndpointRef endpoint)
             return false;
         endpoints_.erase(found);
         for (const auto& entry : ports_)
+        {
             std::erase(entry.second->connections, endpoint);
+            std::erase(entry.second->outside, endpoint);
+            if (entry.second->destination == endpoint)
+                entry.second->destination = 0;
+        }
     }
     notifySetupChanged();
     return true;
@@ -292,7 +299,12 @@ EndpointRef VirtualSystem::replugEndpoint(EndpointRef endpoint)
         Endpoint plugged = *found;
         endpoints_.erase(found);
         for (const auto& entry : ports_)
+        {
             std::erase(entry.second->connections, endpoint);
+            std::erase(entry.second->outside, endpoint);
+            if (entry.second->destination == endpoint)
+                entry.second->destination = 0;
+        }
         ref = plugged.ref = nextRef_++;
         endpoints_.push_back(std::move(plugged));
     }
@@ -347,6 +359,7 @@ Status VirtualSystem::changeConnection(CallKind kind, PortRef inputPort, Endpoin
         connections.push_back(source);
     else if (kind == CallKind::disconnectSource)
         std::erase(connections, source);
+    std::erase(port->outside, source);
     return record(kind, inputPort, source, StatusCode::noError);
 }
 
@@ -466,11 +479,55 @@ void VirtualSystem::clearSent()
     sent_.clear();
 }
 
-std::vector<EndpointRef> VirtualSystem::connectedSources(PortRef inputPort) const
+std::vector<EndpointRef> VirtualSystem::connectedSources(PortRef inputPort)
 {
     std::lock_guard lock(mutex_);
     auto found = ports_.find(inputPort);
-    return found == ports_.end() ? std::vector<EndpointRef>{} : found->second->connections;
+    if (found == ports_.end())
+        return {};
+    std::vector<EndpointRef> connected = found->second->connections;
+    connected.insert(connected.end(), found->second->outside.begin(), found->second->outside.end());
+    return connected;
+}
+
+Status VirtualSystem::connectDestination(PortRef outputPort, EndpointRef destination)
+{
+    {
+        std::lock_guard lock(mutex_);
+        std::shared_ptr<Port> port;
+        if (Status status = findPort(outputPort, false, &port))
+            return status;
+        if (destination != 0) {
+            const Endpoint* endpoint = findEndpoint(destination);
+            if (!endpoint || endpoint->isSource)
+                return StatusCode::invalidEndpoint;
+        }
+        port->destination = destination;
+    }
+    return StatusCode::noError;
+}
+
+bool VirtualSystem::connectFromOutside(PortRef inputPort, EndpointRef source)
+{
+    {
+        std::lock_guard lock(mutex_);
+        std::shared_ptr<Port> port;
+        const Endpoint* endpoint = findEndpoint(source);
+        if (findPort(inputPort, true, &port) != StatusCode::noError || !endpoint || !endpoint->isSource)
+            return false;
+        if (std::find(port->connections.begin(), port->connections.end(), source) == port->connections.end()
+            && std::find(port->outside.begin(), port->outside.end(), source) == port->outside.end())
+            port->outside.push_back(source);
+    }
+    notifySetupChanged();
+    return true;
+}
+
+EndpointRef VirtualSystem::connectedDestination(PortRef outputPort) const
+{
+    std::lock_guard lock(mutex_);
+    auto found = ports_.find(outputPort);
+    return found == ports_.end() ? 0 : found->second->destination;
 }
 
 std::vector<VirtualSystem::ClientInfo> VirtualSystem::clients() const

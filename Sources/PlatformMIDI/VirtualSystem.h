@@ -74,6 +74,9 @@ public:
     Status connectSource(PortRef inputPort, EndpointRef source) override;
     Status disconnectSource(PortRef inputPort, EndpointRef source) override;
     Status send(PortRef outputPort, EndpointRef destination, const EventList& events) override;
+    // The layer's connections first, then those made from outside.
+    std::vector<EndpointRef> connectedSources(PortRef inputPort) override;
+    Status connectDestination(PortRef outputPort, EndpointRef destination) override;
 
     // The outside world. Each change notifies every client once, on the calling thread.
     // Without a unique ID the uniqueID call fails with unknownProperty, without a display name
@@ -86,6 +89,10 @@ public:
     // Unplugs and plugs in again at once: same unique ID and name, a new handle, listed last,
     // no connection kept. Returns the new handle, or 0 when the endpoint is not listed.
     EndpointRef replugEndpoint(EndpointRef endpoint);
+
+    // A patchbay connects the source to the input port: it is listed by connectedSources, and
+    // what the source sends reaches the port once the layer connects it too. Notifies.
+    bool connectFromOutside(PortRef inputPort, EndpointRef source);
 
     // Hands the list to every input port connected to the source. invalidEndpoint when the
     // source is not listed. The list reaches the callbacks as given (stated word counts too).
@@ -104,8 +111,8 @@ public:
     std::vector<std::uint32_t> sentWordsTo(EndpointRef destination) const;
     void clearSent();
 
-    // For assertions.
-    std::vector<EndpointRef> connectedSources(PortRef inputPort) const;
+    // For assertions: the output port's destination (connectDestination), 0 for none.
+    EndpointRef connectedDestination(PortRef outputPort) const;
     std::vector<ClientInfo> clients() const;
     std::vector<PortInfo> ports() const;
     std::vector<CallRecord> calls() const;

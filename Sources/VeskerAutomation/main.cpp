@@ -1,6 +1,7 @@
 #include "PlatformMIDI/DefaultSystem.h"
 #include "PlatformMIDI/System.h"
 
+#include "VeskerAutomation/MIDI/ApplicationPorts.h"
 #include "VeskerAutomation/Views/Window/MainWindow.h"
 #include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
@@ -14,7 +15,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral(VESKER_APP_ID));
     QApplication::setDesktopFileName(QStringLiteral(VESKER_APP_ID));
     // Chosen once, before any MIDI client exists; the choice is reported on standard error.
-    PlatformMIDI::setCurrentSystem(PlatformMIDI::openDefaultSystem());
+    PlatformMIDI::setCurrentSystem(PlatformMIDI::openDefaultSystem(ApplicationPorts::patchbayNames()));
 
     VeskerAutomationApp app;
     MainWindow window(app);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program as a user would: on a virtual X server (xcb platform) with the JACK
-# server named in JACK_DEFAULT_SERVER. Its window must appear titled "Untitled", its four JACK
-# clients must list their ports, its window class must name its desktop entry, and it must exit
+# server named in JACK_DEFAULT_SERVER. Its window must appear titled "Untitled", its one JACK
+# client must list its four ports, its window class must name its desktop entry, and it must exit
 # cleanly when its window is closed.
 # Usage: window-smoke.sh [--alsa] PROGRAM CLOSE_WINDOW_HELPER SCREENSHOT_DIR DESKTOP_ENTRY_NAME
 # With --alsa the program runs on the ALSA sequencer instead, and its sequencer ports are checked
@@ -58,21 +58,25 @@ window=$(xwininfo -root -tree | awk '/"Untitled"/ { print $1; exit }')
 class=$(xprop -id "$window" WM_CLASS)
 [ "$class" = "WM_CLASS(STRING) = \"$entry\", \"$entry\"" ] || fail "the window's class is not $entry: $class"
 
+# One client with the program's four ports, named for a patchbay.
+wanted="console in
+console out
+timecode in
+transport out"
 if [ "$backend" = alsa ]; then
   clients=$(aconnect -l)
-  for name in "VeskerAutomation Input" "VeskerAutomation Timecode Input" "VeskerAutomation Output Port" \
-              "VeskerAutomation Transport Port"; do
-    grep -qF "'$name'" <<<"$clients" || fail "aconnect -l does not list \"$name\"; it lists: $clients"
-  done
+  # "client 128: 'VeskerAutomation' [...]", then its ports as "    0 'console in      '".
+  ours=$(awk '/^client [0-9]+: \047VeskerAutomation\047/ { mine = 1; next } /^client / { mine = 0 }
+              mine && /^ +[0-9]+ \047/ { sub(/^ +[0-9]+ \047/, ""); sub(/ *\047.*$/, ""); print }' <<<"$clients" | sort)
+  [ "$(grep -c "^client [0-9]*: 'VeskerAutomation" <<<"$clients")" = 1 ] \
+    || fail "aconnect -l does not list one VeskerAutomation client; it lists: $clients"
+  [ "$ours" = "$wanted" ] || fail "aconnect -l does not list the four ports of VeskerAutomation; it lists: $clients"
   screenshot=window-xvfb-alsa.png
 else
   ports=$(jack_lsp -s "$JACK_DEFAULT_SERVER")
-  for port in "VeskerAutomation:VeskerAutomation Input" \
-              "VeskerAutomation Timecode:VeskerAutomation Timecode Input" \
-              "VeskerAutomation Output:VeskerAutomation Output Port" \
-              "VeskerAutomation Transport:VeskerAutomation Transport Port"; do
-    grep -qxF "$port" <<<"$ports" || fail "jack_lsp does not list \"$port\"; it lists: $ports"
-  done
+  ours=$(grep '^VeskerAutomation' <<<"$ports" | sort)
+  [ "$ours" = "$(sed 's/^/VeskerAutomation:/' <<<"$wanted")" ] \
+    || fail "jack_lsp does not list one VeskerAutomation client with its four ports; it lists: $ports"
   screenshot=window-xvfb.png
 fi
 

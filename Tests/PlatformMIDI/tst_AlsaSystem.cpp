@@ -176,15 +176,46 @@ private slots:
         // connected from outside (aconnect): dropped.
         const auto ourPort = stranger.find("VeskerAutomation", "VeskerAutomation Input");
         QVERIFY(ourPort);
+        const std::optional<EndpointRef> other = findByName(*system, system->sources(), stranger.outName());
+        QVERIFY(other);
         stranger.sendControlChange(2, 2, ourPort->first, ourPort->second);
+        const int changesBefore = layer.setupChanges->load();
         QCOMPARE(snd_seq_connect_to(stranger.seq, stranger.out, ourPort->first, ourPort->second), 0);
         stranger.sendControlChange(3, 3);
         peer.sendControlChange(7, 65);
         QVERIFY(waitUntil([&] { return layer.inbox.count() >= 2; }));
         QTest::qWait(100);
-        std::lock_guard lock(layer.inbox.mutex);
-        QCOMPARE(layer.inbox.words, (std::vector<std::uint32_t>{0x20B00740, 0x20B00741}));
-        QCOMPARE(layer.inbox.sources, (std::vector<EndpointRef>{*source, *source}));
+        {
+            std::lock_guard lock(layer.inbox.mutex);
+            QCOMPARE(layer.inbox.words, (std::vector<std::uint32_t>{0x20B00740, 0x20B00741}));
+            QCOMPARE(layer.inbox.sources, (std::vector<EndpointRef>{*source, *source}));
+        }
+        layer.inbox.takeWords();
+
+        // The connection made from outside is reported, and counts once the layer connects that
+        // source too (here in the old one's place).
+        QVERIFY(waitUntil([&] {
+            return layer.setupChanges->load() > changesBefore
+                && system->connectedSources(layer.input) == std::vector<EndpointRef>{*source, *other};
+        }));
+        QCOMPARE(system->disconnectSource(layer.input, *source), StatusCode::noError);
+        QCOMPARE(system->connectSource(layer.input, *other), StatusCode::noError);
+        QCOMPARE(system->connectedSources(layer.input), std::vector<EndpointRef>{*other});
+        stranger.sendControlChange(4, 4);
+        QVERIFY(waitUntil([&] { return layer.inbox.count() >= 1; }));
+        peer.sendControlChange(7, 66);
+        QTest::qWait(100);
+        {
+            std::lock_guard lock(layer.inbox.mutex);
+            QCOMPARE(layer.inbox.words, std::vector<std::uint32_t>{0x20B00404});
+            QCOMPARE(layer.inbox.sources, std::vector<EndpointRef>{*other});
+        }
+        // One made from outside can be let go like one of the layer's own.
+        QCOMPARE(system->disconnectSource(layer.input, *other), StatusCode::noError);
+        QCOMPARE(snd_seq_connect_to(stranger.seq, stranger.out, ourPort->first, ourPort->second), 0);
+        QVERIFY(waitUntil([&] { return system->connectedSources(layer.input) == std::vector<EndpointRef>{*other}; }));
+        QCOMPARE(system->disconnectSource(layer.input, *other), StatusCode::noError);
+        QVERIFY(system->connectedSources(layer.input).empty());
     }
 
     // A port that goes, a client that exits, and both coming back: each time a notification,

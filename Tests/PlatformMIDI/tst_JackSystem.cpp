@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
@@ -194,18 +195,59 @@ private slots:
         }
         layer.inbox.takeWords();
 
-        // A connection made by someone else is undone, and what came through it never counts.
-        const QString ourInput = QString::fromStdString(system->jackClientName(layer.client)) + ":VeskerAutomation Input";
+        // A connection made by someone else (a patchbay) stays, and the clients hear of it; nothing
+        // arrives while it is there beside the layer's own, as the port cannot tell the two apart.
+        const QString ourClient = QString::fromStdString(system->jackClientName(layer.client));
+        const QString ourInput = ourClient + ":VeskerAutomation Input";
+        const std::optional<EndpointRef> other = findByName(*system, system->sources(), stranger.outName());
+        QVERIFY(other);
         jack_client_t* patchbay = jack_client_open(uniqueName("patchbay").toUtf8(), JackNoStartServer, nullptr);
         QVERIFY(patchbay);
+        const auto closePatchbay = qScopeGuard([&] { jack_client_close(patchbay); });
+        const int changesBefore = layer.setupChanges->load();
         QCOMPARE(jack_connect(patchbay, stranger.outName().toUtf8(), ourInput.toUtf8()), 0);
-        for (int i = 0; i < 20; ++i)
-            QVERIFY(stranger.command("send B0 02 02"));
+        QVERIFY(waitUntil([&] {
+            return layer.setupChanges->load() > changesBefore
+                && system->connectedSources(layer.input) == std::vector<EndpointRef>{*source, *other};
+        }));
+        QVERIFY(stranger.command("send B0 02 02"));
+        QVERIFY(peer.command("send B0 02 03"));
+        QTest::qWait(100);
+        QCOMPARE(layer.inbox.count(), std::size_t(0));
+
+        // Taken as the source in the old one's place, it counts.
+        QCOMPARE(system->disconnectSource(layer.input, *source), StatusCode::noError);
+        QCOMPARE(system->connectSource(layer.input, *other), StatusCode::noError);
+        QCOMPARE(system->connectedSources(layer.input), std::vector<EndpointRef>{*other});
+        QVERIFY(stranger.command("send B0 07 43"));
+        QVERIFY(waitUntil([&] { return layer.inbox.count() >= 1; }));
+        QVERIFY(peer.command("send B0 07 42"));
+        QTest::qWait(50);
+        {
+            std::lock_guard lock(layer.inbox.mutex);
+            QCOMPARE(layer.inbox.words, std::vector<std::uint32_t>{0x20B00743});
+            QCOMPARE(layer.inbox.sources, std::vector<EndpointRef>{*other});
+        }
+        layer.inbox.takeWords();
+
+        // One made from outside can be let go like one of the layer's own.
+        QCOMPARE(system->disconnectSource(layer.input, *other), StatusCode::noError);
+        QCOMPARE(jack_connect(patchbay, stranger.outName().toUtf8(), ourInput.toUtf8()), 0);
+        QVERIFY(waitUntil([&] { return system->connectedSources(layer.input) == std::vector<EndpointRef>{*other}; }));
+        QCOMPARE(system->disconnectSource(layer.input, *other), StatusCode::noError);
+        QVERIFY(system->connectedSources(layer.input).empty());
+        // And what the server reports meanwhile does not bring it back.
+        QTest::qWait(100);
+        QVERIFY(system->connectedSources(layer.input).empty());
+
+        // The program's own ports are never a source: a loop from its output is undone.
+        QCOMPARE(jack_connect(patchbay, (ourClient + ":VeskerAutomation Output Port").toUtf8(), ourInput.toUtf8()), 0);
         QVERIFY(waitUntil([&] {
             jack_port_t* port = jack_port_by_name(patchbay, ourInput.toUtf8());
-            return port && jack_port_connected(port) == 1;
+            return port && jack_port_connected(port) == 0;
         }));
-        jack_client_close(patchbay);
+        QCOMPARE(system->connectSource(layer.input, *source), StatusCode::noError);
+        QVERIFY(peer.command("wait-connected", "connected"));
         QVERIFY(peer.command("send B0 07 41"));
         QVERIFY(waitUntil([&] { return layer.inbox.count() >= 1; }));
         QCOMPARE(layer.inbox.takeWords(), (std::vector<std::uint32_t>{0x20B00741}));
@@ -222,6 +264,49 @@ private slots:
         QVERIFY(peer.command("send B0 07 44"));
         QVERIFY(waitUntil([&] { return layer.inbox.count() >= 1; }));
         QCOMPARE(layer.inbox.takeWords(), (std::vector<std::uint32_t>{0x20B00744}));
+    }
+
+    // However many layer clients there are, a patchbay shows one client of the given name with
+    // all their ports, under the names given; the client goes with the last of them.
+    void theLayerClientsAreOneClientInAPatchbay()
+    {
+        REQUIRE_JACK_SYSTEM(probe);
+        const QString name = uniqueName("one");
+        std::shared_ptr<JackSystem> system = JackSystem::open(
+            {}, PatchbayNames{name.toStdString(), {{"A Input", "console in"}, {"B Output Port", "console out"}}});
+        QVERIFY(system);
+        LayerClient a;
+        LayerClient b;
+        QVERIFY(a.open(*system, "A"));
+        QVERIFY(b.open(*system, "B"));
+        QCOMPARE(system->jackClientName(a.client), name.toStdString());
+        QCOMPARE(system->jackClientName(b.client), name.toStdString());
+        jack_client_t* patchbay = jack_client_open(uniqueName("patchbay").toUtf8(), JackNoStartServer, nullptr);
+        QVERIFY(patchbay);
+        const auto closePatchbay = qScopeGuard([&] { jack_client_close(patchbay); });
+        const auto portsOfClient = [&] {
+            QStringList names;
+            const char** ports = jack_get_ports(patchbay, (name + ":").toUtf8(), nullptr, 0);
+            for (const char** port = ports; port && *port; ++port)
+                names << QString::fromUtf8(*port).mid(name.size() + 1);
+            if (ports)
+                jack_free(ports);
+            names.sort();
+            return names;
+        };
+        QCOMPARE(portsOfClient(), (QStringList{"A Output Port", "B Input", "console in", "console out"}));
+        for (const auto& list : {system->sources(), system->destinations()})
+            for (EndpointRef endpoint : list) {
+                std::string shown;
+                system->displayName(endpoint, &shown);
+                QVERIFY2(!QString::fromStdString(shown).startsWith(name + ":"), shown.c_str());
+            }
+
+        QCOMPARE(system->disposeClient(a.client), StatusCode::noError);
+        QCOMPARE(portsOfClient(), (QStringList{"B Input", "console out"}));
+        QCOMPARE(system->createInputPort(a.client, "A Input", {}, &a.input), StatusCode::invalidClient);
+        QCOMPARE(system->disposeClient(b.client), StatusCode::noError);
+        QVERIFY(waitUntil([&] { return portsOfClient().isEmpty(); }));
     }
 
     void connectsToASourceWhoseClientIsNotActiveYet()

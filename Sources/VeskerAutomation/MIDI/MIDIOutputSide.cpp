@@ -54,8 +54,10 @@ void MIDIOutputSide::refreshDestinations()
     if (!connectedDestinationID_)
         return;
     const MIDIDestinationInfo* chosen = listedDestination(*connectedDestinationID_);
-    if (chosen)
+    if (chosen) {
         setConnectedDestinationName(chosen->name);
+        connectPort(chosen->endpoint);
+    }
     const QString absence = QString::fromStdString(system_->absenceReason());
     if (!chosen && !absence.isEmpty())
         setStatusText(statusPrefix_ + QStringLiteral("no MIDI (") + absence + QLatin1Char(')'));
@@ -75,6 +77,7 @@ void MIDIOutputSide::selectDestination(std::optional<std::int32_t> uniqueID)
         setConnectedDestinationName(chosen->name);
     else if (changed)
         setConnectedDestinationName(std::nullopt);
+    connectPort(chosen ? chosen->endpoint : 0);
     setStatusText(chosen ? statusPrefix_ + chosen->name : QStringLiteral("Not connected"));
 }
 
@@ -95,6 +98,14 @@ bool MIDIOutputSide::sendBytes(const std::vector<std::uint8_t>& bytes)
     PlatformMIDI::BytesToUMP converter;
     converter.feed(bytes.data(), bytes.size(), sendBuffer_);
     return system_->send(outputPort_, endpoint, sendBuffer_) == PlatformMIDI::StatusCode::noError;
+}
+
+void MIDIOutputSide::connectPort(PlatformMIDI::EndpointRef endpoint)
+{
+    if (endpoint == portConnectedTo_)
+        return;
+    portConnectedTo_ = endpoint;
+    system_->connectDestination(outputPort_, endpoint);
 }
 
 void MIDIOutputSide::setStatusText(const QString& text)

@@ -34,7 +34,9 @@ public:
     // Lists the destinations again and brings the status text up to date; the choice stays.
     void refreshDestinations();
 
-    // Chooses a destination by unique ID (absent for none), also one that is not listed now.
+    // Chooses a destination by unique ID (absent for none), also one that is not listed now. The
+    // port is connected to it at once while it is listed (a patchbay shows the connection), and
+    // again when it comes back.
     void selectDestination(std::optional<std::int32_t> uniqueID);
 
     // The endpoint of the chosen destination while it is listed, else 0.
@@ -69,6 +71,7 @@ private:
     void setStatusText(const QString& text);
     void setConnectedDestinationName(std::optional<QString> name);
     const MIDIDestinationInfo* listedDestination(std::int32_t uniqueID) const;
+    void connectPort(PlatformMIDI::EndpointRef endpoint);
 
     std::shared_ptr<PlatformMIDI::System> system_;
     QString statusPrefix_;
@@ -80,6 +83,7 @@ private:
     PlatformMIDI::ClientRef client_ = 0;
     PlatformMIDI::PortRef outputPort_ = 0;
     PlatformMIDI::Status outputPortStatus_ = PlatformMIDI::StatusCode::noError;
+    PlatformMIDI::EndpointRef portConnectedTo_ = 0; // the endpoint last connected to
     QString outputPortFailure_;
     std::vector<MIDIDestinationInfo> availableDestinations_;
     std::optional<std::int32_t> connectedDestinationID_;

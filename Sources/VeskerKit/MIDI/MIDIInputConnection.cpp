@@ -125,6 +125,8 @@ void MIDIInputConnection::refreshSources()
         return;
     }
 
+    if (followOutsideConnection())
+        return;
     if (!connectedSourceID_) {
         if (wasAbsent)
             setStatusText(QStringLiteral("Not connected"));
@@ -154,6 +156,35 @@ void MIDIInputConnection::refreshSources()
         connect(source, true);
     }
     connectedSourceWasRecentlyMissing_ = false;
+}
+
+bool MIDIInputConnection::followOutsideConnection()
+{
+    if (inputPort_ == 0)
+        return false;
+    const std::vector<PlatformMIDI::EndpointRef> connected = system_->connectedSources(inputPort_);
+    // The newest that is not the chosen source: the user's latest choice.
+    std::optional<MIDISourceInfo> chosen;
+    for (auto it = connected.rbegin(); it != connected.rend() && !chosen; ++it) {
+        if (*it == connectedEndpoint_)
+            continue;
+        const auto listed = std::find_if(availableSources_.begin(), availableSources_.end(),
+                                         [&](const MIDISourceInfo& s) { return s.endpoint == *it; });
+        if (listed != availableSources_.end() && listed->uniqueID != connectedSourceID_)
+            chosen = *listed;
+    }
+    if (!chosen)
+        return false;
+    // One source a port: others connected from outside at the same time are let go; the chosen
+    // one's previous source goes in connect().
+    for (PlatformMIDI::EndpointRef endpoint : connected)
+        if (endpoint != chosen->endpoint && endpoint != connectedEndpoint_)
+            system_->disconnectSource(inputPort_, endpoint);
+    log(QStringLiteral("Connected from outside: ") + chosen->name);
+    connect(*chosen, false);
+    connectedSourceWasRecentlyMissing_ = false;
+    emit sourceChosenFromOutside();
+    return true;
 }
 
 void MIDIInputConnection::selectSource(std::optional<std::int32_t> uniqueID)

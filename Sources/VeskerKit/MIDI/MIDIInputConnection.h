@@ -16,7 +16,9 @@
 
 // One MIDI client with one input port. Lists the sources, connects the one chosen by its unique
 // ID, connects it again when it comes back after being unplugged, and turns every received event
-// list into calls of a word handler and a system-exclusive handler.
+// list into calls of a word handler and a system-exclusive handler. A source that someone
+// connects to the port from outside (a patchbay) becomes the chosen one, as if chosen here: one
+// source a port.
 //
 // Threads: everything but the handlers runs on the main thread. The handlers run on the MIDI
 // receive thread and must only hand work to the main queue. Install them at construction or
@@ -50,8 +52,9 @@ public:
     void setTimedHandler(TimedWordHandler onWord);
     void setSysExHandler(SysExHandler onSysEx);
 
-    // Lists the sources again and connects the chosen one again when it came back or moved to
-    // another endpoint. Runs after every MIDI setup change.
+    // Lists the sources again, takes a source connected from outside as the chosen one, and
+    // connects the chosen one again when it came back or moved to another endpoint. Runs after
+    // every MIDI setup change.
     void refreshSources();
     // Chooses the listed source with that ID, or none (an absent or unlisted ID).
     void selectSource(std::optional<std::int32_t> uniqueID);
@@ -78,6 +81,8 @@ signals:
     void availableSourcesChanged();
     void connectedSourceIDChanged();
     void connectedSourceNameChanged();
+    // The chosen source changed because someone connected it from outside.
+    void sourceChosenFromOutside();
     void statusTextChanged();
     void midiSystemAbsenceChanged();
     void rawPacketListCountChanged();
@@ -86,6 +91,8 @@ signals:
 
 private:
     void setupClient();
+    // Returns whether a source connected from outside became the chosen one.
+    bool followOutsideConnection();
     void handleEventList(const PlatformMIDI::EventList& events);
     void handleSysEx7(std::uint32_t word0, std::uint32_t word1);
     void applyReceivedCounts();

@@ -71,6 +71,30 @@ private slots:
         QVERIFY(!side->connectedDestinationID());
     }
 
+    // The port is connected to a destination when it is chosen, before anything is sent (a
+    // patchbay shows it), again when it comes back, and let go when none is chosen.
+    void connectsThePortWhenADestinationIsChosen_data() { addSideColumns(); }
+    void connectsThePortWhenADestinationIsChosen()
+    {
+        auto system = std::make_shared<VirtualSystem>();
+        const auto other = system->addDestination(5, "Other");
+        const auto desk = system->addDestination(10, "Desk In");
+        auto side = makeSide(system);
+        const PlatformMIDI::PortRef port = system->ports().front().ref;
+        QCOMPARE(system->connectedDestination(port), PlatformMIDI::EndpointRef(0));
+
+        side->selectDestination(10);
+        QCOMPARE(system->connectedDestination(port), desk);
+        side->selectDestination(5);
+        QCOMPARE(system->connectedDestination(port), other);
+        const auto back = system->replugEndpoint(other);
+        MainQueue::drain();
+        QCOMPARE(system->connectedDestination(port), back);
+        side->selectDestination(std::nullopt);
+        QCOMPARE(system->connectedDestination(port), PlatformMIDI::EndpointRef(0));
+        QVERIFY(system->sentTo(desk).empty() && system->sentTo(back).empty());
+    }
+
     void followsTheChosenDestinationThroughUnplugAndReplug_data() { addSideColumns(); }
     void followsTheChosenDestinationThroughUnplugAndReplug()
     {

@@ -3,6 +3,7 @@
 #include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/StripSectionLabel.h"
+#include "VeskerAutomation/Views/Style/BandFill.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
@@ -10,6 +11,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QImage>
 #include <QPainter>
 #include <QTest>
 
@@ -115,6 +117,37 @@ private slots:
         QApplication::processEvents();
         QVERIFY(widget.changes > before);
         QCOMPARE(ViewPalette::current(), Palette::dark());
+    }
+
+    // The strips fill their translucent backgrounds as the colour they make over the channel
+    // area: the pixels must be those of the translucent fill.
+    void aColourOverAnotherIsTheBlendItself_data()
+    {
+        QTest::addColumn<QColor>("bottom");
+        QTest::addColumn<QColor>("top");
+        for (const Palette* palette : {&Palette::dark(), &Palette::light()}) {
+            const char* name = palette == &Palette::dark() ? "dark" : "light";
+            QTest::addRow("%s strip", name) << palette->panelBackground << palette->channelStripBackground;
+            QTest::addRow("%s fader bank", name) << palette->panelBackground << palette->faderBankBackground;
+        }
+        QTest::newRow("half red over blue") << QColor(Qt::blue) << QColor(255, 0, 0, 128);
+    }
+    void aColourOverAnotherIsTheBlendItself()
+    {
+        QFETCH(QColor, bottom);
+        QFETCH(QColor, top);
+        for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+            QImage blended(4, 4, format);
+            blended.fill(bottom);
+            QImage filled = blended;
+            {
+                QPainter painter(&blended);
+                painter.fillRect(blended.rect(), top);
+                QPainter(&filled).fillRect(filled.rect(), BandFill::over(bottom, top));
+            }
+            QCOMPARE(BandFill::over(bottom, top).alpha(), 255);
+            QCOMPARE(filled, blended);
+        }
     }
 
     void fontsAreSizedInPixels()

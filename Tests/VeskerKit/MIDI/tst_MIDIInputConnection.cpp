@@ -224,6 +224,55 @@ private slots:
         QCOMPARE(rig.words, QStringList{"2 B0 07 41"});
     }
 
+    // A source that someone connects to the port from outside (a patchbay) becomes the chosen one
+    // in the previous one's place, as if chosen here: its messages arrive, the previous source's
+    // do not, and of several connected at once the newest is kept.
+    void aSourceConnectedFromOutsideBecomesTheChosenOne_data()
+    {
+        QTest::addColumn<bool>("chosenBefore");
+        QTest::addColumn<int>("connectedAtOnce");
+        QTest::newRow("in the chosen one's place") << true << 1;
+        QTest::newRow("with none chosen") << false << 1;
+        QTest::newRow("two at once: the newest") << true << 2;
+    }
+    void aSourceConnectedFromOutsideBecomesTheChosenOne()
+    {
+        QFETCH(bool, chosenBefore);
+        QFETCH(int, connectedAtOnce);
+        Rig rig;
+        const EndpointRef console = rig.system->addSource(consoleID, std::string("Console"));
+        const EndpointRef keyboard = rig.system->addSource(6, std::string("Keyboard"));
+        const EndpointRef desk = rig.system->addSource(7, std::string("Desk"));
+        rig.create();
+        if (chosenBefore)
+            rig.connection->selectSource(consoleID);
+        QSignalSpy outside(rig.connection.get(), &MIDIInputConnection::sourceChosenFromOutside);
+
+        if (connectedAtOnce == 2)
+            rig.system->connectFromOutside(rig.port(), keyboard);
+        rig.system->connectFromOutside(rig.port(), desk);
+        Rig::settle();
+        QCOMPARE(outside.count(), 1);
+        QCOMPARE(rig.connection->connectedSourceID(), std::optional<std::int32_t>(7));
+        QCOMPARE(rig.connection->connectedSourceName(), std::optional<QString>("Desk"));
+        QCOMPARE(rig.connection->statusText(), QString("Connected: Desk"));
+        QCOMPARE(rig.connected(), std::vector<EndpointRef>{desk});
+        rig.system->inject(console, eventList(Words{0x20B00740}));
+        rig.system->inject(keyboard, eventList(Words{0x20B00741}));
+        rig.system->inject(desk, eventList(Words{0x20B00742}));
+        QCOMPARE(rig.words, QStringList{"2 B0 07 42"});
+
+        // The layer's own connections are not taken for one from outside.
+        rig.connection->refreshSources();
+        Rig::settle();
+        QCOMPARE(outside.count(), 1);
+        // Connected from outside again, the chosen one stays as it is.
+        rig.system->connectFromOutside(rig.port(), desk);
+        Rig::settle();
+        QCOMPARE(outside.count(), 1);
+        QCOMPARE(rig.connected(), std::vector<EndpointRef>{desk});
+    }
+
     void choosingNoneWhileUnplugged()
     {
         Rig rig;

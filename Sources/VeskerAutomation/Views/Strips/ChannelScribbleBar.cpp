@@ -40,7 +40,6 @@ ChannelScribbleBar::ChannelScribbleBar(ChannelState* channel, ChannelLabelStore*
     : QWidget(parent), channel_(channel), strip_(new ScribbleStrip(QStringLiteral("\u2014"), this))
 {
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(width, barHeight);
     strip_->setFocusIdentity(channel ? std::optional<QString>(channel->id()) : std::nullopt, scribbleFocus);
     setChannelLabelStore(channelLabelStore);

@@ -48,7 +48,6 @@ ChannelStripFader::ChannelStripFader(ChannelState* channel, const QColor& accent
       nullRow_(new NullIndicatorRow(this))
 {
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(width, sectionHeight);
 
     fader_->setDimensions({.capHeight = 16, .grooveWidth = 4, .scaleWidth = 18, .tickFractions = {0, 0.25, 0.5, 0.75, 1}});
@@ -197,8 +196,7 @@ void ChannelStripFader::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const Palette& palette = ViewPalette::current();
-    BandFill::fillRect(painter, rect(), palette.panelBackground);
-    BandFill::fillRect(painter, rect(), palette.faderBankBackground);
+    BandFill::fillRect(painter, rect(), BandFill::over(palette.panelBackground, palette.faderBankBackground));
     stripBorderOverlay(painter, rect());
     if (!event->rect().intersects(readoutRect()))
         return;

@@ -21,8 +21,9 @@ class NullIndicatorRow;
 // frames while it moves (and on a 16 ms cadence of their own while it stands), so a burst of
 // console messages costs the strip at most one repaint per frame.
 //
-// It paints opaquely: the fader bank's colour over the panel background the channel area lies
-// on.
+// It fills all of itself with one opaque colour, the fader bank's over the panel background the
+// channel area lies on, without telling Qt so: an opaque widget is painted apart from the rest of
+// a full repaint of the window, and its children once more with the rest.
 class ChannelStripFader : public QWidget {
     Q_OBJECT
 

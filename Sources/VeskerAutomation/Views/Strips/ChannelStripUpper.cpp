@@ -245,6 +245,8 @@ void ChannelStripUpper::resizeEvent(QResizeEvent* event)
 void ChannelStripUpper::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    BandFill::fillRect(painter, rect(), ViewPalette::current().channelStripBackground);
+    // Over the channel area's background.
+    const Palette& palette = ViewPalette::current();
+    BandFill::fillRect(painter, rect(), BandFill::over(palette.panelBackground, palette.channelStripBackground));
     stripBorderOverlay(painter, rect());
 }

@@ -1,6 +1,8 @@
 #include "VeskerAutomation/Views/Style/BandFill.h"
 
 #include <QColor>
+#include <QHash>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRectF>
@@ -37,6 +39,26 @@ void fillRect(QPainter& painter, const QRectF& rect, const QColor& color)
     }
     for (qreal top = rect.top(); top < rect.bottom(); top += bandRows)
         painter.fillRect(QRectF(rect.left(), top, rect.width(), std::min(bandRows, rect.bottom() - top)), color);
+}
+
+QColor over(const QColor& bottom, const QColor& top)
+{
+    if (top.alpha() == 255)
+        return top;
+    // Few pairs (a palette's backgrounds), asked for on every paint.
+    static QHash<QPair<QRgb, QRgb>, QColor> made;
+    const QPair<QRgb, QRgb> key(bottom.rgba(), top.rgba());
+    if (const auto found = made.constFind(key); found != made.constEnd())
+        return *found;
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    pixel.fill(bottom);
+    {
+        QPainter painter(&pixel);
+        painter.fillRect(QRect(0, 0, 1, 1), top);
+    }
+    const QColor result = pixel.pixelColor(0, 0);
+    made.insert(key, result);
+    return result;
 }
 
 } // namespace BandFill

@@ -96,20 +96,16 @@ void boxBlur(QImage& image, int radius, bool horizontal)
     }
 }
 
-} // namespace
-
-namespace Glow {
-
-void paint(QPainter& painter, const QPainterPath& shape, const QColor& color, qreal radius)
+// The shape `draw` paints within `bounds`, blurred, drawn behind what comes next.
+template <typename Draw>
+void paintBlurred(QPainter& painter, const QRectF& bounds, qreal radius, Draw draw)
 {
-    if (color.alpha() == 0 || shape.isEmpty())
-        return;
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     // A Gaussian of sigma radius / 2, as three box passes.
     const qreal sigma = radius / 2.0 * ratio;
     const int box = int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0));
     const qreal reach = 3.0 * radius;
-    const QRectF area = shape.boundingRect().adjusted(-reach, -reach, reach, reach);
+    const QRectF area = bounds.adjusted(-reach, -reach, reach, reach);
     const QSize pixels(int(std::ceil(area.width() * ratio)), int(std::ceil(area.height() * ratio)));
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -118,7 +114,7 @@ void paint(QPainter& painter, const QPainterPath& shape, const QColor& color, qr
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(ratio, ratio);
         p.translate(-area.topLeft());
-        p.fillPath(shape, color);
+        draw(p);
     }
     for (int pass = 0; pass < 3; ++pass) {
         boxBlur(image, box, true);
@@ -126,6 +122,29 @@ void paint(QPainter& painter, const QPainterPath& shape, const QColor& color, qr
     }
     image.setDevicePixelRatio(ratio);
     painter.drawImage(area.topLeft(), image);
+}
+
+} // namespace
+
+namespace Glow {
+
+void paint(QPainter& painter, const QPainterPath& shape, const QColor& color, qreal radius)
+{
+    if (color.alpha() == 0 || shape.isEmpty())
+        return;
+    paintBlurred(painter, shape.boundingRect(), radius, [&](QPainter& p) { p.fillPath(shape, color); });
+}
+
+void paintText(QPainter& painter, const QRectF& box, QPointF baseline, const QFont& font, const QString& text,
+               const QColor& color, qreal radius)
+{
+    if (color.alpha() == 0 || text.isEmpty())
+        return;
+    paintBlurred(painter, box, radius, [&](QPainter& p) {
+        p.setFont(font);
+        p.setPen(color);
+        p.drawText(baseline, text);
+    });
 }
 
 } // namespace Glow

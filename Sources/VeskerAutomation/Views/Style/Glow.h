@@ -3,7 +3,11 @@
 #include <QColor>
 #include <QPainterPath>
 
+class QFont;
 class QPainter;
+class QPointF;
+class QRectF;
+class QString;
 
 // A soft coloured shadow around a shape, with no offset: the lit look of switches and of the
 // running counter. Painted, not an effect, so it renders the same into any device.
@@ -12,5 +16,11 @@ namespace Glow {
 // Paints the blurred shape in `color` (its alpha is the glow's strength) behind whatever is
 // drawn next; `radius` is the blur in device-independent pixels. Sharp at any pixel ratio.
 void paint(QPainter& painter, const QPainterPath& shape, const QColor& color, qreal radius);
+
+// The same around a line of text at `baseline` that lies within `box`. Drawn from the font's glyphs rather than their
+// outlines: a text changing with every frame (the running counter) would otherwise be filled as a
+// path of many spans, which Qt hands to its thread pool piece by piece.
+void paintText(QPainter& painter, const QRectF& box, QPointF baseline, const QFont& font, const QString& text,
+               const QColor& color, qreal radius);
 
 } // namespace Glow

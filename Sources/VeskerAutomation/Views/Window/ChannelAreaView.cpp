@@ -19,10 +19,7 @@ using namespace ConsoleViewFactory;
 // A plain widget filled with one colour of the palette, followed on every palette change.
 class PaletteFill : public QWidget {
 public:
-    PaletteFill(QColor Palette::*colour, QWidget* parent) : QWidget(parent), colour_(colour)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
+    PaletteFill(QColor Palette::*colour, QWidget* parent) : QWidget(parent), colour_(colour) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -50,7 +47,6 @@ ChannelAreaView::ChannelAreaView(VeskerAutomationApp& app, HorizontalScrollContr
                                  ScribbleFocusCoordinator& scribbleFocus, QWidget* parent)
     : QWidget(parent), app_(app), scrollController_(scrollController), scribbleFocus_(scribbleFocus)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     build();
     connect(app_.consoleModel.get(), &ConsoleModel::modelSizeChanged, this, &ChannelAreaView::relayout);
     relayout();
@@ -79,6 +75,11 @@ void ChannelAreaView::build()
     }
     upperScroller_->setWidget(upperRow_);
     inputScroller_->setWidget(inputContent_);
+    // A scroll area fills the widget it holds with the window colour, which is the channel area's
+    // own: painted once, beneath. An opaque widget is also painted apart from the rest of a full
+    // repaint, and its children then once more with the rest.
+    upperRow_->setAutoFillBackground(false);
+    inputContent_->setAutoFillBackground(false);
 
     // The upper sections' own bar lies at the far end of the row of strips, mostly out of view.
     upperScrollBar_ = new QScrollBar(Qt::Vertical, this);

@@ -19,6 +19,7 @@
 #include "VeskerAutomation/Views/Window/ZeroConsoleMenu.h"
 
 #include <QHBoxLayout>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -94,6 +95,16 @@ ContentView::ContentView(VeskerAutomationApp& app, QWidget* parent)
     column->addWidget(new Divider(Qt::Horizontal, 0, this));
     channelArea_ = new ChannelAreaView(app_, allInputsScrollController_, *scribbleFocus_, this);
     column->addWidget(channelArea_, 1);
+
+    // A source connected from a patchbay is the user's choice, saved as one made in Settings.
+    const auto saveOutsideChoice = [this](MIDIInputConnection* connection, SavedSettings::Key key) {
+        connect(connection, &MIDIInputConnection::sourceChosenFromOutside, this, [connection, key] {
+            if (const std::optional<std::int32_t> id = connection->connectedSourceID())
+                SavedSettings::setUniqueID(key, *id);
+        });
+    };
+    saveOutsideChoice(app_.midiManager->connection(), SavedSettings::Key::consoleSourceID);
+    saveOutsideChoice(app_.mtcClock->connection(), SavedSettings::Key::timecodeSourceID);
 }
 
 ContentView::~ContentView() = default;
@@ -140,9 +151,15 @@ QWidget* ContentView::headerGroup(const QString& caption, QWidget* content, QWid
     return group;
 }
 
-void ContentView::paintEvent(QPaintEvent*)
+void ContentView::paintEvent(QPaintEvent* event)
 {
-    QPainter(this).fillRect(rect(), ViewPalette::current().appBackground);
+    // The channel area fills all of itself, in the same colour.
+    QRegion area = event->region();
+    if (channelArea_ && channelArea_->isVisible())
+        area -= channelArea_->geometry();
+    QPainter painter(this);
+    for (const QRect& each : area)
+        painter.fillRect(each, ViewPalette::current().appBackground);
 }
 
 QString ContentView::windowTitle() const

@@ -184,6 +184,13 @@ SettingsView::SettingsView(VeskerAutomationApp& app, QWidget* parent) : QDialog(
     connect(app_.midiOutputManager.get(), &MIDIOutputSide::availableDestinationsChanged, this,
             &SettingsView::refreshDestinations);
     connect(timecode, &MIDIInputConnection::availableSourcesChanged, this, &SettingsView::refreshTimecodeSources);
+    // A source connected from a patchbay is the choice now (the window saves it).
+    connect(console, &MIDIInputConnection::sourceChosenFromOutside, this, [this, console] {
+        sourcePicker_->setSelection(console->connectedSourceID(), console->connectedSourceName());
+    });
+    connect(timecode, &MIDIInputConnection::sourceChosenFromOutside, this, [this, timecode] {
+        timecodeSourcePicker_->setSelection(timecode->connectedSourceID(), timecode->connectedSourceName());
+    });
     connect(app_.transportManager.get(), &MIDIOutputSide::availableDestinationsChanged, this,
             &SettingsView::refreshTransportDestinations);
     // Every change of the channel is saved while the sheet is open, whoever made it.

@@ -21,24 +21,35 @@ constexpr qreal paddingY = 6;
 constexpr qreal rowSpacing = 2;
 constexpr qreal dotSize = 6;
 
-QFont statusFont(bool bold)
+// The fonts and their line heights, made once: a paint while timecode runs only looks them up.
+const QFont& statusFont(bool bold)
 {
-    return ViewFonts::ui(8, bold ? QFont::Bold : QFont::Normal);
+    static const QFont regular = ViewFonts::ui(8, QFont::Normal);
+    static const QFont heavy = ViewFonts::ui(8, QFont::Bold);
+    return bold ? heavy : regular;
 }
 
-QFont timeFont()
+const QFont& timeFont()
 {
-    return ViewFonts::mono(30, QFont::Medium);
+    static const QFont font = ViewFonts::mono(30, QFont::Medium);
+    return font;
 }
 
 qreal statusRowHeight()
 {
-    return qMax(dotSize, QFontMetricsF(statusFont(true)).height());
+    static const qreal height = qMax(dotSize, QFontMetricsF(statusFont(true)).height());
+    return height;
+}
+
+const QFontMetricsF& timeMetrics()
+{
+    static const QFontMetricsF metrics(timeFont());
+    return metrics;
 }
 
 qreal timeHeight()
 {
-    return QFontMetricsF(timeFont()).height();
+    return timeMetrics().height();
 }
 
 } // namespace
@@ -47,7 +58,11 @@ TimecodeCounterView::TimecodeCounterView(MTCClock& clock, QWidget* parent) : QWi
 {
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(&clock_, &MTCClock::currentPositionChanged, this, qOverload<>(&QWidget::update));
+    // A position that reads the same (a locate to where it is) leaves the counter as it is.
+    connect(&clock_, &MTCClock::currentPositionChanged, this, [this] {
+        if (timeText() != paintedTime_ || rateText() != statusLayerRate_)
+            update();
+    });
     connect(&clock_, &MTCClock::isRunningChanged, this, qOverload<>(&QWidget::update));
     // The MIDI system going away (a JACK server stopped) shows here, where the loss of timecode
     // would otherwise be all the window says.
@@ -153,14 +168,19 @@ void TimecodeCounterView::paintEvent(QPaintEvent*)
     const QColor green = SystemColors::green(dark);
     const QColor secondary = SystemColors::secondary(dark);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QFont font = timeFont();
-    const QFontMetricsF metrics(font);
+    const QFont& font = timeFont();
+    const QFontMetricsF& metrics = timeMetrics();
     const QString time = timeText();
+    paintedTime_ = time;
     const QPointF baseline(paddingX, paddingY + statusRowHeight() + rowSpacing + metrics.ascent());
     if (running) {
-        QPainterPath textPath;
-        textPath.addText(baseline, font, time);
-        Glow::paint(painter, textPath, SystemColors::withOpacity(green, 0.35), 5);
+        // The digits are monospaced: the box stays while the length does.
+        if (time.size() != glowBoxLength_) {
+            glowBoxLength_ = time.size();
+            glowBoxWidth_ = metrics.horizontalAdvance(time);
+        }
+        const QRectF box(baseline.x(), baseline.y() - metrics.ascent(), glowBoxWidth_, metrics.height());
+        Glow::paintText(painter, box, baseline, font, time, SystemColors::withOpacity(green, 0.35), 5);
     }
     painter.setFont(font);
     painter.setPen(running ? green : secondary);

@@ -38,4 +38,7 @@ private:
     CachedLayer statusLayer_;
     bool statusLayerLit_ = false;
     QString statusLayerRate_;
+    QString paintedTime_;
+    qsizetype glowBoxLength_ = -1;
+    qreal glowBoxWidth_ = 0;
 };

@@ -3,12 +3,14 @@
 #include "VeskerAutomation/Views/ViewTestSupport.h"
 
 #include "VeskerAutomation/Views/Strips/ScribbleFocusCoordinator.h"
+#include "VeskerAutomation/Views/Style/ViewPalette.h"
 #include "VeskerAutomation/Views/Window/ChannelAreaView.h"
 #include "VeskerAutomation/Views/Window/ContentView.h"
 #include "VeskerAutomation/Views/Window/HorizontalOnlyScrollView.h"
 #include "VeskerAutomation/Views/Window/HorizontalScrollController.h"
 #include "VeskerAutomation/Views/Window/VerticalOnlyScrollView.h"
 
+#include <QHash>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -47,12 +49,65 @@ void wheel(QWidget* target, QPoint pixels, QPoint angle)
     qApp->notify(target, &event); // sendEvent would clear the flag
 }
 
+// How often each widget under a top-level one was painted.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget* top)
+    {
+        for (QWidget* widget : top->findChildren<QWidget*>())
+            widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+    QHash<QObject*, int> paints;
+};
+
 } // namespace
 
 class TestChannelArea : public QObject {
     Q_OBJECT
 
 private slots:
+    // A theme change or a new size updates every widget at once. Qt paints an opaque widget of
+    // those apart from the rest, and its children then once more with the rest.
+    void aFullRepaintPaintsEachWidgetOnce_data()
+    {
+        QTest::addColumn<bool>("light");
+        QTest::newRow("dark") << false;
+        QTest::newRow("light") << true;
+    }
+    void aFullRepaintPaintsEachWidgetOnce()
+    {
+        QFETCH(bool, light);
+        ViewPalette::apply(light ? Palette::light() : Palette::dark());
+        WindowRig rig;
+        ChannelAreaView view(*rig.app, rig.window->content()->allInputsScrollController(),
+                             rig.window->content()->scribbleFocus());
+        view.resize(1500, 900);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QApplication::processEvents();
+
+        PaintCounter counter(&view);
+        for (QWidget* widget : view.findChildren<QWidget*>())
+            widget->update();
+        view.update();
+        QTRY_VERIFY(counter.paints.value(view.upperStrips().first()) > 0);
+        QApplication::processEvents();
+        ViewPalette::apply(Palette::dark());
+        QStringList twice;
+        for (auto it = counter.paints.cbegin(); it != counter.paints.cend(); ++it)
+            if (it.value() > 1)
+                twice << QString::fromLatin1(it.key()->metaObject()->className());
+        twice.removeDuplicates();
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QStringLiteral(", "))));
+        QCOMPARE(counter.paints.value(view.inputFaders().first()), 1);
+    }
+
     void theAreasFiguresFollowItsSize_data()
     {
         QTest::addColumn<QSize>("area");

@@ -79,6 +79,49 @@ private slots:
             QCOMPARE(sheet.statusLabel()->text(), QStringLiteral("Not connected"));
     }
 
+    // A source connected from outside (a patchbay) to the console or the timecode input is the
+    // user's choice: the open sheet shows it, it is saved, and the previous one is let go.
+    void aSourceConnectedFromOutsideIsShownAndSaved_data()
+    {
+        QTest::addColumn<int>("picker");
+        QTest::addColumn<int>("key");
+        QTest::newRow("MIDI In") << 0 << int(Key::consoleSourceID);
+        QTest::newRow("MTC Source") << 2 << int(Key::timecodeSourceID);
+    }
+    void aSourceConnectedFromOutsideIsShownAndSaved()
+    {
+        QFETCH(int, picker);
+        QFETCH(int, key);
+        PlatformMIDI::EndpointRef desk = 0;
+        PlatformMIDI::EndpointRef recorder = 0;
+        WindowRig rig([&](VirtualSystem& midi) {
+            desk = midi.addSource(11, "Desk");
+            recorder = midi.addSource(12, "Recorder MTC");
+        });
+        SettingsView sheet(*rig.app);
+        EndpointPicker* chosen = picker == 0 ? sheet.sourcePicker() : sheet.timecodeSourcePicker();
+        MIDIInputConnection* connection =
+            picker == 0 ? rig.app->midiManager->connection() : rig.app->mtcClock->connection();
+        pickAsTheUser(chosen, QStringLiteral("Desk"));
+        QCOMPARE(SavedSettings::uniqueID(Key(key)), std::optional<std::int32_t>(11));
+
+        PlatformMIDI::PortRef port = 0;
+        for (const auto& info : rig.midi->ports())
+            if (info.isInput && info.name == (picker == 0 ? "VeskerAutomation Input" : "VeskerAutomation Timecode Input"))
+                port = info.ref;
+        QVERIFY(rig.midi->connectFromOutside(port, recorder));
+        WindowRig::settle();
+        QCOMPARE(connected(rig, picker), std::optional<std::int32_t>(12));
+        QCOMPARE(chosen->currentText(), QStringLiteral("Recorder MTC"));
+        QCOMPARE(SavedSettings::uniqueID(Key(key)), std::optional<std::int32_t>(12));
+        QCOMPARE(rig.midi->connectedSources(port), std::vector<PlatformMIDI::EndpointRef>{recorder});
+        QCOMPARE(connection->statusText(), QStringLiteral("Connected: Recorder MTC"));
+        if (picker == 0)
+            QCOMPARE(sheet.statusLabel()->text(), QStringLiteral("Connected: Recorder MTC"));
+        // The other input keeps its own choice.
+        QVERIFY(!connected(rig, 2 - picker));
+    }
+
     void anUnpluggedEndpointKeepsItsName_data() { eachEndpointPickerConnectsAndSaves_data(); }
 
     void anUnpluggedEndpointKeepsItsName()
