@@ -16,9 +16,9 @@ QStringList renderScreenshots(QWidget* widget, const QString& name);
 QImage renderWidget(QWidget* widget, qreal devicePixelRatio = 1.0);
 
 // Counts the paint events a widget receives: whether a change of its model drew it again.
-class PaintCounter : public QObject {
+class PaintWatch : public QObject {
 public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
     int count = 0;
 
 protected:

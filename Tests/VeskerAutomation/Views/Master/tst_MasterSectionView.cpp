@@ -362,7 +362,7 @@ private slots:
         each.edit(changed);
         QWidget* control = panel.control<QWidget>(each.field, each.strip);
         QVERIFY(control);
-        PaintCounter paints(control);
+        PaintWatch paints(control);
         for (int round = 0; round < 2; ++round) {
             paints.count = 0;
             panel.store.setSettings(changed);

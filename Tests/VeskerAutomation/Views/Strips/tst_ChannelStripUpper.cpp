@@ -444,7 +444,7 @@ private slots:
         window.showAndWait();
         ManualChannelSettingsBox* box = upper->box();
         QWidget* control = controlOf(*upper, each);
-        PaintCounter paints(control);
+        PaintWatch paints(control);
         const QStringList first = heldByFields(box->settings(), *channel);
         QCOMPARE(shownByControls(*upper), first);
 
