@@ -19,10 +19,7 @@ MIDIOutputSide::MIDIOutputSide(std::shared_ptr<PlatformMIDI::System> system, con
 {
     // Whatever the notification says, list again later on the main thread.
     auto onSetupChanged = [guard = selfGuard_] {
-        MainQueue::post([guard] {
-            if (*guard)
-                (*guard)->refreshDestinations();
-        });
+        MainQueue::post(*guard, [](MIDIOutputSide& side) { side.refreshDestinations(); });
     };
     // A client that cannot be made leaves handle 0; the port call then fails in turn, for the
     // client's reason.

@@ -82,10 +82,7 @@ void MIDIInputConnection::setupClient()
     const PlatformMIDI::Status clientStatus = system_->createClient(
         clientName_.toStdString(),
         [self = self_] {
-            MainQueue::post([self] {
-                if (self)
-                    self->refreshSources();
-            });
+            MainQueue::post(self, [](MIDIInputConnection& connection) { connection.refreshSources(); });
         },
         &client_);
     if (clientStatus != PlatformMIDI::StatusCode::noError) {
@@ -283,10 +280,7 @@ void MIDIInputConnection::handleEventList(const PlatformMIDI::EventList& events)
         received_.taskQueued = true;
     }
     if (queueTask) {
-        MainQueue::post([self = self_] {
-            if (self)
-                self->applyReceivedCounts();
-        });
+        MainQueue::post(self_, [](MIDIInputConnection& connection) { connection.applyReceivedCounts(); });
     }
 }
 

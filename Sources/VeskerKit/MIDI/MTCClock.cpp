@@ -42,19 +42,13 @@ MTCClock::MTCClock(const QString& clientName, std::shared_ptr<PlatformMIDI::Syst
                                         std::uint64_t arrivalNs) {
         if (messageType != 1 || status != 0xF1)
             return;
-        MainQueue::post([self, data1, arrivalNs] {
-            if (self)
-                self->handleQuarterFrame(data1, arrivalNs);
-        });
+        MainQueue::post(self, [data1, arrivalNs](MTCClock& clock) { clock.handleQuarterFrame(data1, arrivalNs); });
     });
     connection_->setSysExHandler([self](const std::vector<std::uint8_t>& bytes) {
         const std::optional<TimecodePosition> position = parseFullFrame(bytes);
         if (!position)
             return;
-        MainQueue::post([self, position = *position] {
-            if (self)
-                self->handleFullFrame(position);
-        });
+        MainQueue::post(self, [position = *position](MTCClock& clock) { clock.handleFullFrame(position); });
     });
 
     startWatchdog();

@@ -97,6 +97,22 @@ private slots:
         QCOMPARE(ran, 1000);
         QCOMPARE(wakeUps.count, 1);
     }
+
+    // A task for a receiver runs with it while it exists, and not at all once it is gone.
+    void aTaskForAGoneReceiverDoesNotRun()
+    {
+        auto* kept = new QObject;
+        auto* gone = new QObject;
+        std::vector<QObject*> ran;
+        std::thread([&] {
+            MainQueue::post(QPointer<QObject>(kept), [&](QObject& receiver) { ran.push_back(&receiver); });
+            MainQueue::post(QPointer<QObject>(gone), [&](QObject& receiver) { ran.push_back(&receiver); });
+        }).join();
+        delete gone;
+        MainQueue::drain();
+        QCOMPARE(ran, std::vector<QObject*>{kept});
+        delete kept;
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMainQueue)
