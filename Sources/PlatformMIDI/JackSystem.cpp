@@ -371,7 +371,8 @@ void countSkippedCycles(JackSystem::Client& client, jack_nframes_t frames)
     if (client.frameTimeSeen && frames != 0) {
         const jack_nframes_t step = frameTime - client.lastFrameTime;
         // A step of a whole period is the normal case (a change of the period size counts too).
-        if (step != frames) {
+        // A step of none is the same cycle run again after an xrun: nothing was left out.
+        if (step != frames && step != 0) {
             const std::uint64_t skipped = step > frames ? (std::uint64_t(step) - frames + frames - 1) / frames : 1;
             client.skippedCycles.fetch_add(skipped, std::memory_order_relaxed);
             const std::uint32_t written = client.skipsWritten.load(std::memory_order_relaxed);

@@ -5,6 +5,9 @@
 
 #include "Peers/BackendTestSupport.h"
 #include "PlatformMIDI/JackSystem.h"
+#include "Support/JackNames.h"
+
+#include <jack/jack.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +15,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
 
 namespace JackTestSupport {
@@ -157,14 +161,43 @@ private:
     qsizetype consumed_ = 0;
 };
 
+// Cycles the server reports as missed (a client not finished in time): a non-realtime server on
+// a busy machine drops what they carried before any client sees it.
+struct XRunWatch {
+    jack_client_t* client = nullptr;
+    std::atomic<int> xruns{0};
+
+    XRunWatch()
+    {
+        jack_status_t status{};
+        client = jack_client_open(JackNames::unique("xruns").toUtf8().constData(), JackNoStartServer, &status);
+        if (!client)
+            return;
+        jack_set_xrun_callback(client, [](void* self) {
+            static_cast<XRunWatch*>(self)->xruns.fetch_add(1);
+            return 0;
+        }, this);
+        jack_activate(client);
+    }
+    ~XRunWatch()
+    {
+        if (client)
+            jack_client_close(client);
+    }
+    XRunWatch(const XRunWatch&) = delete;
+    XRunWatch& operator=(const XRunWatch&) = delete;
+};
+
 // A JACK server of the test's own, for tests that stop it: the shared one must stay up.
 class PrivateServer {
 public:
     // One name for every private server of a test run: JACK reclaims a killed server's entry in
     // its registry (eight servers at most) only for a server of the same name.
-    PrivateServer()
+    // `periodFrames` at 48 kHz on jackd (PipeWire's runs its stock configuration).
+    explicit PrivateServer(int periodFrames = 64)
         : name_(qEnvironmentVariable("JACK_DEFAULT_SERVER", QString("vesker-%1").arg(QCoreApplication::applicationPid()))
                 + "-private")
+        , periodFrames_(periodFrames)
     {
     }
     ~PrivateServer() { stop(); }
@@ -184,7 +217,8 @@ public:
             process_->setProcessEnvironment(environment);
             process_->start("pipewire", {});
         } else {
-            process_->start("jackd", {"-n", name_, "--no-realtime", "-d", "dummy", "-r", "48000", "-p", "64"});
+            process_->start("jackd", {"-n", name_, "--no-realtime", "-d", "dummy", "-r", "48000", "-p",
+                                      QString::number(periodFrames_)});
         }
         if (!process_->waitForStarted(5000))
             return false;
@@ -223,6 +257,7 @@ public:
 
 private:
     QString name_;
+    int periodFrames_;
     std::unique_ptr<QProcess> process_;
 };
 

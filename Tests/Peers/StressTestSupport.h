@@ -10,8 +10,6 @@
 #include "VeskerKit/MIDI/MIDIManager.h"
 #include "VeskerKit/Models/ConsoleModel.h"
 
-#include <jack/jack.h>
-
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
@@ -77,32 +75,7 @@ struct SequenceCheck {
     }
 };
 
-// Cycles the server reports as missed (a client not finished in time): a non-realtime server on
-// a busy machine drops what they carried before any client sees it.
-struct XRunWatch {
-    jack_client_t* client = nullptr;
-    std::atomic<int> xruns{0};
-
-    XRunWatch()
-    {
-        jack_status_t status{};
-        client = jack_client_open(JackNames::unique("xruns").toUtf8().constData(), JackNoStartServer, &status);
-        if (!client)
-            return;
-        jack_set_xrun_callback(client, [](void* self) {
-            static_cast<XRunWatch*>(self)->xruns.fetch_add(1);
-            return 0;
-        }, this);
-        jack_activate(client);
-    }
-    ~XRunWatch()
-    {
-        if (client)
-            jack_client_close(client);
-    }
-    XRunWatch(const XRunWatch&) = delete;
-    XRunWatch& operator=(const XRunWatch&) = delete;
-};
+using JackTestSupport::XRunWatch;
 
 // A 10 ms timer on the main thread, and the longest time between two of its ticks.
 struct TimerWatch {
@@ -142,12 +115,19 @@ inline bool choose(MIDIInputConnection& connection, JackTestSupport::Peer& peer)
     return connection.statusText() == "Connected: " + peer.outName();
 }
 
+// How many messages a missed cycle may take with it: about 54 at 256 frames at the flood's
+// rate, twice that for margin.
+constexpr long lostPerMissedCycle = 110;
+
 // The console source goes away and comes back every second for stressSeconds() while it plays
 // (a peer made by `makePeer` each time, under one name): each time both connections follow it by
-// its identity, and each burst arrives once, whole and in order. Prints its figures.
+// its identity, and each burst arrives once, whole and in order. A server that misses cycles
+// (`missedCycles` counts them: a non-realtime JACK server on a busy machine) drops what they
+// carried before any client sees it: a burst it cut short may lack at most that, and the next
+// burst is counted afresh. Prints its figures.
 inline void replugEverySecond(const std::shared_ptr<PlatformMIDI::System>& system,
                               const std::function<std::unique_ptr<JackTestSupport::Peer>(const QString&)>& makePeer,
-                              const QString& name)
+                              const QString& name, const std::function<long()>& missedCycles = {})
 {
     const int seconds = stressSeconds();
     ConsoleModel model;
@@ -160,6 +140,7 @@ inline void replugEverySecond(const std::shared_ptr<PlatformMIDI::System>& syste
     long sent = 0;
     std::int64_t modelBefore = 0;
     qint64 worstReconnectMs = 0;
+    int cutShort = 0;
     while (elapsed.elapsed() < seconds * 1000LL) {
         QElapsedTimer round;
         round.start();
@@ -181,13 +162,26 @@ inline void replugEverySecond(const std::shared_ptr<PlatformMIDI::System>& syste
             worstReconnectMs = std::max(worstReconnectMs, reconnect.elapsed());
         check.base.store(sent);
         const long burst = 500;
+        const long missedBefore = missedCycles ? missedCycles() : 0;
         QVERIFY(peer->command(QString("flood %1 200").arg(burst)));
         sent += burst;
-        QVERIFY2(JackTestSupport::waitUntil([&] {
-            return check.received.load() >= sent && model.messageCount() >= modelBefore + burst;
-        }, 5000), qPrintable(QString("round %1: %2 of %3").arg(rounds).arg(check.received.load()).arg(sent)));
         modelBefore += burst;
+        const bool whole = JackTestSupport::waitUntil([&] {
+            return check.received.load() >= sent && model.messageCount() >= modelBefore;
+        }, 5000);
         QTest::qWait(100);
+        if (!whole) {
+            const long missed = missedCycles ? missedCycles() - missedBefore : 0;
+            const long lost = std::max(sent - check.received.load(), modelBefore - model.messageCount());
+            QVERIFY2(missed > 0 && lost <= missed * lostPerMissedCycle,
+                     qPrintable(QString("round %1: %2 of %3, the model %4 of %5; the server missed %6 cycles")
+                                    .arg(rounds).arg(check.received.load()).arg(sent).arg(model.messageCount())
+                                    .arg(modelBefore).arg(missed)));
+            ++cutShort;
+            sent = check.received.load();
+            modelBefore = model.messageCount();
+            check.firstWrong.store(-1);
+        }
         QCOMPARE(check.received.load(), sent); // nothing twice
         QCOMPARE(model.messageCount(), modelBefore);
         peer.reset();
@@ -196,12 +190,9 @@ inline void replugEverySecond(const std::shared_ptr<PlatformMIDI::System>& syste
         JackTestSupport::waitUntil([&] { return round.elapsed() >= 1000; }, 1000);
     }
     qInfo("replug: %d rounds in %.1f s, %ld messages, each once; connected again at most %lld ms after the "
-          "source's start", rounds, double(elapsed.elapsed()) / 1000.0, sent, (long long)worstReconnectMs);
+          "source's start; %d bursts cut short by missed cycles", rounds, double(elapsed.elapsed()) / 1000.0, sent,
+          (long long)worstReconnectMs, cutShort);
     QCOMPARE(check.firstWrong.load(), -1L);
 }
-
-// How many messages a missed cycle may take with it: about 54 at 256 frames at the flood's
-// rate, twice that for margin.
-constexpr long lostPerMissedCycle = 110;
 
 } // namespace StressTestSupport

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <cstdio>
@@ -71,6 +72,64 @@ QByteArray ourLines(const QByteArray& text)
             ours += line + '\n';
     return ours;
 }
+
+// A plain JACK client of the test's own process that counts the cycles the server leaves out for
+// it, from its frame time: a step of k periods between two of its cycles leaves k - 1 out.
+class SkipWitness {
+public:
+    SkipWitness(const QString& name, const QString& server)
+    {
+        jack_status_t status{};
+        client_ = jack_client_open(qPrintable(name), static_cast<jack_options_t>(JackNoStartServer | JackServerName),
+                                   &status, qPrintable(server));
+        if (!client_)
+            return;
+        in_ = jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+        jack_set_process_callback(client_, &SkipWitness::process, this);
+        if (!in_ || jack_activate(client_) != 0) {
+            jack_client_close(client_);
+            client_ = nullptr;
+        }
+    }
+    ~SkipWitness()
+    {
+        if (client_)
+            jack_client_close(client_);
+    }
+
+    bool isOpen() const { return client_ != nullptr; }
+    // Makes it follow `source` in the graph, as a client reading that port does.
+    bool listenTo(const QString& source)
+    {
+        if (jack_connect(client_, qPrintable(source), jack_port_name(in_)) != 0)
+            return false;
+        const std::uint64_t cycle = cycles_.load();
+        return waitUntil([&] { return cycles_.load() >= cycle + 4; });
+    }
+    std::uint64_t skipped() const { return skipped_.load(); }
+    std::uint64_t cycles() const { return cycles_.load(); }
+
+private:
+    static int process(jack_nframes_t frames, void* argument)
+    {
+        auto* self = static_cast<SkipWitness*>(argument);
+        jack_port_get_buffer(self->in_, frames);
+        const jack_nframes_t start = jack_last_frame_time(self->client_);
+        if (self->seen_ && frames != 0 && start - self->last_ > frames)
+            self->skipped_.fetch_add((start - self->last_) / frames - 1);
+        self->last_ = start;
+        self->seen_ = true;
+        self->cycles_.fetch_add(1);
+        return 0;
+    }
+
+    jack_client_t* client_ = nullptr;
+    jack_port_t* in_ = nullptr;
+    std::atomic<std::uint64_t> skipped_{0};
+    std::atomic<std::uint64_t> cycles_{0};
+    jack_nframes_t last_ = 0; // process callback only
+    bool seen_ = false;       // process callback only
+};
 
 } // namespace
 
@@ -312,6 +371,49 @@ private slots:
         QVERIFY2(fastest < 3'000'000, qPrintable(QString("first send took %1 ns").arg(fastest)));
     }
 
+    // Messages that wait, for the connection to a new destination and then to leave at their
+    // pace, are a backlog: a message sent meanwhile leaves after them, never straight past them.
+    void aNewMessageNeverOvertakesTheBacklog()
+    {
+        REQUIRE_JACK_SYSTEM(system);
+        LayerClient layer;
+        QVERIFY(layer.open(*system, "VeskerAutomation Output"));
+        Peer peer(uniqueName("backlog"));
+        QVERIFY(peer.start());
+        const std::optional<EndpointRef> destination = findByName(*system, system->destinations(), peer.inName());
+        QVERIFY(destination);
+        JackTestSupport::XRunWatch xruns;
+        const std::uint64_t skippedBefore = system->skippedCycles();
+        // One message every 200 microseconds for 100 ms; the connection takes longer than the first.
+        constexpr int count = 500;
+        QStringList expected;
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < count; ++i) {
+            while (clock.nsecsElapsed() < qint64(i) * 200'000)
+                QThread::usleep(50);
+            EventList events;
+            events.appendWord(0x20B00000u | (std::uint32_t(i / 128) << 8) | std::uint32_t(i % 128));
+            expected << QString::asprintf("in B0 %02X %02X", i / 128, i % 128);
+            QCOMPARE(system->send(layer.output, *destination, events), StatusCode::noError);
+        }
+        const bool all = waitUntil([&] { return peer.lines("in ").size() >= expected.size(); });
+        const QStringList received = peer.lines("in ");
+        // In the order sent, each once. A server that misses cycles (a non-realtime one on a busy
+        // machine) drops what they carried: about 27 messages at 256 frames, twice that for margin.
+        qsizetype next = 0;
+        for (const QString& line : received) {
+            const qsizetype at = expected.indexOf(line, next);
+            QVERIFY2(at >= 0, qPrintable(line + " out of order after " + expected.value(next - 1)));
+            next = at + 1;
+        }
+        if (!all) {
+            const long missed = xruns.xruns.load() + long(system->skippedCycles() - skippedBefore);
+            QVERIFY2(missed > 0 && count - received.size() <= missed * 60,
+                     qPrintable(QString("%1 of %2 came; the server missed %3 cycles").arg(received.size()).arg(count).arg(missed)));
+        }
+    }
+
     void aNewDestinationTakesThePlaceOfTheOldOne()
     {
         REQUIRE_JACK_SYSTEM(system);
@@ -346,6 +448,47 @@ private slots:
         QVERIFY(layer.open(*system, "VeskerAutomation Output"));
         Peer peer(uniqueName("large"));
         SendScenarios::aLargeSendArrivesWholeAndInOrder(*system, layer.output, peer, 4000, 5000);
+    }
+
+    // A server may drop a cycle's MIDI whole past 32 KiB of events, each counted with 24 bytes of
+    // bookkeeping (PipeWire's does, and tells no one): no cycle carries that much, also on a
+    // server whose port buffer would take more.
+    void noCycleCarriesWhatAServerDropsWhole()
+    {
+        REQUIRE_JACK_SYSTEM(system);
+        LayerClient layer;
+        QVERIFY(layer.open(*system, "VeskerAutomation Output"));
+        Peer peer(uniqueName("budget"));
+        QVERIFY(peer.start());
+        QVERIFY(peer.command("stamp-input", "stamping"));
+        const std::optional<EndpointRef> destination = findByName(*system, system->destinations(), peer.inName());
+        QVERIFY(destination);
+        jack_status_t status{};
+        jack_client_t* probe = jack_client_open(qPrintable(uniqueName("period")), JackNoStartServer, &status);
+        QVERIFY(probe);
+        const jack_nframes_t period = jack_get_buffer_size(probe);
+        jack_client_close(probe);
+
+        constexpr int count = 4000;
+        EventList events;
+        for (int i = 0; i < count; ++i)
+            events.appendWord(0x20B00000u | (std::uint32_t(i / 128 % 128) << 8) | std::uint32_t(i % 128));
+        QCOMPARE(system->send(layer.output, *destination, events), StatusCode::noError);
+        QVERIFY(waitUntil([&] { return peer.lines("at ").size() >= count; }, 10000));
+        const QStringList lines = peer.lines("at ");
+        QCOMPARE(lines.size(), count);
+        std::map<std::uint32_t, int> perCycle;
+        const auto first = std::uint32_t(lines[0].split(' ')[1].toLongLong());
+        for (int i = 0; i < count; ++i) {
+            const QStringList fields = lines[i].split(' ');
+            QCOMPARE(fields.mid(2), QString::asprintf("B0 %02X %02X", i / 128 % 128, i % 128).split(' '));
+            ++perCycle[(std::uint32_t(fields[1].toLongLong()) - first) / period];
+        }
+        int most = 0;
+        for (const auto& [cycle, events] : perCycle)
+            most = std::max(most, events);
+        qInfo("%d messages in %zu cycles, at most %d in one", count, perCycle.size(), most);
+        QVERIFY2(most * (3 + 24) <= 32 * 1024, qPrintable(QString("%1 messages in one cycle").arg(most)));
     }
 
     void aPeerThatComesBackIsANewEndpointWithTheSameID()
@@ -400,8 +543,12 @@ private slots:
         QVERIFY(source && destination);
         QCOMPARE(system->connectSource(layer.input, *source), StatusCode::noError);
         QVERIFY(peer.command("wait-connected", "connected"));
-        QVERIFY(peer.command("send B0 07 40"));
-        QVERIFY(waitUntil([&] { return layer.inbox.count() >= 1; }));
+        // The private server's short periods are easily missed on a busy machine, and a missed
+        // cycle's MIDI is lost: the message goes again until one arrives.
+        QVERIFY(waitUntil([&] { return layer.inbox.count() >= 1; }, 10000, [&] {
+            if (layer.inbox.count() == 0)
+                peer.command("send B0 07 40");
+        }));
 
         server.stop();
         QVERIFY(waitUntil([&] { return system->sources().empty() && system->destinations().empty(); }, 10000));
@@ -505,6 +652,58 @@ private slots:
 
     // A server that is killed and started again: the system says the MIDI system is gone, looks
     // for a server again, and opens the same clients and ports on the new one by itself.
+    void skippedCyclesAreCountedExactly_data()
+    {
+        QTest::addColumn<int>("cycles");
+        QTest::newRow("one") << 1;
+        QTest::newRow("two") << 2;
+    }
+
+    // A source that stalls for some periods and a half leaves the clients that read it out of
+    // that many cycles: the count says as many as another client beside ours saw left out, and
+    // a cycle that the server runs twice after it leaves none out.
+    void skippedCyclesAreCountedExactly()
+    {
+        QFETCH(int, cycles);
+        if (JackTestSupport::onPipeWire())
+            QSKIP("a client that holds up PipeWire's graph makes only the clients that follow it late");
+        // Long periods, so that a busy machine's own delays leave out no cycle besides.
+        constexpr int periodFrames = 2048;
+        JackTestSupport::PrivateServer server(periodFrames);
+        REQUIRE_PRIVATE_SERVER(server);
+        std::shared_ptr<JackSystem> system = JackSystem::open(server.name().toStdString());
+        QVERIFY(system);
+        LayerClient layer;
+        QVERIFY(layer.open(*system, "VeskerAutomation"));
+        Peer peer(uniqueName("late"), server.name());
+        QVERIFY(peer.start());
+        const std::optional<EndpointRef> source = findByName(*system, system->sources(), peer.outName());
+        QVERIFY(source);
+        QCOMPARE(system->connectSource(layer.input, *source), StatusCode::noError);
+        QVERIFY(peer.command("wait-connected", "connected"));
+        SkipWitness witness(uniqueName("witness"), server.name());
+        QVERIFY(witness.isOpen());
+        QVERIFY(witness.listenTo(peer.outName()));
+
+        const double periodMs = periodFrames / 48.0;
+        int counted = 0;
+        for (int stall = 0; stall < 6 && counted < 3; ++stall) {
+            const std::uint64_t ours = system->skippedCycles();
+            const std::uint64_t theirs = witness.skipped();
+            QVERIFY(peer.command(QString("stall %1").arg(int((cycles + 0.5) * periodMs)), "stalled"));
+            const std::uint64_t after = witness.cycles();
+            QVERIFY(waitUntil([&] { return witness.cycles() >= after + 3; }));
+            const std::uint64_t seen = witness.skipped() - theirs;
+            // Ours reads its count a moment later than the witness, never more.
+            waitUntil([&] { return system->skippedCycles() - ours >= seen; }, 2000);
+            QCOMPARE(system->skippedCycles() - ours, seen);
+            // A busy machine may run the stalled cycle late enough that none is left out.
+            if (seen > 0)
+                ++counted;
+        }
+        QVERIFY2(counted >= 2, "the stalls left no cycle out");
+    }
+
     void aServerThatComesBackIsFoundAgain()
     {
         JackTestSupport::PrivateServer server;

@@ -43,10 +43,24 @@ void JackPlaybackTest::everyFrameOnTime()
     jack_client_close(probe);
 
     const auto frameRate = MTCFrameRate(static_cast<MTCFrameRate::Value>(rate));
-    const PlaybackScenario::Result result =
-        PlaybackScenario::run(system, VESKER_JACK_PEER, frameRate, timecodeStart, frames, period, lead);
-    const QString failure = PlaybackScenario::judge(result, frames, lead);
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    // A non-realtime server on a busy machine misses cycles: what they carried is lost, and its
+    // frame clock, on which the timecode runs and the recorder stamps, falls behind the real time
+    // the program plays by until it catches up again. Such a run tells nothing of the program's
+    // timing and is made again; a run the server kept up with is judged.
+    constexpr int attempts = 4;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        JackTestSupport::XRunWatch xruns;
+        const std::uint64_t skipped = system->skippedCycles();
+        const PlaybackScenario::Result result =
+            PlaybackScenario::run(system, VESKER_JACK_PEER, frameRate, timecodeStart, frames, period, lead);
+        const QString failure = PlaybackScenario::judge(result, frames, lead);
+        const long missed = xruns.xruns.load() + long(system->skippedCycles() - skipped);
+        QVERIFY2(failure.isEmpty() || missed > 0, qPrintable(failure));
+        if (failure.isEmpty())
+            return;
+        qInfo("the server missed %ld cycles (%s): once more", missed, qPrintable(failure));
+    }
+    QSKIP("the server missed cycles in every run: this machine is too busy to time the playback on");
 }
 
 void JackPlaybackTest::aRecallArrivesEvenlySpaced()

@@ -170,6 +170,8 @@ private slots:
     void firstRollChasesFromTheRunningPosition_data();
     void firstRollChasesFromTheRunningPosition();
     void updateIgnoresTouchesBeforeThePassStart();
+    void updateTrimsFromThePassFirstFrame_data();
+    void updateTrimsFromThePassFirstFrame();
     void takesRecordAtTheRunningPosition();
     void readChasesAfterAOneFrameStepBack();
     void updateEndsItsTakeOnAOneFrameStepBack();
@@ -1004,6 +1006,62 @@ void PassEngineTest::updateIgnoresTouchesBeforeThePassStart()
         QVERIFY2(event.frameOffset >= 0, qPrintable(QString::number(event.frameOffset)));
     QVERIFY(std::any_of(engine.recordingPass()->events.cbegin(), engine.recordingPass()->events.cend(),
                         [](const TimedEvent& e) { return e.frameOffset == 4 && e.value.asFader()->value == 55; }));
+}
+
+void PassEngineTest::updateTrimsFromThePassFirstFrame_data()
+{
+    QTest::addColumn<int>("rollFrom"); // the first rolling frame, from the pass's start
+    QTest::addColumn<int>("touchAt");
+    QTest::addColumn<bool>("trimmed");
+    QTest::newRow("the frame before the first") << -4 << -1 << false;
+    QTest::newRow("the first frame") << -4 << 0 << true;
+    QTest::newRow("the first frame, rolling from it") << 0 << 0 << true;
+    QTest::newRow("a later frame") << -4 << 3 << true;
+}
+
+// The pass's first frame is the first that can be trimmed.
+void PassEngineTest::updateTrimsFromThePassFirstFrame()
+{
+    QFETCH(int, rollFrom);
+    QFETCH(int, touchAt);
+    QFETCH(bool, trimmed);
+
+    PassEngineRig rig;
+    PassEngine& engine = *rig.engine;
+    const TimecodePosition start = timecode(1, 0, 0, 0);
+    const ChannelKind in1 = ChannelKind::input(1);
+    engine.select(makePass(start, {faderEvent(10, in1, 60)}, QList<ChannelSnapshot>{channelSnapshot(in1, 40)}));
+    QVERIFY(engine.clickModeButton(AutomationMode::update));
+    rig.showPosition(framesAfter(start, rollFrom));
+    engine.tick();
+    QVERIFY(engine.recordingPass());
+    if (touchAt != rollFrom) {
+        rig.showPosition(framesAfter(start, touchAt));
+        engine.tick();
+    }
+    rig.sent();
+
+    // Moved within that frame: 10 above the starting value.
+    rig.consoleSends(0, 50);
+    engine.tick();
+    QMap<QString, std::int64_t> trims;
+    if (trimmed)
+        trims.insert(QStringLiteral("input-1"), 10);
+    QCOMPARE(engine.trims(), trims);
+    // Trimmed, the fader plays the automation plus the trim from here on; else it plays through.
+    QCOMPARE(rig.sent(), trimmed ? (std::vector<CC>{{ccStatus, 0, 50}}) : std::vector<CC>());
+    rig.showPosition(framesAfter(start, 12));
+    engine.tick();
+    QCOMPARE(rig.sent(), (std::vector<CC>{{ccStatus, 0, trimmed ? 70 : 60}}));
+
+    rig.stopTimecode();
+    engine.tick();
+    if (!trimmed) {
+        QVERIFY(!engine.recordingPass()); // nothing new
+        return;
+    }
+    QVERIFY(engine.recordingPass());
+    QCOMPARE(engine.recordingPass()->events, (QList<TimedEvent>{faderEvent(touchAt, in1, 50), faderEvent(12, in1, 70)}));
 }
 
 // A move between two timecode updates is recorded at the frame the running position reached.

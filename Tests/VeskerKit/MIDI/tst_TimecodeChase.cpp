@@ -33,6 +33,8 @@ private slots:
     void neverBackwardsButOnAStepBack();
     void readingAhead();
     void fullFrames();
+    void aStopFrameAheadHoldsOnlyWithinAFrame_data();
+    void aStopFrameAheadHoldsOnlyWithinAFrame();
     void dropFrameCounting();
 };
 
@@ -155,6 +157,41 @@ void TimecodeChaseTest::fullFrames()
     // Rolling again from there.
     locating.received(completed(r, 5000), t0 + 4 * frame);
     QCOMPARE(frameAt(locating, t0 + 4 * frame + frame / 4 + 1), 5002);
+}
+
+void TimecodeChaseTest::aStopFrameAheadHoldsOnlyWithinAFrame_data()
+{
+    QTest::addColumn<int>("ahead"); // whole frames past the running position's frame
+    QTest::addColumn<double>("into"); // how far into its frame the running position is
+    QTest::addColumn<bool>("held");
+    for (const double into : {0.25, 0.75}) {
+        const QString at = QStringLiteral(", %1 into the frame").arg(into);
+        QTest::newRow(qPrintable("the same frame" + at)) << 0 << into << true;
+        QTest::newRow(qPrintable("1 frame ahead" + at)) << 1 << into << true;
+        QTest::newRow(qPrintable("2 frames ahead" + at)) << 2 << into << false;
+        QTest::newRow(qPrintable("3 frames ahead" + at)) << 3 << into << false;
+    }
+}
+
+// A recorder's stop sends the frame where it stopped, which may run a little ahead of the chase;
+// one further ahead is a locate.
+void TimecodeChaseTest::aStopFrameAheadHoldsOnlyWithinAFrame()
+{
+    QFETCH(int, ahead);
+    QFETCH(double, into);
+    QFETCH(bool, held);
+    const MTCFrameRate r = MTCFrameRate::fps25;
+    const std::uint64_t frame = frameNs(r);
+
+    TimecodeChase chase;
+    chase.received(completed(r, 100), t0);
+    // The cycle's last piece marks 101 3/4: frame 102 begins a quarter frame later.
+    const std::uint64_t now = t0 + frame / 4 + std::uint64_t(into * double(frame));
+    QCOMPARE(frameAt(chase, now), 102);
+    chase.located(TimecodePosition(r, 102 + ahead), now);
+    QCOMPARE(frameAt(chase, now), held ? 102 : 102 + ahead);
+    // Held, it stays; located, it waits there for timecode.
+    QCOMPARE(frameAt(chase, now + 5 * frame), held ? 102 : 102 + ahead);
 }
 
 void TimecodeChaseTest::dropFrameCounting()

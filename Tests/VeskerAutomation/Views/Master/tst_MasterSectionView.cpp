@@ -348,6 +348,32 @@ private slots:
         QCOMPARE(panel.store.settings().effectsReturns.size(), 6);
     }
 
+    void everyControlIsDrawnAgainWhenItsFieldChanges_data() { everyControlEditsItsOwnField_data(); }
+
+    // Also when the field goes back to its first value (Zero Console, an opened session): a
+    // control that compared with the value it was first shown would stay as it was drawn.
+    void everyControlIsDrawnAgainWhenItsFieldChanges()
+    {
+        QFETCH(int, row);
+        const ControlRow& each = controlRows().at(row);
+        const MasterSectionSettings first = busyRecord();
+        Panel panel(first);
+        MasterSectionSettings changed = first;
+        each.edit(changed);
+        QWidget* control = panel.control<QWidget>(each.field, each.strip);
+        QVERIFY(control);
+        PaintWatch paints(control);
+        for (int round = 0; round < 2; ++round) {
+            paints.count = 0;
+            panel.store.setSettings(changed);
+            QTRY_VERIFY2(paints.count > 0, "changed");
+            paints.count = 0;
+            panel.store.setSettings(first);
+            QTRY_VERIFY2(paints.count > 0, "back to the first value");
+        }
+        QCOMPARE(panel.reports, 0);
+    }
+
     void anEqualWriteStillReports()
     {
         MasterSectionSettings record;

@@ -7,18 +7,191 @@
 #include "VeskerAutomation/Views/Controls/MiniFader.h"
 #include "VeskerAutomation/Views/Controls/RotaryKnob.h"
 #include "VeskerAutomation/Views/Controls/StripDivider.h"
+#include "VeskerAutomation/Views/Strips/AutomatedSwitchBinding.h"
 #include "VeskerAutomation/Views/Strips/ChannelStripUpper.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include "VeskerKit/Models/ChannelState.h"
 
 #include <QHBoxLayout>
+#include <QMetaEnum>
 #include <QScrollArea>
 #include <QTest>
 
 #include <limits>
+#include <optional>
 
 namespace {
+
+using CS = ManualChannelSettings;
+
+// One control of the section and what it shows: a field of the channel's manual record, or one
+// of the channel's automated switches.
+struct UpperRow {
+    enum Kind { Knob, Toggle, Level };
+    const char* name;
+    Kind kind;
+    int index; // in knobs() or toggles()
+    double CS::*number = nullptr;
+    bool CS::*flag = nullptr;
+    std::optional<AutomatedSwitch> automated;
+    double value = 0; // for a number: one other than its default, inside its range
+};
+
+UpperRow knob(const char* name, int index, double CS::*number, double value)
+{
+    return {name, UpperRow::Knob, index, number, nullptr, std::nullopt, value};
+}
+
+UpperRow level(const char* name, double CS::*number, double value)
+{
+    return {name, UpperRow::Level, 0, number, nullptr, std::nullopt, value};
+}
+
+UpperRow toggle(const char* name, int index, bool CS::*flag)
+{
+    return {name, UpperRow::Toggle, index, nullptr, flag, std::nullopt, 0};
+}
+
+UpperRow automated(const char* name, int index, AutomatedSwitch which)
+{
+    return {name, UpperRow::Toggle, index, nullptr, nullptr, which, 0};
+}
+
+const QList<UpperRow>& upperRows()
+{
+    static const QList<UpperRow> rows{
+        knob("micTrim", 0, &CS::micTrim, -50),
+        knob("lineTrim", 1, &CS::lineTrim, 5),
+        knob("eq10kGain", 2, &CS::eq10kGain, 3),
+        knob("eqHiMidFreq", 3, &CS::eqHiMidFreq, 5000),
+        knob("eqHiMidGain", 4, &CS::eqHiMidGain, -4),
+        knob("eqLoMidFreq", 5, &CS::eqLoMidFreq, 500),
+        knob("eqLoMidGain", 6, &CS::eqLoMidGain, 6),
+        knob("eq100Gain", 7, &CS::eq100Gain, -7),
+        knob("aux1_3Level", 8, &CS::aux1_3Level, 30),
+        knob("aux2_4Level", 9, &CS::aux2_4Level, 40),
+        knob("aux5Level", 10, &CS::aux5Level, 50),
+        knob("aux6Level", 11, &CS::aux6Level, 60),
+        knob("monitorPan", 12, &CS::monitorPan, -0.5),
+        knob("mainPan", 13, &CS::mainPan, 0.25),
+        level("monitorFaderLevel", &CS::monitorFaderLevel, 70),
+        toggle("phantomPower", 0, &CS::phantomPower),
+        toggle("pad", 1, &CS::pad),
+        toggle("lineSource", 2, &CS::lineSource),
+        toggle("flip", 3, &CS::flip),
+        toggle("hpfOn", 4, &CS::hpfOn),
+        automated("eqOn", 5, AutomatedSwitch::eqOn),
+        toggle("aux3_4Select", 6, &CS::aux3_4Select),
+        toggle("auxMonSource", 7, &CS::auxMonSource),
+        toggle("auxPostFader", 8, &CS::auxPostFader),
+        automated("auxMuted", 9, AutomatedSwitch::auxMuted),
+        toggle("monitorSourceInput", 10, &CS::monitorSourceInput),
+        toggle("monitorSourcePre", 11, &CS::monitorSourcePre),
+        toggle("monitorSourceGroup", 12, &CS::monitorSourceGroup),
+        automated("monMuted", 13, AutomatedSwitch::monMuted),
+        toggle("assignGroup1_2", 14, &CS::assignGroup1_2),
+        toggle("assignGroup3_4", 15, &CS::assignGroup3_4),
+        toggle("assignGroup5_6", 16, &CS::assignGroup5_6),
+        toggle("assignGroup7_8", 17, &CS::assignGroup7_8),
+        toggle("assignStereo", 18, &CS::assignStereo),
+        toggle("solo", 19, &CS::solo),
+        toggle("manualMute", 20, &CS::manualMute),
+        toggle("bypass", 21, &CS::bypass),
+    };
+    return rows;
+}
+
+QWidget* controlOf(const ChannelStripUpper& upper, const UpperRow& row)
+{
+    switch (row.kind) {
+    case UpperRow::Knob:
+        return upper.knobs().at(row.index);
+    case UpperRow::Toggle:
+        return upper.toggles().at(row.index);
+    case UpperRow::Level:
+        break;
+    }
+    return upper.monitorLevel();
+}
+
+bool automatedFlag(const ChannelState& channel, AutomatedSwitch which)
+{
+    switch (which) {
+    case AutomatedSwitch::monMuted:
+        return channel.monMuted();
+    case AutomatedSwitch::auxMuted:
+        return channel.auxMuted();
+    case AutomatedSwitch::eqOn:
+        return channel.eqOn();
+    case AutomatedSwitch::chanMuted:
+        break;
+    }
+    return channel.chanMuted();
+}
+
+void setAutomatedFlag(ChannelState& channel, AutomatedSwitch which, bool on)
+{
+    switch (which) {
+    case AutomatedSwitch::monMuted:
+        return channel.setMonMuted(on);
+    case AutomatedSwitch::auxMuted:
+        return channel.setAuxMuted(on);
+    case AutomatedSwitch::eqOn:
+        return channel.setEqOn(on);
+    case AutomatedSwitch::chanMuted:
+        break;
+    }
+    channel.setChanMuted(on);
+}
+
+// What the row's field holds now.
+double fieldValue(const UpperRow& row, const ManualChannelSettings& record, const ChannelState& channel)
+{
+    if (row.number)
+        return record.*row.number;
+    if (row.flag)
+        return record.*row.flag;
+    return automatedFlag(channel, *row.automated);
+}
+
+// The row's field set to its row value (a number) or on (a switch), or back to its default.
+void setField(const UpperRow& row, ManualChannelSettingsBox& box, ChannelState& channel, bool changed)
+{
+    if (row.number)
+        box.setValue(row.number, changed ? row.value : ManualChannelSettings().*row.number);
+    else if (row.flag)
+        box.setValue(row.flag, changed);
+    else
+        setAutomatedFlag(channel, *row.automated, changed);
+}
+
+// "field=value" for every row: as the controls show it, or as the fields hold it.
+QStringList shownByControls(const ChannelStripUpper& upper)
+{
+    QStringList shown;
+    for (const UpperRow& row : upperRows()) {
+        QWidget* control = controlOf(upper, row);
+        double value = 0;
+        if (auto* knob = qobject_cast<RotaryKnob*>(control))
+            value = knob->value();
+        else if (auto* toggle = qobject_cast<ConsoleToggle*>(control))
+            value = toggle->isOn();
+        else
+            value = static_cast<MiniFader*>(control)->value();
+        shown << QStringLiteral("%1=%2").arg(QLatin1String(row.name)).arg(value);
+    }
+    return shown;
+}
+
+QStringList heldByFields(const ManualChannelSettings& record, const ChannelState& channel)
+{
+    QStringList held;
+    for (const UpperRow& row : upperRows())
+        held << QStringLiteral("%1=%2").arg(QLatin1String(row.name)).arg(fieldValue(row, record, channel));
+    return held;
+}
+
 
 // Two clicks on a knob's face within the double-click interval.
 void doubleClick(RotaryKnob* knob)
@@ -217,6 +390,93 @@ private slots:
         ControlInput::drag(upper->monitorLevel(), QPointF(20, 50), QPointF(20, 20), 3);
         QVERIFY(box->monitorFaderLevel() > 0);
         QCOMPARE(rig.manualChanges, before + 3);
+    }
+
+    // Every field of the manual record has exactly one control in the table.
+    void theTableCoversTheRecord()
+    {
+        QStringList fields;
+        const QMetaEnum names = QMetaEnum::fromType<ManualChannelSettingsBox::Field>();
+        for (int i = 0; i < names.keyCount(); ++i)
+            fields << QLatin1String(names.key(i));
+        QCOMPARE(fields.size(), 34);
+        QStringList named;
+        int automated = 0;
+        for (const UpperRow& row : upperRows()) {
+            if (row.automated)
+                ++automated;
+            else
+                named << QLatin1String(row.name);
+            if (row.number)
+                QCOMPARE(QLatin1String(names.valueToKey(int(ManualChannelSettingsBox::fieldOf(row.number)))),
+                         QLatin1String(row.name));
+            if (row.flag)
+                QCOMPARE(QLatin1String(names.valueToKey(int(ManualChannelSettingsBox::fieldOf(row.flag)))),
+                         QLatin1String(row.name));
+        }
+        std::sort(named.begin(), named.end());
+        std::sort(fields.begin(), fields.end());
+        QCOMPARE(named, fields);
+        QCOMPARE(automated, 3);
+        StripRig rig;
+        ChannelStripUpper upper(rig.console.inputs().at(0), &rig.manualSettings, nullptr, 78);
+        QCOMPARE(upperRows().size(), upper.knobs().size() + upper.toggles().size() + 1);
+    }
+
+    void everyControlShowsAndEditsItsOwnField_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < upperRows().size(); ++i)
+            QTest::newRow(upperRows().at(i).name) << i;
+    }
+
+    // The row's field changed alone shows on its control and on no other, and the control is
+    // drawn again, also when the field goes back to its first value (Zero Console, an opened
+    // session); the control's gesture changes that field alone.
+    void everyControlShowsAndEditsItsOwnField()
+    {
+        QFETCH(int, row);
+        const UpperRow& each = upperRows().at(row);
+        StripRig rig;
+        ChannelState* channel = rig.console.inputs().at(4);
+        TestWindow window(QSize(90, 1400));
+        auto* upper = new ChannelStripUpper(channel, &rig.manualSettings, rig.output.get(), 78, &window);
+        window.showAndWait();
+        ManualChannelSettingsBox* box = upper->box();
+        QWidget* control = controlOf(*upper, each);
+        PaintWatch paints(control);
+        const QStringList first = heldByFields(box->settings(), *channel);
+        QCOMPARE(shownByControls(*upper), first);
+
+        setField(each, *box, *channel, true);
+        QVERIFY(heldByFields(box->settings(), *channel) != first);
+        QCOMPARE(shownByControls(*upper), heldByFields(box->settings(), *channel));
+        QTRY_VERIFY(paints.count > 0);
+
+        paints.count = 0;
+        setField(each, *box, *channel, false);
+        QCOMPARE(shownByControls(*upper), first);
+        QTRY_VERIFY(paints.count > 0);
+
+        // The gesture: a click on a switch, a drag up on a knob or the level.
+        if (each.kind == UpperRow::Toggle) {
+            ControlInput::click(control, QPointF(6, 6));
+        } else {
+            const QPointF from = each.kind == UpperRow::Knob ? static_cast<RotaryKnob*>(control)->faceRect().center()
+                                                            : QPointF(20, 50);
+            ControlInput::drag(control, from, from - QPointF(0, 30), 3);
+        }
+        ManualChannelSettings expected;
+        if (each.number)
+            expected.*each.number = box->settings().*each.number;
+        else if (each.flag)
+            expected.*each.flag = true;
+        QVERIFY(fieldValue(each, box->settings(), *channel) != fieldValue(each, ManualChannelSettings(), *channel)
+                || each.automated);
+        QCOMPARE(box->settings(), expected);
+        for (AutomatedSwitch which : {AutomatedSwitch::eqOn, AutomatedSwitch::auxMuted, AutomatedSwitch::monMuted})
+            QCOMPARE(automatedFlag(*channel, which), each.automated == which);
+        QCOMPARE(shownByControls(*upper), heldByFields(box->settings(), *channel));
     }
 
     void aWriteOfTheSameValueStillMarksTheSession()
