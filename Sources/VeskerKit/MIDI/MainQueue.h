@@ -14,6 +14,11 @@ public:
     // loop turns, or at the next drain().
     static void post(Task task);
 
+    // Thread-safe. Queues the task behind the others without waking the event loop for it: it
+    // runs with the next post() that does, or at the next drain(). For bookkeeping that nobody
+    // waits for, so that it costs no wake-up of its own.
+    static void postQuietly(Task task);
+
     // Main thread only: runs every task queued so far, and those they queue in turn, until the
     // queue is empty. Tests use it in place of an event loop turn. Returns the number of tasks run.
     static std::size_t drain();

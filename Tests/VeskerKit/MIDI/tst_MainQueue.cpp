@@ -97,6 +97,23 @@ private slots:
         QCOMPARE(ran, 1000);
         QCOMPARE(wakeUps.count, 1);
     }
+
+    void aQuietTaskWaitsForTheNextWakeUp()
+    {
+        QCoreApplication::processEvents();
+        std::vector<int> order;
+        MainQueue::postQuietly([&] { order.push_back(1); });
+        QCoreApplication::processEvents();
+        QVERIFY(order.empty());
+        QCOMPARE(MainQueue::pendingCount(), std::size_t(1));
+        MainQueue::post([&] { order.push_back(2); });
+        QCoreApplication::processEvents();
+        QCOMPARE(order, (std::vector<int>{1, 2}));
+
+        MainQueue::postQuietly([&] { order.push_back(3); });
+        QCOMPARE(MainQueue::drain(), std::size_t(1));
+        QCOMPARE(order, (std::vector<int>{1, 2, 3}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMainQueue)
