@@ -3,8 +3,8 @@
 // and with caches rebuilt; and the paints of a fader for a burst of 1,000 console moves.
 // Run: build/Benchmarks/bench_ConsoleControls
 
+#include "VeskerAutomation/Appearance/Palette.h"
 #include "VeskerAutomation/ManualSettings/ManualChannelSettingsBox.h"
-#include "VeskerAutomation/Persistence/Palette.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
 #include "VeskerAutomation/Views/Controls/FaderTrackView.h"
 #include "VeskerAutomation/Views/Controls/MiniFader.h"
@@ -90,7 +90,8 @@ struct Surface {
             controls.push_back(knob);
         }
         for (int i = 0; i < switches; ++i) {
-            auto* toggle = new ConsoleToggle(QStringLiteral("SOLO"), QColor(255, 214, 10), i % 2 == 0, &frame);
+            auto* toggle = new ConsoleToggle(QStringLiteral("SOLO"), QColor(255, 214, 10),
+                                             i % 2 == 0 ? ConsoleToggle::LED::shown : ConsoleToggle::LED::none, &frame);
             toggle->bindIsOn(ControlBinding<bool>::field(boxes[std::size_t(i % inputs)].get(), &ManualChannelSettings::solo));
             toggle->resize(40, 13);
             controls.push_back(toggle);

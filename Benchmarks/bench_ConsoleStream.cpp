@@ -12,12 +12,12 @@
 #include "OffscreenScreen.h"
 #include "PlatformMIDI/System.h"
 #include "PlatformMIDI/VirtualSystem.h"
+#include "VeskerAutomation/App/VeskerAutomationApp.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
 #include "VeskerAutomation/Views/Strips/ChannelScribbleBar.h"
 #include "VeskerAutomation/Views/Strips/ChannelStripFader.h"
 #include "VeskerAutomation/Views/Strips/ChannelStripUpper.h"
 #include "VeskerAutomation/Views/Window/MainWindow.h"
-#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include "VeskerKit/Models/ChannelState.h"
 #include "VeskerKit/Models/ConsoleModel.h"

@@ -17,10 +17,10 @@
 #include "OffscreenScreen.h"
 
 #include "PlatformMIDI/JackSystem.h"
+#include "VeskerAutomation/App/VeskerAutomationApp.h"
 #include "VeskerAutomation/Automation/AutomationPass.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
 #include "VeskerAutomation/Views/Window/MainWindow.h"
-#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

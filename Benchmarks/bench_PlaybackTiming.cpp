@@ -4,6 +4,10 @@
 // console output sends with JACK frame times. Error = when a move reached the recorder minus when
 // its frame began there; reported as mean, p99 and max per period size and rate.
 //
+// Then a recall of the whole console (82 Control Changes) per period size: the gaps between
+// their arrivals at the recording peer (mean, smallest, largest, and the largest departure
+// from one message a millisecond).
+//
 // Starts its own servers (dummy driver, 48 kHz) at 256 and 1024 frames a period. The peer is
 // looked for beside the build's tests, or where VESKER_JACK_PEER says.
 //
@@ -16,6 +20,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <numeric>
 
@@ -55,6 +60,24 @@ int main(int argc, char** argv)
                         errors.size(), mean, p99, errors.back(), errors.front(), result.quarterFrameMs + result.periodMs);
             std::fflush(stdout);
         }
+        std::shared_ptr<PlatformMIDI::JackSystem> system = PlatformMIDI::JackSystem::open(server.name().toStdString());
+        const PlaybackScenario::Spacing spacing = PlaybackScenario::runRecall(system, peer, 48000);
+        system.reset();
+        if (!spacing.failure.isEmpty() || spacing.gapsMs.empty()) {
+            std::printf("%-7d recall             failed: %s\n", period, qPrintable(spacing.failure));
+            ++failures;
+            continue;
+        }
+        const auto [low, high] = std::minmax_element(spacing.gapsMs.begin(), spacing.gapsMs.end());
+        const double messageMs = double(MIDIOutputManager::messageIntervalNs) / 1e6;
+        double worst = 0;
+        for (double gap : spacing.gapsMs)
+            worst = std::max(worst, std::abs(gap - messageMs));
+        std::printf("%-7d recall of %zu: gaps mean %.3f ms, from %.3f to %.3f ms, at most %.3f ms off %.2f ms\n", period,
+                    spacing.gapsMs.size() + 1,
+                    std::accumulate(spacing.gapsMs.begin(), spacing.gapsMs.end(), 0.0) / double(spacing.gapsMs.size()),
+                    *low, *high, worst, messageMs);
+        std::fflush(stdout);
     }
     return failures == 0 ? 0 : 1;
 }

@@ -11,9 +11,9 @@
 
 #include "PlatformMIDI/System.h"
 #include "PlatformMIDI/VirtualSystem.h"
+#include "VeskerAutomation/App/VeskerAutomationApp.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
 #include "VeskerAutomation/Views/Window/MainWindow.h"
-#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,6 +7,7 @@
 #        scripts/test.sh --alsa     (build/, only the tests labelled "alsa", on a real ALSA sequencer
 #                                    in a small virtual machine: scripts/alsa-vm.sh)
 #        scripts/test.sh [MODE] -- CTEST_ARGS...  (say, -- -R tst_PassEngine)
+# After the tests (all of them) it runs the render step, scripts/render.sh.
 # The MIDI tests run against a private JACK server (dummy driver) that this script starts and
 # stops; its name is in JACK_DEFAULT_SERVER while the tests run. With --pipewire the server is a
 # private PipeWire instance (its own XDG_RUNTIME_DIR), and tests that need a server of their own
@@ -114,3 +115,7 @@ if ! jack_wait -w -s "$JACK_DEFAULT_SERVER" -t 10 >/dev/null 2>&1; then
 fi
 
 ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" "${extra[@]}"
+# The pictures to look at, unless only some tests were asked for.
+if [ ${#extra[@]} -eq 0 ]; then
+  bash scripts/render.sh "$dir"
+fi

@@ -276,4 +276,12 @@ std::uint64_t QueueClock::monotonicOf(const snd_seq_real_time_t& stamp, std::uin
     return std::uint64_t(moment);
 }
 
+snd_seq_real_time_t QueueClock::queueTimeOf(std::uint64_t moment) const
+{
+    const std::int64_t queueNs = calibrated_ ? std::int64_t(moment) - offset_ : 0;
+    if (queueNs <= 0)
+        return {0, 0};
+    return {static_cast<unsigned int>(queueNs / 1'000'000'000), static_cast<unsigned int>(queueNs % 1'000'000'000)};
+}
+
 } // namespace PlatformMIDI::Alsa

@@ -63,6 +63,9 @@ public:
     void calibrate(const snd_seq_real_time_t& queueTime, std::uint64_t before, std::uint64_t after);
     // The moment of `stamp`, never later than `now` (when the event was read).
     std::uint64_t monotonicOf(const snd_seq_real_time_t& stamp, std::uint64_t now) const;
+    // The queue's time at the monotonic moment `moment` (0 before any reading or before the queue began).
+    snd_seq_real_time_t queueTimeOf(std::uint64_t moment) const;
+    bool calibrated() const { return calibrated_; }
 
 private:
     bool calibrated_ = false;

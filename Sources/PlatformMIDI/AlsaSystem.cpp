@@ -101,7 +101,25 @@ struct AlsaSystem::Port {
     // sent to them without one. EndpointRef 0: none.
     EndpointRef destination = 0;
     std::string destinationKey;
+    // The latest due time scheduled on the client's queue (under the client's seqMutex): later
+    // messages are never scheduled before it, nor sent past it directly.
+    std::uint64_t lastDue = 0;
 };
+
+namespace {
+
+// A message is scheduled on the queue, not sent directly, while one scheduled before it may
+// still wait there for the sequencer's timer.
+constexpr std::uint64_t queueSettleNs = 10'000'000;
+constexpr std::uint64_t alsaSendLeadNs = 4'000'000;
+
+// Marks what a port schedules, so that withdrawing takes back only its own.
+unsigned char scheduleTag(int alsaPort)
+{
+    return static_cast<unsigned char>(alsaPort & 0xFF);
+}
+
+} // namespace
 
 struct AlsaSystem::Client {
     ClientRef handle = 0;
@@ -112,6 +130,7 @@ struct AlsaSystem::Client {
     // -1 when no queue was free (then the moment the thread reads an event stands in).
     int queue = -1;
     Alsa::QueueClock clock; // receive thread only
+    Alsa::QueueClock sendClock; // under seqMutex
     int stopFd = -1;
     std::thread thread;
     std::mutex seqMutex;      // calls on `seq` from the main thread and the receive thread
@@ -529,12 +548,12 @@ Status AlsaSystem::connectDestination(PortRef outputPort, EndpointRef destinatio
 Status AlsaSystem::send(PortRef outputPort, EndpointRef destination, const EventList& events)
 {
     Client* client = nullptr;
+    Port* port = nullptr;
     int sourcePort = -1;
     int destinationClient = 0;
     int destinationPort = 0;
     {
         std::lock_guard lock(stateMutex_);
-        Port* port = nullptr;
         if (const Status status = portLocked(outputPort, false, &port); status != StatusCode::noError)
             return status;
         const EndpointTable::Entry* entry = endpoints_.destinations.findLive(destination);
@@ -552,6 +571,8 @@ Status AlsaSystem::send(PortRef outputPort, EndpointRef destination, const Event
     }
     std::vector<std::uint8_t> bytes;
     umpToBytes(events, bytes);
+    snd_seq_real_time_t queueTime{};
+    const bool scheduled = scheduleTime(*client, *port, events.empty() ? 0 : events.packets.front().timeStamp, &queueTime);
     // The handle is non-blocking: when the kernel's pool is full, wait a little for room, never
     // long, and without the handle's lock, so that the receive thread goes on reading meanwhile.
     auto retrying = [&](auto call) {
@@ -573,7 +594,12 @@ Status AlsaSystem::send(PortRef outputPort, EndpointRef destination, const Event
             return;
         snd_seq_ev_set_source(&event, sourcePort);
         snd_seq_ev_set_dest(&event, destinationClient, destinationPort);
-        snd_seq_ev_set_direct(&event);
+        if (scheduled) {
+            snd_seq_ev_schedule_real(&event, client->queue, 0, &queueTime);
+            event.tag = scheduleTag(sourcePort);
+        } else {
+            snd_seq_ev_set_direct(&event);
+        }
         result = retrying([&] {
             const int written = snd_seq_event_output(client->seq, &event);
             if (written == -EAGAIN)
@@ -584,6 +610,67 @@ Status AlsaSystem::send(PortRef outputPort, EndpointRef destination, const Event
     if (result >= 0)
         result = retrying([&] { return snd_seq_drain_output(client->seq); });
     return result < 0 ? statusFromAlsa(result) : StatusCode::noError;
+}
+
+bool AlsaSystem::scheduleTime(Client& client, Port& port, std::uint64_t due, snd_seq_real_time* queueTime)
+{
+    if (client.queue < 0)
+        return false;
+    std::lock_guard seqLock(client.seqMutex);
+    const std::uint64_t now = monotonicNowNs();
+    // In order: never before what the port scheduled last.
+    const std::uint64_t at = std::max(due, port.lastDue);
+    if (at == 0 || at + queueSettleNs <= now)
+        return false;
+    if (client.sendClock.needsCalibration(now)) {
+        snd_seq_queue_status_t* status;
+        snd_seq_queue_status_alloca(&status);
+        // The narrowest of a few readings: the thread may be put aside in the middle of one.
+        for (int reading = 0; reading < 3; ++reading) {
+            const std::uint64_t before = monotonicNowNs();
+            if (snd_seq_get_queue_status(client.seq, client.queue, status) < 0)
+                break;
+            client.sendClock.calibrate(*snd_seq_queue_status_get_real_time(status), before, monotonicNowNs());
+        }
+    }
+    if (!client.sendClock.calibrated())
+        return false;
+    port.lastDue = at;
+    *queueTime = client.sendClock.queueTimeOf(at);
+    return true;
+}
+
+Status AlsaSystem::withdraw(PortRef outputPort, std::uint64_t afterNs)
+{
+    Client* client = nullptr;
+    int alsaPort = -1;
+    {
+        std::lock_guard lock(stateMutex_);
+        Port* port = nullptr;
+        if (const Status status = portLocked(outputPort, false, &port); status != StatusCode::noError)
+            return failed(status, {});
+        client = clients_.at(port->client).get();
+        alsaPort = port->alsaPort;
+    }
+    std::lock_guard seqLock(client->seqMutex);
+    if (client->queue < 0 || !client->sendClock.calibrated())
+        return StatusCode::noError;
+    snd_seq_remove_events_t* remove;
+    snd_seq_remove_events_alloca(&remove);
+    snd_seq_remove_events_set_condition(remove, SND_SEQ_REMOVE_OUTPUT | SND_SEQ_REMOVE_TIME_AFTER
+                                                    | SND_SEQ_REMOVE_TAG_MATCH);
+    snd_seq_remove_events_set_queue(remove, client->queue);
+    snd_seq_timestamp_t after{};
+    after.time = client->sendClock.queueTimeOf(afterNs + 1);
+    snd_seq_remove_events_set_time(remove, &after);
+    snd_seq_remove_events_set_tag(remove, scheduleTag(alsaPort));
+    const int result = snd_seq_remove_events(client->seq, remove);
+    return result < 0 ? failed(statusFromAlsa(result), alsaReason(result)) : StatusCode::noError;
+}
+
+std::uint64_t AlsaSystem::sendLeadNs()
+{
+    return alsaSendLeadNs;
 }
 
 Status AlsaSystem::subscribeLocked(Client& client, Port& port, const EndpointTable::Entry& entry, int destinationClient,

@@ -23,7 +23,9 @@ inline std::uint64_t monotonicNowNs()
 //
 // In a received list `timeStamp` is when the packet's messages arrived, on monotonicNowNs()'s
 // clock (JACK: the event's frame in its period; ALSA: the sequencer's stamp when it arrived
-// there); 0 means unknown. Each packet holds messages of one arrival time.
+// there); 0 means unknown. Each packet holds messages of one arrival time. In a sent list the
+// first packet's `timeStamp` is when the list's messages are due at the destination, on the same
+// clock; 0, or a time that has passed, sends them at once. A port sends in the order it was given.
 struct EventPacket {
     static constexpr std::size_t maxWords = 64;
 

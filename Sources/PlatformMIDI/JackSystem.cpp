@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <optional>
 #include <set>
@@ -33,6 +34,14 @@ constexpr auto connectionShowLimit = std::chrono::milliseconds(250);
 constexpr auto closeDelay = std::chrono::milliseconds(100); // from a client's shutdown to closing it
 using RecordSize = std::uint32_t;                 // each ring record: its size, then the bytes
 using RecordStamp = std::uint64_t;                // input records: the size, the arrival time, the bytes
+// Output records: the size, this header, the bytes. `due` is monotonic, 0 for at once; `sequence`
+// counts the port's records, so that a withdrawal reaches only what was written before it.
+struct OutputHeader {
+    std::uint64_t due = 0;
+    std::uint64_t sequence = 0;
+};
+// What the JACK backend adds to a period for the time a message takes from the sender to the ring.
+constexpr std::uint64_t sendMarginNs = 4'000'000;
 
 constexpr const char* stoppedReason = "the JACK server has stopped";
 
@@ -133,7 +142,28 @@ struct PortSlot {
     jack_ringbuffer_t* ring = nullptr;
     std::atomic<std::size_t> allowedConnections{0}; // the connections the layer made
     std::atomic<std::uint64_t> lost{0};             // events that found the ring full
+    // Output: records written (under the port's send lock), and the last withdrawal: records
+    // before `withdrawnBelow` that are due after `withdrawnAfter` are dropped.
+    std::uint64_t written = 0;
+    std::atomic<std::uint64_t> withdrawnAfter{0};
+    std::atomic<std::uint64_t> withdrawnBelow{0};
 };
+
+namespace {
+
+bool writeOutputRecord(PortSlot& slot, const std::uint8_t* message, std::size_t length, std::uint64_t due)
+{
+    const auto size = static_cast<RecordSize>(length);
+    if (jack_ringbuffer_write_space(slot.ring) < sizeof size + sizeof(OutputHeader) + size)
+        return false;
+    const OutputHeader header{due, slot.written++};
+    jack_ringbuffer_write(slot.ring, reinterpret_cast<const char*>(&size), sizeof size);
+    jack_ringbuffer_write(slot.ring, reinterpret_cast<const char*>(&header), sizeof header);
+    jack_ringbuffer_write(slot.ring, reinterpret_cast<const char*>(message), size);
+    return true;
+}
+
+} // namespace
 
 struct JackSystem::Notification {
     enum class Kind { portRegistered, portUnregistered, portRenamed, connectionChanged };
@@ -167,6 +197,7 @@ struct JackSystem::Client {
     std::array<PortSlot, maxPortsPerClient> slots;
     std::atomic<bool> inProcess{false};
     std::atomic<std::uint64_t> cycles{0}; // process cycles run, to wait for a new connection
+    std::atomic<std::uint64_t> periodNs{0}; // the last cycle's length
     // Cycles the server did not run this client for (its frame time jumped). A graph that runs
     // late skips cycles for every client alike, and those carry no MIDI: jackd reports them as
     // xruns, and PipeWire's show as the same jump in every client. PipeWire also leaves a single
@@ -240,6 +271,7 @@ struct JackSystem::Port {
         std::string destination;
         std::vector<std::uint8_t> message;
         std::chrono::steady_clock::time_point sentAt;
+        std::uint64_t due = 0;
     };
     std::mutex sendMutex;
     std::deque<Outgoing> pending;
@@ -317,6 +349,18 @@ struct CycleClock {
     {
         return startNs + static_cast<std::uint64_t>(nsPerFrame * frame);
     }
+
+    // The frame of this cycle that holds the monotonic moment `due` (0 for one that has passed),
+    // or nothing when it lies in a later cycle. Without cycle times everything is due now.
+    std::optional<jack_nframes_t> frameOf(std::uint64_t due, jack_nframes_t frames) const
+    {
+        if (nsPerFrame <= 0 || due <= startNs)
+            return jack_nframes_t(0);
+        const double frame = double(due - startNs) / nsPerFrame;
+        if (frame >= double(frames))
+            return std::nullopt;
+        return static_cast<jack_nframes_t>(frame);
+    }
 };
 
 // Counts the cycles between this one and the client's last one that the server left out, and
@@ -349,6 +393,8 @@ int processCallback(jack_nframes_t frames, void* argument)
     auto* client = static_cast<JackSystem::Client*>(argument);
     client->inProcess.store(true);
     countSkippedCycles(*client, frames);
+    if (const jack_nframes_t rate = jack_get_sample_rate(client->jack); rate != 0)
+        client->periodNs.store(std::uint64_t(frames) * 1'000'000'000 / rate, std::memory_order_relaxed);
     bool received = false;
     std::optional<CycleClock> cycleClock;
     for (PortSlot& slot : client->slots) {
@@ -388,14 +434,32 @@ int processCallback(jack_nframes_t frames, void* argument)
             std::size_t budget = cycleByteBudget;
             bool first = true;
             RecordSize size = 0;
-            while (jack_ringbuffer_read_space(slot.ring) >= sizeof size) {
-                jack_ringbuffer_peek(slot.ring, reinterpret_cast<char*>(&size), sizeof size);
-                if (jack_ringbuffer_read_space(slot.ring) < sizeof size + size)
+            OutputHeader header;
+            constexpr std::size_t headBytes = sizeof size + sizeof header;
+            std::array<char, headBytes> head{};
+            const std::uint64_t withdrawnBelow = slot.withdrawnBelow.load(std::memory_order_acquire);
+            const std::uint64_t withdrawnAfter = slot.withdrawnAfter.load(std::memory_order_acquire);
+            // A cycle's events go in order: one never stands before the one written ahead of it.
+            jack_nframes_t offset = 0;
+            while (jack_ringbuffer_read_space(slot.ring) >= headBytes) {
+                jack_ringbuffer_peek(slot.ring, head.data(), headBytes);
+                std::memcpy(&size, head.data(), sizeof size);
+                std::memcpy(&header, head.data() + sizeof size, sizeof header);
+                if (jack_ringbuffer_read_space(slot.ring) < headBytes + size)
                     break;
-                if (size > capacity) {
-                    // Can never fit a port buffer: drop it rather than block everything behind it.
-                    jack_ringbuffer_read_advance(slot.ring, sizeof size + size);
+                // Too big for any port buffer (dropped rather than blocking everything behind it),
+                // or taken back.
+                if (size > capacity || (header.sequence < withdrawnBelow && header.due > withdrawnAfter)) {
+                    jack_ringbuffer_read_advance(slot.ring, headBytes + size);
                     continue;
+                }
+                if (header.due != 0) {
+                    if (!cycleClock)
+                        cycleClock = CycleClock::read(client->jack, frames);
+                    const std::optional<jack_nframes_t> frame = cycleClock->frameOf(header.due, frames);
+                    if (!frame)
+                        break; // due in a later cycle, and so is everything behind it
+                    offset = std::max(offset, *frame);
                 }
                 // One event always goes, so that a message above the budget still leaves.
                 const std::size_t cost = size + eventOverheadBytes;
@@ -405,10 +469,10 @@ int processCallback(jack_nframes_t frames, void* argument)
                     break; // the rest goes out in the next cycle
                 budget -= std::min(cost, budget);
                 first = false;
-                jack_midi_data_t* data = jack_midi_event_reserve(buffer, 0, size);
+                jack_midi_data_t* data = jack_midi_event_reserve(buffer, offset, size);
                 if (!data)
                     break;
-                jack_ringbuffer_read_advance(slot.ring, sizeof size);
+                jack_ringbuffer_read_advance(slot.ring, headBytes);
                 jack_ringbuffer_read(slot.ring, reinterpret_cast<char*>(data), size);
             }
         }
@@ -1015,9 +1079,10 @@ Status JackSystem::send(PortRef outputPort, EndpointRef destination, const Event
     }
     std::vector<std::uint8_t> bytes;
     umpToBytes(events, bytes);
+    const std::uint64_t due = events.empty() ? 0 : events.packets.front().timeStamp;
     Status status = StatusCode::noError;
     forEachMessage(bytes.data(), bytes.size(), [&](const std::uint8_t*, std::size_t length) {
-        if (sizeof(RecordSize) + length > outputRingBytes - 1)
+        if (sizeof(RecordSize) + sizeof(OutputHeader) + length > outputRingBytes - 1)
             status = StatusCode::messageTooLong;
     });
     if (status != StatusCode::noError)
@@ -1030,8 +1095,8 @@ Status JackSystem::send(PortRef outputPort, EndpointRef destination, const Event
     const auto now = std::chrono::steady_clock::now();
     {
         std::lock_guard sending(port->sendMutex);
-        jack_ringbuffer_t* ring = client->slots[port->slot].ring;
-        jack_port_t* jackPort = client->slots[port->slot].port;
+        PortSlot& slot = client->slots[port->slot];
+        jack_port_t* jackPort = slot.port;
         if (!jackPort)
             return StatusCode::systemGone; // the server dropped the client a moment ago
         if (port->routeReady && port->routedTo == destinationName
@@ -1039,13 +1104,9 @@ Status JackSystem::send(PortRef outputPort, EndpointRef destination, const Event
             port->routeReady = false; // the destination went and came back: connect again
         bool direct = port->pending.empty() && port->routeReady && port->routedTo == destinationName;
         forEachMessage(bytes.data(), bytes.size(), [&](const std::uint8_t* message, std::size_t length) {
-            const auto size = static_cast<RecordSize>(length);
-            direct = direct && jack_ringbuffer_write_space(ring) >= sizeof size + size;
-            if (direct) {
-                jack_ringbuffer_write(ring, reinterpret_cast<const char*>(&size), sizeof size);
-                jack_ringbuffer_write(ring, reinterpret_cast<const char*>(message), size);
-            } else {
-                port->pending.push_back({destinationName, std::vector<std::uint8_t>(message, message + length), now});
+            direct = direct && writeOutputRecord(slot, message, length, due);
+            if (!direct) {
+                port->pending.push_back({destinationName, std::vector<std::uint8_t>(message, message + length), now, due});
                 queued = true;
             }
         });
@@ -1055,6 +1116,33 @@ Status JackSystem::send(PortRef outputPort, EndpointRef destination, const Event
         wake();
     }
     return StatusCode::noError;
+}
+
+Status JackSystem::withdraw(PortRef outputPort, std::uint64_t afterNs)
+{
+    Port* port = nullptr;
+    Client* client = nullptr;
+    {
+        std::lock_guard lock(stateMutex_);
+        if (const Status status = portLocked(outputPort, false, &port); status != StatusCode::noError)
+            return failed(status, {});
+        client = clients_.at(port->client).get();
+    }
+    std::lock_guard sending(port->sendMutex);
+    std::erase_if(port->pending, [&](const Port::Outgoing& outgoing) { return outgoing.due > afterNs; });
+    PortSlot& slot = client->slots[port->slot];
+    slot.withdrawnAfter.store(afterNs, std::memory_order_release);
+    slot.withdrawnBelow.store(slot.written, std::memory_order_release);
+    return StatusCode::noError;
+}
+
+std::uint64_t JackSystem::sendLeadNs()
+{
+    std::uint64_t period = 0;
+    std::lock_guard lock(stateMutex_);
+    for (const auto& [handle, client] : clients_)
+        period = std::max(period, client->periodNs.load(std::memory_order_relaxed));
+    return period + sendMarginNs;
 }
 
 bool JackSystem::serviceOutput(Port& port, Client& client)
@@ -1147,14 +1235,16 @@ bool JackSystem::serviceOutput(Port& port, Client& client)
     }
     const auto now = std::chrono::steady_clock::now();
     while (!port.pending.empty() && port.pending.front().destination == port.routedTo) {
-        if (port.pending.front().sentAt + port.heldFor > now)
+        const Port::Outgoing& outgoing = port.pending.front();
+        // A message with a due time leaves that much later as the first one waited; one without
+        // is kept back here as long.
+        if (outgoing.due == 0 && outgoing.sentAt + port.heldFor > now)
             return true; // its time comes in a moment
-        const std::vector<std::uint8_t>& message = port.pending.front().message;
-        const auto size = static_cast<RecordSize>(message.size());
-        if (jack_ringbuffer_write_space(ring) < sizeof size + size)
+        const std::uint64_t due = outgoing.due == 0
+            ? 0
+            : outgoing.due + std::uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(port.heldFor).count());
+        if (!writeOutputRecord(client.slots[port.slot], outgoing.message.data(), outgoing.message.size(), due))
             return true; // the next cycles make room
-        jack_ringbuffer_write(ring, reinterpret_cast<const char*>(&size), sizeof size);
-        jack_ringbuffer_write(ring, reinterpret_cast<const char*>(message.data()), size);
         port.pending.pop_front();
     }
     if (port.pending.empty())

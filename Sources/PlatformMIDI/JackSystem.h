@@ -44,6 +44,9 @@ public:
     Status send(PortRef outputPort, EndpointRef destination, const EventList& events) override;
     std::vector<EndpointRef> connectedSources(PortRef inputPort) override;
     Status connectDestination(PortRef outputPort, EndpointRef destination) override;
+    Status withdraw(PortRef outputPort, std::uint64_t afterNs) override;
+    // A period of the server and a margin.
+    std::uint64_t sendLeadNs() override;
     std::string absenceReason() override;
 
     static constexpr std::chrono::milliseconds reopenInterval{1000};

@@ -28,6 +28,7 @@ public:
     std::vector<EndpointRef> connectedSources(PortRef) override { return {}; }
     Status connectDestination(PortRef, EndpointRef) override { return StatusCode::noMIDISystem; }
     Status send(PortRef, EndpointRef, const EventList&) override { return StatusCode::noMIDISystem; }
+    Status withdraw(PortRef, std::uint64_t) override { return StatusCode::noMIDISystem; }
 
 private:
     static Status fail(ObjectRef* out)

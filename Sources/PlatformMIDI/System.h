@@ -99,6 +99,19 @@ public:
 
     virtual Status send(PortRef outputPort, EndpointRef destination, const EventList& events) = 0;
 
+    // Drops what the port was given to send and has not sent yet of what is due after `afterNs`
+    // (monotonic): what a stop takes back. A system that sends at once holds nothing.
+    virtual Status withdraw(PortRef outputPort, std::uint64_t afterNs)
+    {
+        (void)outputPort;
+        (void)afterNs;
+        return StatusCode::noError;
+    }
+
+    // How long before its due time a message must be sent to leave at that time (a period of the
+    // server and what it takes to get there); 0 for a system that sends at once.
+    virtual std::uint64_t sendLeadNs() { return 0; }
+
     // Why the system carries no MIDI at the moment (say, "the JACK server has stopped"), or empty
     // while it can. The system says so through the setup-change callbacks when this changes.
     virtual std::string absenceReason() { return {}; }

@@ -1,9 +1,9 @@
 #include "PlatformMIDI/DefaultSystem.h"
 #include "PlatformMIDI/System.h"
 
+#include "VeskerAutomation/App/VeskerAutomationApp.h"
 #include "VeskerAutomation/MIDI/ApplicationPorts.h"
 #include "VeskerAutomation/Views/Window/MainWindow.h"
-#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include <QApplication>
 

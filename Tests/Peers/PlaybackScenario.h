@@ -338,6 +338,149 @@ inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QSt
     return result;
 }
 
+// A recall of the whole console through the console output to a recording peer whose clock
+// runs at `ticksPerSecond` (JACK frames, microseconds): every message once and in order, and
+// the gaps between their arrivals.
+struct Spacing {
+    QString failure; // empty when each message came once, in order
+    std::vector<double> gapsMs;
+};
+
+inline Spacing runRecall(const std::shared_ptr<PlatformMIDI::System>& system, const QString& peerProgram,
+                         double ticksPerSecond)
+{
+    Spacing result;
+    PeerProcess recorder(peerProgram, "vesker-recall-" + QString::number(QCoreApplication::applicationPid()));
+    if (!recorder.start()) {
+        result.failure = "the peer did not start";
+        return result;
+    }
+    recorder.write("stamp-input");
+    if (!recorder.waitForLine("stamping", 5000)) {
+        result.failure = "the recorder does not stamp";
+        return result;
+    }
+    MIDIOutputManager output(system);
+    const auto findDestination = [&]() -> std::optional<std::int32_t> {
+        for (const MIDIDestinationInfo& destination : output.availableDestinations())
+            if (destination.name == recorder.name() + ":in")
+                return destination.uniqueID;
+        return std::nullopt;
+    };
+    if (!spin([&] {
+            MainQueue::drain();
+            output.refreshDestinations();
+            return findDestination().has_value();
+        }, 10000)) {
+        result.failure = "the recorder's port is not listed";
+        return result;
+    }
+    output.selectDestination(findDestination());
+    // The first message makes the connection.
+    output.sendFader(ChannelKind::input(1), 1);
+    if (!spin([&] { return recorder.lines("at ").size() >= 1; }, 5000)) {
+        result.failure = "the first message did not arrive";
+        return result;
+    }
+    spin([] { return false; }, 100);
+
+    ConsoleModel console;
+    std::vector<ConsoleChannelValues> recall;
+    std::vector<std::pair<int, int>> expected;
+    for (ChannelState* state : console.allVisibleChannels()) {
+        state->setFaderValue(state->kind().number() + 20);
+        state->setEqOn(state->kind().number() % 2 == 1);
+        recall.push_back(ConsoleChannelValues::of(*state));
+        expected.emplace_back(int(MIDIChannelMapping::faderCC(state->kind())), int(state->faderValue()));
+        expected.emplace_back(int(MIDIChannelMapping::switchCC(state->kind())),
+                              int(MIDIChannelMapping::encodeSwitchByte(false, false, state->eqOn(), false)));
+    }
+    output.sendChannels(recall);
+    const auto arrived = [&] { return recorder.lines("at ").mid(1); };
+    spin([&] { return arrived().size() >= qsizetype(expected.size()); }, 5000);
+    spin([] { return false; }, 100);
+    const QStringList lines = arrived();
+    std::optional<double> previous;
+    for (qsizetype i = 0; i < std::max(lines.size(), qsizetype(expected.size())); ++i) {
+        const QStringList fields = i < lines.size() ? lines[i].split(' ') : QStringList();
+        const bool matches = fields.size() == 5 && std::size_t(i) < expected.size()
+            && fields[3].toInt(nullptr, 16) == expected[std::size_t(i)].first
+            && fields[4].toInt(nullptr, 16) == expected[std::size_t(i)].second;
+        if (!matches) {
+            result.failure = QString("message %1 of %2: got %3").arg(i).arg(expected.size())
+                                 .arg(i < lines.size() ? lines[i] : QString("nothing"));
+            return result;
+        }
+        const double at = fields[1].toDouble() / ticksPerSecond * 1000.0;
+        if (previous)
+            result.gapsMs.push_back(at - *previous);
+        previous = at;
+    }
+    return result;
+}
+
+// Messages given to the console output for later and taken back before their time never reach
+// the recording peer; a paced message sent after them still does. Returns what is wrong.
+inline QString runWithdrawal(const std::shared_ptr<PlatformMIDI::System>& system, const QString& peerProgram)
+{
+    PeerProcess recorder(peerProgram, "vesker-withdraw-" + QString::number(QCoreApplication::applicationPid()));
+    if (!recorder.start())
+        return "the peer did not start";
+    recorder.write("stamp-input");
+    if (!recorder.waitForLine("stamping", 5000))
+        return "the recorder does not stamp";
+    MIDIOutputManager output(system);
+    const auto findDestination = [&]() -> std::optional<std::int32_t> {
+        for (const MIDIDestinationInfo& destination : output.availableDestinations())
+            if (destination.name == recorder.name() + ":in")
+                return destination.uniqueID;
+        return std::nullopt;
+    };
+    if (!spin([&] {
+            MainQueue::drain();
+            output.refreshDestinations();
+            return findDestination().has_value();
+        }, 10000))
+        return "the recorder's port is not listed";
+    output.selectDestination(findDestination());
+    output.sendFader(ChannelKind::input(1), 1); // makes the connection
+    if (!spin([&] { return recorder.lines("at ").size() >= 1; }, 5000))
+        return "the first message did not arrive";
+
+    // One handed to the MIDI system for 300 ms from now, one still waiting in the output.
+    const std::uint64_t now = PlatformMIDI::monotonicNowNs();
+    output.sendFader(ChannelKind::input(2), 2, now + 300'000'000);
+    output.sendNextPending();
+    output.sendFader(ChannelKind::input(3), 3, now + 400'000'000);
+    output.withdrawScheduled();
+    output.sendFader(ChannelKind::input(4), 4);
+    spin([] { return false; }, 700);
+    QStringList values;
+    for (const QString& line : recorder.lines("at ").mid(1))
+        values << line.section(' ', 3);
+    const QString expected = QString("%1 04").arg(MIDIChannelMapping::faderCC(ChannelKind::input(4)), 2, 16, QChar('0')).toUpper();
+    return values == QStringList{expected} ? QString() : "after the withdrawal came: " + values.join(", ");
+}
+
+// What is wrong with a recall's spacing: each message must leave one pacing interval after the
+// one before it. A shared machine now and then wakes the output late, so some (one in `oneIn`)
+// may come closer together.
+inline QString judgeSpacing(const Spacing& spacing, qsizetype oneIn = 10)
+{
+    if (!spacing.failure.isEmpty())
+        return spacing.failure;
+    const double messageMs = double(MIDIOutputManager::messageIntervalNs) / 1e6;
+    const auto close = std::count_if(spacing.gapsMs.begin(), spacing.gapsMs.end(),
+                                     [&](double gap) { return gap < messageMs / 2; });
+    const auto [low, high] = std::minmax_element(spacing.gapsMs.begin(), spacing.gapsMs.end());
+    qInfo("gaps from %.2f to %.2f ms, %d of %d under %.2f ms", *low, *high, int(close), int(spacing.gapsMs.size()),
+          messageMs / 2);
+    if (close * oneIn > qsizetype(spacing.gapsMs.size()))
+        return QString("%1 of %2 messages came less than %3 ms after the one before")
+            .arg(close).arg(spacing.gapsMs.size()).arg(messageMs / 2);
+    return {};
+}
+
 // The runs the tests make (columns "rate", "timecodeStart", "lead": frames from the start of
 // timecode to the pass's start, "frames"): 25 fps, 29.97 fps drop-frame across a minute whose
 // first two frame numbers are dropped, 30 fps, and a roll from inside the pass.

@@ -94,6 +94,7 @@ void PassEngine::setMode(AutomationMode mode)
         return;
     if (take_ && mode_.records())
         endTake();
+    withdrawScheduled();
     mode_ = mode;
     if (mode_ == AutomationMode::off)
         stopRolling();
@@ -460,6 +461,7 @@ std::optional<AutomationPass> PassEngine::finishRecording(const QString& name, P
 
 void PassEngine::stopRolling()
 {
+    withdrawScheduled();
     setIsRolling(false);
     resetPlaybackRun();
     baselineSentThisRun_ = false;
@@ -474,9 +476,14 @@ void PassEngine::tick()
 {
     const bool rolling =
         mode_ != AutomationMode::off && mtcClock_.isRunning() && mtcClock_.currentPosition().has_value();
-    // Every mode plays and records at the running position, which moves on between updates.
+    // Every mode plays and records at the running position, which moves on between updates;
+    // READ and UPDATE play it ahead, and UPDATE records where it stands now.
+    const std::uint64_t lead =
+        rolling && (mode_ == AutomationMode::read || mode_ == AutomationMode::update) ? playbackLeadNs() : 0;
     const std::optional<TimecodeChase::Reading> reading =
-        rolling ? mtcClock_.playbackPosition() : std::optional<TimecodeChase::Reading>();
+        rolling ? mtcClock_.playbackPosition(lead) : std::optional<TimecodeChase::Reading>();
+    const std::optional<TimecodeChase::Reading> present = lead > 0 ? mtcClock_.playbackPosition() : reading;
+    aheadRate_ = reading && lead > 0 ? std::optional<MTCFrameRate>(reading->position.frameRate) : std::nullopt;
     const std::optional<TimecodePosition> position =
         reading ? std::optional<TimecodePosition>(reading->position) : mtcClock_.currentPosition();
 
@@ -492,7 +499,7 @@ void PassEngine::tick()
             writeStep(*position);
             break;
         case AutomationMode::update:
-            updateStep(*position);
+            updateStep(present->position, *position);
             break;
         case AutomationMode::read:
             if (selectedSource_)
@@ -518,13 +525,42 @@ void PassEngine::tick()
                  stillRolling && reading ? reading->nsToNextFrame : std::nullopt);
 }
 
+std::uint64_t PassEngine::playbackLeadNs() const
+{
+    // A system that sends at once is not played ahead. Else: what it needs, what the output adds,
+    // and a little for this timer's own lateness.
+    constexpr std::uint64_t tickMarginNs = 2'000'000;
+    const std::uint64_t lead = midiOutputManager_.sendLeadNs();
+    return lead == 0 ? 0 : lead + MIDIOutputManager::handOverSlackNs + tickMarginNs;
+}
+
+std::uint64_t PassEngine::dueOf(const Source& source, std::int64_t offset) const
+{
+    if (!aheadRate_ || *aheadRate_ != source.rate)
+        return 0;
+    const std::int64_t frame =
+        TimecodeChase::realFrame(source.rate, FrameOffset::saturatingAdd(source.start.totalFrames(), offset));
+    return mtcClock_.frameStartNs(frame).value_or(0);
+}
+
+void PassEngine::withdrawScheduled()
+{
+    if (!scheduledSent_)
+        return;
+    scheduledSent_ = false;
+    midiOutputManager_.withdrawScheduled();
+    // What was taken back may be what these say went out.
+    lastValues_.fill(std::nullopt);
+}
+
 void PassEngine::sendFader(int slot, std::int64_t value)
 {
     auto& last = lastValues_[trackIndex(slot, Track::fader)];
     if (last == value)
         return;
     last = value;
-    midiOutputManager_.sendFader(channels_[static_cast<std::size_t>(slot)]->kind(), value);
+    scheduledSent_ = scheduledSent_ || playbackDue_ != 0;
+    midiOutputManager_.sendFader(channels_[static_cast<std::size_t>(slot)]->kind(), value, playbackDue_);
 }
 
 void PassEngine::sendSwitches(int slot, std::int64_t switchByte)
@@ -533,9 +569,10 @@ void PassEngine::sendSwitches(int slot, std::int64_t switchByte)
     if (last == switchByte)
         return;
     last = switchByte;
+    scheduledSent_ = scheduledSent_ || playbackDue_ != 0;
     const MIDIChannelMapping::SwitchFlags flags = MIDIChannelMapping::decodeSwitchByte(switchByte);
     midiOutputManager_.sendSwitches(channels_[static_cast<std::size_t>(slot)]->kind(), flags.monMuted, flags.auxMuted,
-                                    flags.eqOn, flags.chanMuted);
+                                    flags.eqOn, flags.chanMuted, playbackDue_);
 }
 
 void PassEngine::applyPlayback(int slot, Track track, std::int64_t value)
@@ -584,6 +621,8 @@ void PassEngine::playbackStep(const Source& source, std::int64_t offset)
     }
     const PassTimeline& timeline = *source.timeline;
     std::int64_t passed = 0;
+    if (chase && lastPlaybackFrameOffset_)
+        withdrawScheduled(); // a locate or a step back: what was handed over for later is void
     if (chase) {
         const BaselineTable baseline = baselineTable(&source);
         for (int slot = 0; slot < channelCount; ++slot) {
@@ -627,8 +666,11 @@ void PassEngine::playbackStep(const Source& source, std::int64_t offset)
         }
         std::stable_sort(stepEvents_.begin(), stepEvents_.end(),
                          [](const StepEvent& a, const StepEvent& b) { return a.offset < b.offset; });
-        for (const StepEvent& event : stepEvents_)
+        for (const StepEvent& event : stepEvents_) {
+            playbackDue_ = dueOf(source, event.offset);
             applyPlayback(event.slot, event.track, event.value);
+        }
+        playbackDue_ = 0;
     }
     playbackIndex_ = passed;
     lastPlaybackFrameOffset_ = offset;
@@ -745,7 +787,7 @@ std::int64_t PassEngine::automationValue(const Source& source, int slot, std::in
     return baseline[trackIndex(slot, Track::fader)].value_or(0);
 }
 
-void PassEngine::updateStep(const TimecodePosition& position)
+void PassEngine::updateStep(const TimecodePosition& position, const TimecodePosition& playPosition)
 {
     if (!take_) {
         if (!selectedSource_ || hasUnsavedTake())
@@ -781,7 +823,7 @@ void PassEngine::updateStep(const TimecodePosition& position)
         setTrim(slot, touch->trim);
     }
 
-    playbackStep(source, offset);
+    playbackStep(source, std::max(offset, FrameOffset::between(source.start, playPosition, source.rate)));
 
     for (int slot = 0; slot < channelCount; ++slot) {
         const auto index = static_cast<std::size_t>(slot);

@@ -211,7 +211,8 @@ private:
     void writeStep(const TimecodePosition& position);
     void startWriteTake(const TimecodePosition& position);
     void recordWriteEvent(int slot, Track track, std::int64_t value, std::int64_t offset);
-    void updateStep(const TimecodePosition& position);
+    // Records at `position`, plays at `playPosition` (ahead of it, or the same).
+    void updateStep(const TimecodePosition& position, const TimecodePosition& playPosition);
     void startUpdateTake(const TimecodePosition& position);
     std::int64_t automationValue(const Source& source, int slot, std::int64_t offset, const BaselineTable& baseline) const;
     // Ends the take in progress: an UPDATE take gets its trimmed events, and a take that holds
@@ -262,4 +263,14 @@ private:
         std::int64_t value;
     };
     std::vector<StepEvent> stepEvents_;
+
+    // READ plays ahead of the running position by what the MIDI system needs to place each move
+    // at the time its frame begins.
+    std::uint64_t playbackLeadNs() const;
+    std::uint64_t dueOf(const Source& source, std::int64_t offset) const;
+    // Takes back what was handed over ahead and is not due yet: a stop, a locate, a mode change.
+    void withdrawScheduled();
+    std::optional<MTCFrameRate> aheadRate_; // while playing ahead, at that rate
+    std::uint64_t playbackDue_ = 0; // of the move being sent, 0 for at once
+    bool scheduledSent_ = false;
 };

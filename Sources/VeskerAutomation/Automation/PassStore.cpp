@@ -1,6 +1,7 @@
 #include "VeskerAutomation/Automation/PassStore.h"
 
 #include "VeskerAutomation/Coding/SessionList.h"
+#include "VeskerAutomation/Session/DefaultItemName.h"
 
 PassStore::PassStore(QObject* parent) : SessionStore(parent) {}
 
@@ -8,6 +9,14 @@ void PassStore::removeID(QUuid id)
 {
     passes_.removeIf([&](const AutomationPass& each) { return each.id == id; });
     emit passesChanged();
+}
+
+QString PassStore::proposedName() const
+{
+    QStringList names;
+    for (const AutomationPass& pass : passes_)
+        names << pass.name;
+    return DefaultItemName::make(names);
 }
 
 void PassStore::load(QList<AutomationPass> passes)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VeskerAutomation/Automation/AutomationPass.h"
-#include "VeskerAutomation/Coding/SessionStore.h"
+#include "VeskerAutomation/Session/SessionStore.h"
 
 #include <QList>
 
@@ -15,6 +15,8 @@ public:
     explicit PassStore(QObject* parent = nullptr);
 
     const QList<AutomationPass>& passes() const { return passes_; }
+    // The name proposed for the next pass (DefaultItemName over the passes' names).
+    QString proposedName() const;
 
     // Applying a session: the list sorted. Never reports.
     void load(QList<AutomationPass> passes);

@@ -1,7 +1,7 @@
 #include "VeskerAutomation/Help/HelpBlockViews.h"
 
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Help/HelpInlineText.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "VeskerAutomation/Help/HelpView.h"
 
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Help/HelpBlockViews.h"
 #include "VeskerAutomation/Help/HelpMarkdown.h"
 #include "VeskerAutomation/Help/HelpTopics.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

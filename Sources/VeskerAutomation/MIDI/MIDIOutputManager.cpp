@@ -32,7 +32,7 @@ MIDIOutputManager::MIDIOutputManager(std::shared_ptr<PlatformMIDI::System> syste
 {
     pacer_.setTimerType(Qt::PreciseTimer);
     pacer_.setInterval(pacingIntervalMs);
-    connect(&pacer_, &QTimer::timeout, this, &MIDIOutputManager::sendNextPending);
+    connect(&pacer_, &QTimer::timeout, this, &MIDIOutputManager::handOverDue);
 }
 
 void MIDIOutputManager::setMidiChannel(std::int64_t channel)
@@ -61,18 +61,19 @@ void MIDIOutputManager::resetChannels(ConsoleModel& consoleModel, bool sendToCon
         sendChannels(zeroed);
 }
 
-void MIDIOutputManager::sendFader(const ChannelKind& kind, std::int64_t value)
+void MIDIOutputManager::sendFader(const ChannelKind& kind, std::int64_t value, std::uint64_t dueNs)
 {
     if (const std::optional<std::uint8_t> status = readyStatus()) {
-        queueFader(*status, kind, value);
+        queueFader(*status, kind, value, dueNs);
         startPacing();
     }
 }
 
-void MIDIOutputManager::sendSwitches(const ChannelKind& kind, bool monMuted, bool auxMuted, bool eqOn, bool chanMuted)
+void MIDIOutputManager::sendSwitches(const ChannelKind& kind, bool monMuted, bool auxMuted, bool eqOn, bool chanMuted,
+                                     std::uint64_t dueNs)
 {
     if (const std::optional<std::uint8_t> status = readyStatus()) {
-        queueSwitches(*status, kind, monMuted, auxMuted, eqOn, chanMuted);
+        queueSwitches(*status, kind, monMuted, auxMuted, eqOn, chanMuted, dueNs);
         startPacing();
     }
 }
@@ -91,15 +92,56 @@ void MIDIOutputManager::sendChannels(const std::vector<ConsoleChannelValues>& ch
 
 void MIDIOutputManager::sendNextPending()
 {
+    if (!pending_.empty())
+        handOverFront(wireDue(pending_.front(), PlatformMIDI::monotonicNowNs(), sendLeadNs()));
+}
+
+void MIDIOutputManager::handOverDue()
+{
+    const std::uint64_t now = PlatformMIDI::monotonicNowNs();
+    const std::uint64_t lead = sendLeadNs();
+    const std::uint64_t horizon = now + lead + (lead > 0 ? handOverSlackNs : 0);
+    while (!pending_.empty()) {
+        const std::uint64_t due = wireDue(pending_.front(), now, lead);
+        if (due > horizon || !handOverFront(due))
+            break;
+    }
+}
+
+std::uint64_t MIDIOutputManager::wireDue(const ControlChange& message, std::uint64_t now, std::uint64_t lead) const
+{
+    // One without a time of its own is due as soon as it can be on time.
+    return std::max(message.due != 0 ? message.due : now + lead, wireFreeAt_);
+}
+
+bool MIDIOutputManager::handOverFront(std::uint64_t due)
+{
     // What still waits when the destination goes away would be stale by the time it returns.
-    if (pending_.empty() || connectedEndpoint() == 0) {
+    if (connectedEndpoint() == 0) {
         pending_.clear();
         pacer_.stop();
-        return;
+        return false;
     }
     const ControlChange message = pending_.front();
     pending_.pop_front();
-    sendBytes({message.status, message.controller, message.value});
+    sendBytes({message.status, message.controller, message.value}, due);
+    wireFreeAt_ = due + messageIntervalNs;
+    if (message.due == 0)
+        lastPacedDue_ = due;
+    if (pending_.empty())
+        pacer_.stop();
+    return true;
+}
+
+void MIDIOutputManager::withdrawScheduled()
+{
+    const std::uint64_t now = PlatformMIDI::monotonicNowNs();
+    std::erase_if(pending_, [&](const ControlChange& message) { return message.due > now; });
+    if (pending_.empty())
+        pacer_.stop();
+    // Everything up to the last paced message stays: it was sent in order before what follows.
+    withdrawSent(std::max(now, lastPacedDue_));
+    wireFreeAt_ = std::min(wireFreeAt_, std::max(now, lastPacedDue_ + messageIntervalNs));
 }
 
 std::optional<std::uint8_t> MIDIOutputManager::readyStatus()
@@ -116,26 +158,29 @@ std::optional<std::uint8_t> MIDIOutputManager::readyStatus()
     return static_cast<std::uint8_t>(0xB0 + (midiChannel_ - 1));
 }
 
-void MIDIOutputManager::queueFader(std::uint8_t status, const ChannelKind& kind, std::int64_t value)
+void MIDIOutputManager::queueFader(std::uint8_t status, const ChannelKind& kind, std::int64_t value, std::uint64_t due)
 {
     if (isConsoleChannel(kind))
-        queue({status, dataByte(MIDIChannelMapping::faderCC(kind)), dataByte(value)});
+        queue({status, dataByte(MIDIChannelMapping::faderCC(kind)), dataByte(value), due});
 }
 
 void MIDIOutputManager::queueSwitches(std::uint8_t status, const ChannelKind& kind, bool monMuted, bool auxMuted,
-                                      bool eqOn, bool chanMuted)
+                                      bool eqOn, bool chanMuted, std::uint64_t due)
 {
     if (isConsoleChannel(kind))
         queue({status, dataByte(MIDIChannelMapping::switchCC(kind)),
-               dataByte(MIDIChannelMapping::encodeSwitchByte(monMuted, auxMuted, eqOn, chanMuted))});
+               dataByte(MIDIChannelMapping::encodeSwitchByte(monMuted, auxMuted, eqOn, chanMuted)), due});
 }
 
 void MIDIOutputManager::queue(ControlChange message)
 {
-    for (ControlChange& waiting : pending_) {
-        if (waiting.status == message.status && waiting.controller == message.controller) {
-            waiting.value = message.value;
-            return;
+    // A message with a time of its own is a move of its frame: each one goes.
+    if (message.due == 0) {
+        for (ControlChange& waiting : pending_) {
+            if (waiting.due == 0 && waiting.status == message.status && waiting.controller == message.controller) {
+                waiting.value = message.value;
+                return;
+            }
         }
     }
     pending_.push_back(message);
@@ -143,10 +188,10 @@ void MIDIOutputManager::queue(ControlChange message)
 
 void MIDIOutputManager::startPacing()
 {
-    // The first message goes at once; the timer then keeps the next one at least one interval
-    // behind it.
-    if (pacer_.isActive() || pending_.empty())
+    // What is due goes at once; the timer hands over the rest as its time comes.
+    if (pending_.empty())
         return;
-    sendNextPending();
-    pacer_.start();
+    handOverDue();
+    if (!pending_.empty() && !pacer_.isActive())
+        pacer_.start();
 }

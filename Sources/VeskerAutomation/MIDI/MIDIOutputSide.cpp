@@ -19,10 +19,7 @@ MIDIOutputSide::MIDIOutputSide(std::shared_ptr<PlatformMIDI::System> system, con
 {
     // Whatever the notification says, list again later on the main thread.
     auto onSetupChanged = [guard = selfGuard_] {
-        MainQueue::post([guard] {
-            if (*guard)
-                (*guard)->refreshDestinations();
-        });
+        MainQueue::post(*guard, [](MIDIOutputSide& side) { side.refreshDestinations(); });
     };
     // A client that cannot be made leaves handle 0; the port call then fails in turn, for the
     // client's reason.
@@ -89,14 +86,14 @@ PlatformMIDI::EndpointRef MIDIOutputSide::connectedEndpoint() const
     return chosen ? chosen->endpoint : 0;
 }
 
-bool MIDIOutputSide::sendBytes(const std::vector<std::uint8_t>& bytes)
+bool MIDIOutputSide::sendBytes(const std::vector<std::uint8_t>& bytes, std::uint64_t dueNs)
 {
     const PlatformMIDI::EndpointRef endpoint = connectedEndpoint();
     if (endpoint == 0 || bytes.empty())
         return false;
     sendBuffer_.clear();
     PlatformMIDI::BytesToUMP converter;
-    converter.feed(bytes.data(), bytes.size(), sendBuffer_);
+    converter.feed(bytes.data(), bytes.size(), sendBuffer_, dueNs);
     return system_->send(outputPort_, endpoint, sendBuffer_) == PlatformMIDI::StatusCode::noError;
 }
 
@@ -106,6 +103,12 @@ void MIDIOutputSide::connectPort(PlatformMIDI::EndpointRef endpoint)
         return;
     portConnectedTo_ = endpoint;
     system_->connectDestination(outputPort_, endpoint);
+}
+
+void MIDIOutputSide::withdrawSent(std::uint64_t afterNs)
+{
+    if (outputPort_ != 0)
+        system_->withdraw(outputPort_, afterNs);
 }
 
 void MIDIOutputSide::setStatusText(const QString& text)

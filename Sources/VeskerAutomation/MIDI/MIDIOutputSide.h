@@ -42,6 +42,9 @@ public:
     // The endpoint of the chosen destination while it is listed, else 0.
     PlatformMIDI::EndpointRef connectedEndpoint() const;
 
+    // How far ahead of its due time the MIDI system needs a message.
+    std::uint64_t sendLeadNs() const { return system_->sendLeadNs(); }
+
 signals:
     void availableDestinationsChanged();
     void connectedDestinationIDChanged();
@@ -60,9 +63,11 @@ protected:
     // Why the output port could not be made, in the MIDI system's words; empty when it was.
     const QString& outputPortFailure() const { return outputPortFailure_; }
 
-    // Sends MIDI 1.0 bytes (whole messages) to the chosen destination while it is listed.
-    // Returns false when nothing went out.
-    bool sendBytes(const std::vector<std::uint8_t>& bytes);
+    // Sends MIDI 1.0 bytes (whole messages) to the chosen destination while it is listed, due
+    // there at `dueNs` (monotonic; 0: at once). Returns false when nothing went out.
+    bool sendBytes(const std::vector<std::uint8_t>& bytes, std::uint64_t dueNs = 0);
+    // Takes back what was sent and is due after `afterNs`.
+    void withdrawSent(std::uint64_t afterNs);
 
     // Writes "[owner] " + text + a line feed to standard error.
     void log(const QString& text) const;

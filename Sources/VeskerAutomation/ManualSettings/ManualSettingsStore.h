@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VeskerAutomation/ManualSettings/ManualChannelSettings.h"
-#include "VeskerAutomation/Coding/SessionStore.h"
+#include "VeskerAutomation/Session/SessionStore.h"
 
 #include <QHash>
 #include <QMap>

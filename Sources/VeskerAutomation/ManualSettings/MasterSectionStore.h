@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VeskerAutomation/ManualSettings/MasterSectionSettings.h"
-#include "VeskerAutomation/Coding/SessionStore.h"
+#include "VeskerAutomation/Session/SessionStore.h"
 
 // Holds the master-section record. Its writers (the master section view, Zero Console) call
 // reportChange() themselves after assigning; the session's apply step does not.

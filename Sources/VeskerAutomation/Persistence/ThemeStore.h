@@ -1,7 +1,7 @@
 #pragma once
 
+#include "VeskerAutomation/Appearance/Palette.h"
 #include "VeskerAutomation/Persistence/AppTheme.h"
-#include "VeskerAutomation/Persistence/Palette.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VeskerAutomation/Coding/SessionStore.h"
+#include "VeskerAutomation/Session/SessionStore.h"
 
 #include "VeskerKit/MIDI/TimecodePosition.h"
 

@@ -127,8 +127,7 @@ void SessionController::apply(SessionDocument document)
     locatorStore_->setStart(document.startLocator);
     locatorStore_->setEnd(document.endLocator);
     locatorStore_->setOnChange(std::move(kept));
-    if (onSessionLoaded_)
-        onSessionLoaded_();
+    emit sessionLoaded();
 }
 
 void SessionController::newSession()

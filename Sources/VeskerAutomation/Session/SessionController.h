@@ -51,10 +51,6 @@ public:
     // "Untitled", or the file's name without its extension.
     QString displayName() const;
 
-    // Run as the last step of applying a session (the main window recalls the default
-    // snapshot there). The flag is cleared after it, whatever it did.
-    void setOnSessionLoaded(std::function<void()> callback) { onSessionLoaded_ = std::move(callback); }
-
     // Where the controller takes the current time (whole seconds, UTC); tests set their own.
     void setClock(std::function<QDateTime()> clock);
 
@@ -79,6 +75,9 @@ public:
     SessionDocument currentDocument() const;
 
 signals:
+    // The last step of applying a session (the main window recalls the default snapshot
+    // there). The edited flag is cleared after it, whatever was done.
+    void sessionLoaded();
     void fileURLChanged();
     void hasUnsavedChangesChanged();
     void createdAtChanged();
@@ -99,7 +98,6 @@ private:
 
     std::optional<QUrl> fileURL_;
     bool hasUnsavedChanges_ = false;
-    std::function<void()> onSessionLoaded_;
     std::function<QDateTime()> clock_;
     QDateTime createdAt_;
 };

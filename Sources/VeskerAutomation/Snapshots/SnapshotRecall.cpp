@@ -1,10 +1,10 @@
 #include "VeskerAutomation/Snapshots/SnapshotRecall.h"
 
-#include "VeskerAutomation/MIDI/ConsoleChannelValues.h"
-#include "VeskerAutomation/MIDI/MIDIOutputManager.h"
 #include "VeskerAutomation/ManualSettings/ManualChannelSettingsBox.h"
 #include "VeskerAutomation/ManualSettings/ManualSettingsStore.h"
-#include "VeskerAutomation/Snapshots/LoadedItem.h"
+#include "VeskerAutomation/MIDI/ConsoleChannelValues.h"
+#include "VeskerAutomation/MIDI/MIDIOutputManager.h"
+#include "VeskerAutomation/Session/LoadedItem.h"
 
 #include "VeskerKit/Models/ConsoleModel.h"
 

@@ -1,8 +1,17 @@
 #include "VeskerAutomation/Snapshots/SnapshotStore.h"
 
 #include "VeskerAutomation/Coding/SessionList.h"
+#include "VeskerAutomation/Session/DefaultItemName.h"
 
 SnapshotStore::SnapshotStore(QObject* parent) : SessionStore(parent) {}
+
+QString SnapshotStore::proposedName() const
+{
+    QStringList names;
+    for (const Snapshot& snapshot : snapshots_)
+        names << snapshot.name;
+    return DefaultItemName::make(names);
+}
 
 std::optional<Snapshot> SnapshotStore::defaultSnapshot() const
 {

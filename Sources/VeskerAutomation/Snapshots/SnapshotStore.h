@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VeskerAutomation/Coding/SessionStore.h"
+#include "VeskerAutomation/Session/SessionStore.h"
 #include "VeskerAutomation/Snapshots/Snapshot.h"
 
 #include <QList>
@@ -17,6 +17,8 @@ public:
     explicit SnapshotStore(QObject* parent = nullptr);
 
     const QList<Snapshot>& snapshots() const { return snapshots_; }
+    // The name proposed for the next snapshot (DefaultItemName over the snapshots' names).
+    QString proposedName() const;
     // Need not name a snapshot of the list.
     const std::optional<QUuid>& defaultSnapshotID() const { return defaultSnapshotID_; }
     // The first snapshot whose id is defaultSnapshotID; absent when there is none.

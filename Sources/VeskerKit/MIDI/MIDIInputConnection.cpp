@@ -82,10 +82,7 @@ void MIDIInputConnection::setupClient()
     const PlatformMIDI::Status clientStatus = system_->createClient(
         clientName_.toStdString(),
         [self = self_] {
-            MainQueue::post([self] {
-                if (self)
-                    self->refreshSources();
-            });
+            MainQueue::post(self, [](MIDIInputConnection& connection) { connection.refreshSources(); });
         },
         &client_);
     if (clientStatus != PlatformMIDI::StatusCode::noError) {
@@ -294,14 +291,11 @@ void MIDIInputConnection::handleEventList(const PlatformMIDI::EventList& events)
         received_.taskQueued = true;
     }
     if (queueTask) {
-        MainQueue::Task task = [self = self_] {
-            if (self)
-                self->applyReceivedCounts();
-        };
+        auto apply = [](MIDIInputConnection& connection) { connection.applyReceivedCounts(); };
         if (quiet)
-            MainQueue::postQuietly(std::move(task));
+            MainQueue::postQuietly(self_, apply);
         else
-            MainQueue::post(std::move(task));
+            MainQueue::post(self_, apply);
     }
 }
 

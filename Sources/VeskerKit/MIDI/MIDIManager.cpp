@@ -35,10 +35,7 @@ MIDIManager::MIDIManager(ConsoleModel* consoleModel, const QString& clientName,
             return;
         if (logIncomingCC.load(std::memory_order_relaxed))
             logControlChange(data1, data2);
-        MainQueue::post([model, data1, data2] {
-            if (model)
-                model->handle(data1, data2);
-        });
+        MainQueue::post(model, [data1, data2](ConsoleModel& console) { console.handle(data1, data2); });
     };
     connection_ = std::make_unique<MIDIInputConnection>(clientName, std::move(onWord), std::move(system));
 }

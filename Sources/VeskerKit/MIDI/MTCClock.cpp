@@ -52,12 +52,10 @@ MTCClock::MTCClock(const QString& clientName, std::shared_ptr<PlatformMIDI::Syst
             position = receiving->decoder.handleQuarterFrame(data1);
         }
         // Taken either way: the cycle it belongs to reaches the main queue when complete.
-        if (position) {
-            MainQueue::post([self, position = *position, arrivalNs] {
-                if (self)
-                    self->handleCycle(position, arrivalNs);
+        if (position)
+            MainQueue::post(self, [position = *position, arrivalNs](MTCClock& clock) {
+                clock.handleCycle(position, arrivalNs);
             });
-        }
         return true;
     });
     connection_->setSysExHandler([self, receiving](const std::vector<std::uint8_t>& bytes) {
@@ -69,10 +67,7 @@ MTCClock::MTCClock(const QString& clientName, std::shared_ptr<PlatformMIDI::Syst
             std::lock_guard lock(receiving->mutex);
             receiving->decoder = MTCDecoder();
         }
-        MainQueue::post([self, position = *position] {
-            if (self)
-                self->handleFullFrame(position);
-        });
+        MainQueue::post(self, [position = *position](MTCClock& clock) { clock.handleFullFrame(position); });
     });
 
     startWatchdog();

@@ -42,9 +42,16 @@ public:
 
     // Where playback stands now: the position running between updates from the arrival time of
     // the quarter frame that completed the last one (see TimecodeChase). currentPosition() stays
-    // what timecode last said. Nothing before the first complete cycle or full frame.
-    std::optional<TimecodeChase::Reading> playbackPosition() { return chase_.at(uptime_()); }
+    // what timecode last said. Nothing before the first complete cycle or full frame. `aheadNs`
+    // reads where it will stand that much later if timecode goes on.
+    std::optional<TimecodeChase::Reading> playbackPosition(std::uint64_t aheadNs = 0)
+    {
+        return chase_.at(uptime_(), aheadNs);
+    }
     std::uint64_t uptimeNs() const { return uptime_(); }
+    // When the frame `realFrame` (see TimecodeChase) begins on the uptime clock while timecode
+    // runs on; nothing while the position is held.
+    std::optional<std::uint64_t> frameStartNs(std::int64_t realFrame) const { return chase_.startOf(realFrame); }
 
     // What the watchdog timer runs on each tick; tests call it with their own uptime source.
     void watchdogTick();

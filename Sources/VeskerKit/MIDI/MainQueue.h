@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPointer>
+
 #include <cstddef>
 #include <functional>
+#include <utility>
 
 // The main thread's task queue. Any thread may post; tasks run on the main (GUI) thread in the
 // order they were posted. A burst of posts costs one wake-up of the event loop, not one event
@@ -18,6 +21,27 @@ public:
     // runs with the next post() that does, or at the next drain(). For bookkeeping that nobody
     // waits for, so that it costs no wake-up of its own.
     static void postQuietly(Task task);
+    template <typename Receiver, typename Function>
+    static void postQuietly(QPointer<Receiver> receiver, Function task)
+    {
+        postQuietly(Task([receiver = std::move(receiver), task = std::move(task)] {
+            if (receiver)
+                task(*receiver);
+        }));
+    }
+
+    // Thread-safe: `task` runs with the receiver on the main thread, or not at all when the
+    // receiver is gone by then. This is how a MIDI thread reaches a QObject: the guard is
+    // copied here and tested there, and receivers are destroyed on the main thread only, so
+    // none can go between the test and the call.
+    template <typename Receiver, typename Function>
+    static void post(QPointer<Receiver> receiver, Function task)
+    {
+        post(Task([receiver = std::move(receiver), task = std::move(task)] {
+            if (receiver)
+                task(*receiver);
+        }));
+    }
 
     // Main thread only: runs every task queued so far, and those they queue in turn, until the
     // queue is empty. Tests use it in place of an event loop turn. Returns the number of tasks run.

@@ -81,6 +81,14 @@ void TimecodeChase::located(const TimecodePosition& position, std::uint64_t nowN
     floor_.reset();
 }
 
+std::optional<std::uint64_t> TimecodeChase::startOf(std::int64_t realFrame) const
+{
+    if (!hasPosition_ || held_)
+        return std::nullopt;
+    const double ns = double(anchorNs_) + (double(realFrame) - anchorValue_) * 1e9 / realFramesPerSecond(rate_);
+    return ns < 1 ? std::uint64_t(1) : static_cast<std::uint64_t>(ns);
+}
+
 double TimecodeChase::runningValue(std::uint64_t nowNs) const
 {
     if (held_)
@@ -93,7 +101,7 @@ double TimecodeChase::runningValue(std::uint64_t nowNs) const
     return std::min(value, cap_);
 }
 
-std::optional<TimecodeChase::Reading> TimecodeChase::at(std::uint64_t nowNs)
+std::optional<TimecodeChase::Reading> TimecodeChase::at(std::uint64_t nowNs, std::uint64_t aheadNs)
 {
     if (!hasPosition_)
         return std::nullopt;
@@ -101,12 +109,16 @@ std::optional<TimecodeChase::Reading> TimecodeChase::at(std::uint64_t nowNs)
     if (floor_ && value < *floor_)
         value = *floor_;
     floor_ = value;
+    // Ahead: as far on as the time, from where it stands now (the floor holds readings now).
+    const double ahead = held_ ? 0 : static_cast<double>(aheadNs) * realFramesPerSecond(rate_) / 1e9;
+    value += ahead;
+    const double cap = cap_ + ahead;
 
     const double whole = std::floor(value + frameEpsilon);
     Reading reading;
     reading.position = TimecodePosition(rate_, totalFramesOfReal(rate_, static_cast<std::int64_t>(whole)));
     reading.fraction = std::max(0.0, value - whole);
-    if (!held_ && value < cap_) {
+    if (!held_ && value < cap) {
         const double ns = (whole + 1 - value) * 1e9 / realFramesPerSecond(rate_);
         reading.nsToNextFrame = static_cast<std::uint64_t>(std::ceil(std::max(ns, 0.0)));
     }

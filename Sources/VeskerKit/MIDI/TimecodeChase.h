@@ -35,10 +35,15 @@ public:
     // A completed quarter-frame cycle: `completed` as the decoder gives it (the cycle's frame plus
     // two), `arrivalNs` when its last piece arrived (monotonic nanoseconds).
     void received(const TimecodePosition& completed, std::uint64_t arrivalNs);
+    // When the frame `realFrame` (counted without gaps) begins on the clock of the arrival times
+    // if timecode runs on from its last update; nothing while the position is held.
+    std::optional<std::uint64_t> startOf(std::int64_t realFrame) const;
     // A full-frame message, handled at `nowNs`.
     void located(const TimecodePosition& position, std::uint64_t nowNs);
-    // The position at `nowNs`; nothing before any timecode came.
-    std::optional<Reading> at(std::uint64_t nowNs);
+    // The position at `nowNs`; nothing before any timecode came. With `aheadNs`, where it will
+    // stand that much later if timecode goes on (the two frames it may run past the last
+    // completed position count from `nowNs`).
+    std::optional<Reading> at(std::uint64_t nowNs, std::uint64_t aheadNs = 0);
 
     // Real frames per second of a rate, and frame numbers counted without gaps (drop-frame skips
     // the frame numbers 0 and 1 of most minutes; the other rates count as their positions do).

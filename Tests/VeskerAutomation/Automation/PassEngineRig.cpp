@@ -88,11 +88,7 @@ std::vector<PassEngineRig::ControlChange> PassEngineRig::sent()
         output->sendNextPending();
     // The pacing timer's next step finds nothing left and stops, so the next message goes at once.
     output->sendNextPending();
-    std::vector<ControlChange> result;
-    for (std::uint32_t word : system->sentWordsTo(consoleDestination)) {
-        if ((word >> 28) == 0x2)
-            result.push_back({int((word >> 16) & 0xFF), int((word >> 8) & 0x7F), int(word & 0x7F)});
-    }
+    const std::vector<ControlChange> result = controlChangesIn(system->sentWordsTo(consoleDestination));
     system->clearSent();
     return result;
 }

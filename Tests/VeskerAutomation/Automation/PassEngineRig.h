@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Support/ControlChanges.h"
 #include "VeskerAutomation/Automation/PassEngine.h"
 #include "VeskerAutomation/Automation/PassStore.h"
 #include "VeskerAutomation/MIDI/MIDIOutputManager.h"
@@ -19,12 +20,7 @@
 // the test reads back. Time never passes by itself: the clock's uptime moves only when the test
 // says so, and the engine ticks only when the test calls tick().
 struct PassEngineRig {
-    struct ControlChange {
-        int status = 0;
-        int controller = 0;
-        int value = 0;
-        bool operator==(const ControlChange&) const = default;
-    };
+    using ControlChange = ::ControlChange;
 
     static constexpr std::int32_t timecodeSourceID = 5001;
     static constexpr std::int32_t consoleDestinationID = 6001;

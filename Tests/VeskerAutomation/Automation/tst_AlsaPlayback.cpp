@@ -16,6 +16,8 @@ class AlsaPlaybackTest : public QObject {
 private slots:
     void everyFrameOnTime_data();
     void everyFrameOnTime();
+    void aRecallArrivesEvenlySpaced();
+    void whatIsTakenBackNeverPlays();
 };
 
 void AlsaPlaybackTest::everyFrameOnTime_data()
@@ -38,6 +40,23 @@ void AlsaPlaybackTest::everyFrameOnTime()
     const PlaybackScenario::Result result =
         PlaybackScenario::run(system, VESKER_ALSA_PEER, frameRate, timecodeStart, frames, schedulingMicroseconds, lead);
     const QString failure = PlaybackScenario::judge(result, frames, lead, AlsaTestSupport::onEmulatedMachine() ? 20 : 50);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void AlsaPlaybackTest::aRecallArrivesEvenlySpaced()
+{
+    REQUIRE_ALSA_SEQUENCER(system);
+    // The emulated machine stalls now and then for tens of milliseconds: what was due meanwhile
+    // comes together.
+    const QString failure = PlaybackScenario::judgeSpacing(PlaybackScenario::runRecall(system, VESKER_ALSA_PEER, 1e6),
+                                                           AlsaTestSupport::onEmulatedMachine() ? 4 : 10);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void AlsaPlaybackTest::whatIsTakenBackNeverPlays()
+{
+    REQUIRE_ALSA_SEQUENCER(system);
+    const QString failure = PlaybackScenario::runWithdrawal(system, VESKER_ALSA_PEER);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 

@@ -1,7 +1,8 @@
 // READ playback against MIDI Time Code from another process on the JACK server: every move of a
 // pass reaches the console output once, in order, and within a quarter frame plus one period of
 // the moment its frame begins on the timecode source's own clock. A roll that starts inside the
-// pass first sends the values of the frame it starts at, on every channel.
+// pass first sends the values of the frame it starts at, on every channel. A recall of the whole
+// console arrives in order, a message at a time at a DIN cable's pace, not in bursts.
 
 #include "Peers/JackTestSupport.h"
 #include "Peers/PlaybackScenario.h"
@@ -16,6 +17,8 @@ class JackPlaybackTest : public QObject {
 private slots:
     void everyFrameOnTime_data();
     void everyFrameOnTime();
+    void aRecallArrivesEvenlySpaced();
+    void whatIsTakenBackNeverPlays();
 };
 
 void JackPlaybackTest::everyFrameOnTime_data()
@@ -42,6 +45,25 @@ void JackPlaybackTest::everyFrameOnTime()
     const PlaybackScenario::Result result =
         PlaybackScenario::run(system, VESKER_JACK_PEER, frameRate, timecodeStart, frames, period, lead);
     const QString failure = PlaybackScenario::judge(result, frames, lead);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void JackPlaybackTest::aRecallArrivesEvenlySpaced()
+{
+    REQUIRE_JACK_SYSTEM(system);
+    jack_status_t status{};
+    jack_client_t* probe = jack_client_open("vesker-rate-probe", JackNoStartServer, &status);
+    QVERIFY(probe);
+    const double sampleRate = jack_get_sample_rate(probe);
+    jack_client_close(probe);
+    const QString failure = PlaybackScenario::judgeSpacing(PlaybackScenario::runRecall(system, VESKER_JACK_PEER, sampleRate));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void JackPlaybackTest::whatIsTakenBackNeverPlays()
+{
+    REQUIRE_JACK_SYSTEM(system);
+    const QString failure = PlaybackScenario::runWithdrawal(system, VESKER_JACK_PEER);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 

@@ -1,10 +1,10 @@
 #include "VeskerAutomation/Views/Window/WindowTestSupport.h"
 
+#include "VeskerAutomation/Appearance/Palette.h"
 #include "VeskerAutomation/Help/HelpMarkdown.h"
 #include "VeskerAutomation/Help/HelpSheet.h"
 #include "VeskerAutomation/Help/HelpTopics.h"
 #include "VeskerAutomation/Help/HelpView.h"
-#include "VeskerAutomation/Persistence/Palette.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "VeskerAutomation/Views/ViewTestSupport.h"
 
+#include "VeskerAutomation/Appearance/Palette.h"
 #include "VeskerAutomation/Help/HelpSheet.h"
 #include "VeskerAutomation/Help/HelpTopics.h"
 #include "VeskerAutomation/Help/HelpView.h"
-#include "VeskerAutomation/Persistence/Palette.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -203,8 +203,9 @@ private slots:
             QVERIFY(QFileInfo(file).size() > 0);
     }
 
-    void rendersNoResults()
+    void renders()
     {
+        VESKER_RENDER_STEP_ONLY();
         HelpSheet sheet(nullptr);
         sheet.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));

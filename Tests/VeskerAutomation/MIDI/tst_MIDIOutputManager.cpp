@@ -316,8 +316,9 @@ private slots:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
         QCOMPARE(rig.output.pendingMessageCount(), 0u);
         QCOMPARE(rig.sent(), consoleBytes(console.allVisibleChannels()));
-        // A timer never fires early: each message waited at least one interval after the last.
-        QVERIFY2(elapsed.elapsed() >= qint64(messages - 1) * MIDIOutputManager::pacingIntervalMs,
+        // Nothing is handed over before its time: each message went a DIN cable's time of three
+        // bytes after the last.
+        QVERIFY2(double(elapsed.nsecsElapsed()) >= double(messages - 1) * double(MIDIOutputManager::messageIntervalNs),
                  qPrintable(QString("%1 messages in %2 ms").arg(messages).arg(elapsed.elapsed())));
     }
 };

@@ -1,5 +1,5 @@
-#include "VeskerAutomation/Persistence/ColorHex.h"
-#include "VeskerAutomation/Persistence/Palette.h"
+#include "VeskerAutomation/Appearance/ColorHex.h"
+#include "VeskerAutomation/Appearance/Palette.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
 #include "VeskerAutomation/Persistence/ThemeStore.h"
 

@@ -152,7 +152,7 @@ private slots:
         ManualChannelSettingsBox* box7 = s.manual.box("input-7");
         box7->setSolo(true);
         int loaded = 0;
-        s.controller->setOnSessionLoaded([&] {
+        QObject::connect(s.controller.get(), &SessionController::sessionLoaded, [&] {
             ++loaded;
             QCOMPARE(s.snapshots.snapshots().size(), 1);
             QVERIFY(s.locators.end());
@@ -210,7 +210,7 @@ private slots:
         s.labels.resetAll();
         const SessionDocument before = s.stored();
         int loaded = 0;
-        s.controller->setOnSessionLoaded([&] { ++loaded; });
+        QObject::connect(s.controller.get(), &SessionController::sessionLoaded, [&] { ++loaded; });
 
         QString description;
         QVERIFY(!s.controller->open(path(name), &description));
@@ -365,7 +365,7 @@ private slots:
         ManualChannelSettingsBox* box = s.manual.box("input-1");
         s.now = utc("2025-06-01T00:00:00Z");
         int loaded = 0;
-        s.controller->setOnSessionLoaded([&] { ++loaded; });
+        QObject::connect(s.controller.get(), &SessionController::sessionLoaded, [&] { ++loaded; });
         s.labels.resetAll();
 
         s.controller->newSession();

@@ -1,12 +1,12 @@
 #include "VeskerAutomation/Automation/PassEngineRig.h"
 
 #include "VeskerAutomation/Automation/TakeEndWatcher.h"
+#include "VeskerAutomation/Coding/JsonWriter.h"
 #include "VeskerAutomation/ManualSettings/ManualChannelSettingsBox.h"
 #include "VeskerAutomation/ManualSettings/ManualSettingsStore.h"
-#include "VeskerAutomation/Snapshots/LoadedItem.h"
+#include "VeskerAutomation/Session/LoadedItem.h"
 #include "VeskerAutomation/Snapshots/SnapshotRecall.h"
 #include "VeskerAutomation/Snapshots/SnapshotStore.h"
-#include "VeskerAutomation/Coding/JsonWriter.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "ViewTestSupport.h"
 
-#include "VeskerAutomation/Persistence/Palette.h"
+#include "VeskerAutomation/Appearance/Palette.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "ViewTestSupport.h"
 
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/StripSectionLabel.h"
 #include "VeskerAutomation/Views/Style/BandFill.h"
@@ -236,7 +236,7 @@ private slots:
         const Palette& p = dark ? Palette::dark() : Palette::light();
         ViewPalette::apply(p);
         QWidget control;
-        const QColor controlText = ControlStyle::secondaryText(&control);
+        const QColor controlText = SystemColors::controlText(&control);
         const QColor scale = SystemColors::withOpacity(controlText, 0.85);
         const QColor secondary = SystemColors::secondary(p);
         const QColor primary = SystemColors::primary(p);

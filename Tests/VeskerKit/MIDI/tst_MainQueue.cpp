@@ -114,6 +114,22 @@ private slots:
         QCOMPARE(MainQueue::drain(), std::size_t(1));
         QCOMPARE(order, (std::vector<int>{1, 2, 3}));
     }
+
+    // A task for a receiver runs with it while it exists, and not at all once it is gone.
+    void aTaskForAGoneReceiverDoesNotRun()
+    {
+        auto* kept = new QObject;
+        auto* gone = new QObject;
+        std::vector<QObject*> ran;
+        std::thread([&] {
+            MainQueue::post(QPointer<QObject>(kept), [&](QObject& receiver) { ran.push_back(&receiver); });
+            MainQueue::post(QPointer<QObject>(gone), [&](QObject& receiver) { ran.push_back(&receiver); });
+        }).join();
+        delete gone;
+        MainQueue::drain();
+        QCOMPARE(ran, std::vector<QObject*>{kept});
+        delete kept;
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMainQueue)

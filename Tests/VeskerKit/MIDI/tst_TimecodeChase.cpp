@@ -31,6 +31,7 @@ private slots:
     void runsBetweenUpdates_data();
     void runsBetweenUpdates();
     void neverBackwardsButOnAStepBack();
+    void readingAhead();
     void fullFrames();
     void dropFrameCounting();
 };
@@ -97,6 +98,28 @@ void TimecodeChaseTest::neverBackwardsButOnAStepBack()
     chase.received(completed(MTCFrameRate::fps24, 40), t0 + 4 * frame);
     QCOMPARE(chase.at(t0 + 4 * frame)->position.frameRate, MTCFrameRate(MTCFrameRate::fps24));
     QCOMPARE(frameAt(chase, t0 + 4 * frame), 41);
+}
+
+void TimecodeChaseTest::readingAhead()
+{
+    const MTCFrameRate r = MTCFrameRate::fps25;
+    const std::uint64_t frame = frameNs(r);
+    TimecodeChase chase;
+    chase.received(completed(r, 100), t0); // 101.75 at t0
+    // Ahead: where it will stand, with the time to its next frame, and when each frame begins.
+    const auto ahead = chase.at(t0, 2 * frame); // 103.75
+    QCOMPARE(ahead->position.totalFrames(), 103);
+    QVERIFY(ahead->nsToNextFrame && *ahead->nsToNextFrame <= frame / 4 + 1);
+    QCOMPARE(chase.startOf(102).value(), t0 + frame / 4);
+    // Reading ahead holds back no reading of now (102.25), which still never goes back.
+    QCOMPARE(frameAt(chase, t0 + frame / 2), 102);
+    QCOMPARE(frameAt(chase, t0), 102);
+    // Ahead, the two frames it may run past the last update count from now.
+    QCOMPARE(chase.at(t0 + 10 * frame, frame)->position.totalFrames(), 105);
+    // A held position has no frame starts.
+    chase.located(TimecodePosition(r, 300), t0 + 11 * frame);
+    QVERIFY(!chase.startOf(301));
+    QCOMPARE(chase.at(t0 + 11 * frame, frame)->position.totalFrames(), 300);
 }
 
 void TimecodeChaseTest::fullFrames()

@@ -22,7 +22,7 @@ bool ClickOutsideDetector::handle(QEvent* event)
     const QRectF frame = guardedRect();
     const bool inside = local.x() >= frame.left() && local.x() < frame.right() && local.y() >= frame.top() &&
                         local.y() < frame.bottom();
-    if (!inside && onClickOutside)
-        onClickOutside();
+    if (!inside)
+        emit clickedOutside();
     return false;
 }

@@ -4,24 +4,23 @@
 
 #include <QRectF>
 
-#include <functional>
-
-// While active, a left mouse press in the main window outside the guarded frame calls
-// onClickOutside; the press always goes on to whatever was clicked. The guarded frame is a
+// While active, a left mouse press in the main window outside the guarded frame emits
+// clickedOutside; the press always goes on to whatever was clicked. The guarded frame is a
 // rectangle in the control's coordinates (the whole control unless set); its left and top
 // edges count as inside, its right and bottom edges as outside. Presses in other windows, and
-// other buttons, call nothing.
+// other buttons, emit nothing.
 class ClickOutsideDetector final : public EventMonitor {
     Q_OBJECT
 
 public:
     using EventMonitor::EventMonitor;
 
-    std::function<void()> onClickOutside;
-
     void setGuardedRect(const QRectF& rect) { guardedRect_ = rect; }
     // The frame in the control's coordinates: the set one, else the control's rectangle.
     QRectF guardedRect() const;
+
+signals:
+    void clickedOutside();
 
 protected:
     bool handle(QEvent* event) override;

@@ -1,6 +1,9 @@
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
 
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
+#include "VeskerAutomation/Views/Controls/ControlStyle.h"
+#include "VeskerAutomation/Views/Style/Glow.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include <QEvent>
@@ -26,8 +29,8 @@ qreal captionX(bool showsLED)
 
 } // namespace
 
-ConsoleToggle::ConsoleToggle(const QString& label, const QColor& color, bool showsLED, QWidget* parent)
-    : ConsoleControl(parent), label_(label), color_(color), showsLED_(showsLED)
+ConsoleToggle::ConsoleToggle(const QString& label, const QColor& color, LED led, QWidget* parent)
+    : ConsoleControl(parent), label_(label), color_(color), showsLED_(led == LED::shown)
 {
     setGestures({.drag = false, .dragMinimumDistance = 0, .doubleClick = false});
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -87,7 +90,7 @@ void ConsoleToggle::paintRow(QPainter& painter, bool on) const
         if (on) {
             QColor glow = color_;
             glow.setAlphaF(0.8f);
-            ControlStyle::drawGlow(painter, led, glow, 2.5);
+            Glow::paint(painter, led, glow, 2.5);
         }
         painter.fillPath(led, on ? color_ : QColor::fromRgbF(0, 0, 0, 0.5f));
         painter.strokePath(led, outline);
@@ -99,7 +102,7 @@ void ConsoleToggle::paintRow(QPainter& painter, bool on) const
     if (on) {
         QColor glow = color_;
         glow.setAlphaF(0.7f);
-        ControlStyle::drawGlow(painter, cap, glow, 2);
+        Glow::paint(painter, cap, glow, 2);
     }
     QColor fill = color_;
     fill.setAlphaF(0.85f);
@@ -107,7 +110,7 @@ void ConsoleToggle::paintRow(QPainter& painter, bool on) const
     painter.strokePath(cap, QPen(palette.switchStroke, 0.75, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     x += capSize + spacing;
 
-    painter.setPen(ControlStyle::secondaryText(this));
+    painter.setPen(SystemColors::controlText(this));
     ControlStyle::drawFittedText(painter, QRectF(x, 0, width() - x, height()), label_, captionFont(),
                                  Qt::AlignLeft | Qt::AlignVCenter);
 }

@@ -3,7 +3,7 @@
 #include "VeskerAutomation/Views/Controls/CachedLayer.h"
 #include "VeskerAutomation/Views/Controls/ConsoleControl.h"
 #include "VeskerAutomation/Views/Controls/ControlBinding.h"
-#include "VeskerAutomation/Views/Controls/ControlStyle.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 
 #include <QColor>
 #include <QString>
@@ -14,7 +14,7 @@
 // nothing itself: whatever else follows belongs to the binding's setter. It repaints when the
 // binding's signal fires, whoever changed the value.
 //
-//   auto* mute = new ConsoleToggle(QStringLiteral("MUTE"), ControlStyle::red(), true);
+//   auto* mute = new ConsoleToggle(QStringLiteral("MUTE"), SystemColors::lampRed(), ConsoleToggle::LED::shown);
 //   mute->bindIsOn(ControlBinding<bool>::field(box, &ManualChannelSettings::manualMute)
 //                      .then([store] { store->reportChange(); }));
 //
@@ -23,7 +23,10 @@ class ConsoleToggle : public ConsoleControl {
     Q_OBJECT
 
 public:
-    explicit ConsoleToggle(const QString& label, const QColor& color = ControlStyle::green(), bool showsLED = false,
+    // Whether a lamp (LED) lights beside the cap, as on the console's MUTE and SOLO.
+    enum class LED { none, shown };
+
+    explicit ConsoleToggle(const QString& label, const QColor& color = SystemColors::lampGreen(), LED led = LED::none,
                            QWidget* parent = nullptr);
 
     void bindIsOn(const ControlBinding<bool>& binding);

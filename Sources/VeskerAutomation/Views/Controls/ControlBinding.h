@@ -29,10 +29,7 @@
 //   // A fader display following the console:
 //   fader->bindNormalizedValue(ControlBinding<double>::readOnly(
 //       channel, &ChannelState::normalizedFader, &ChannelState::faderValueChanged));
-//   // One field of a record held by value (the master section):
-//   knob->bindValue(ControlBinding<double>::recordField(store, &MasterSectionStore::settings,
-//       &MasterSectionStore::setSettings, &MasterSectionStore::settingsChanged,
-//       &MasterSectionSettings::aux1Level).then([store] { store->reportChange(); }));
+//   // One field of a record held by value (the master section): RecordBinding::field.
 template <typename T>
 class ControlBinding {
 public:
@@ -91,24 +88,6 @@ public:
                                                 onChange();
                                         });
             });
-    }
-
-    // One field of a record that an object holds by value: a write reads the whole record,
-    // replaces the field and assigns the record back.
-    template <typename Object, typename Get, typename Set, typename Signal, typename Record>
-    static ControlBinding recordField(Object* object, Get get, Set set, Signal changed, T Record::*member)
-    {
-        QPointer<Object> guard(object);
-        return ControlBinding(
-            [guard, get, member] { return guard ? T(std::invoke(get, guard.data()).*member) : T{}; },
-            [guard, get, set, member](T value) {
-                if (!guard)
-                    return;
-                Record record = std::invoke(get, guard.data());
-                record.*member = value;
-                std::invoke(set, guard.data(), record);
-            },
-            followerOf(object, changed));
     }
 
     // The same binding, running `afterWrite` after every write, also when the value written

@@ -1,40 +1,12 @@
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
 
-#include "VeskerAutomation/Views/Style/Glow.h"
-#include "VeskerAutomation/Views/Style/SystemColors.h"
-
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
-#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 
 namespace ControlStyle {
-
-// Switches keep the colour they were built with, so the lamps use one shade in both themes.
-QColor red() { return SystemColors::red(Palette::dark()); }
-QColor green() { return SystemColors::green(Palette::dark()); }
-QColor orange() { return SystemColors::orange(Palette::dark()); }
-QColor yellow() { return SystemColors::yellow(Palette::dark()); }
-
-QColor secondaryText(const QWidget* widget)
-{
-    // The light palette's strips and master panel are a mid grey (7C7875) on which only black
-    // reads at 4.5:1; on the dark palette the text is dimmed no further than the scale labels,
-    // drawn at 85 % of it, allow.
-    QColor color = widget->palette().color(QPalette::WindowText);
-    if (color.lightnessF() < 0.5)
-        return Qt::black;
-    color.setAlphaF(0.68f);
-    return color;
-}
-
-QColor accent(const QWidget* widget)
-{
-    return widget->palette().color(QPalette::Highlight);
-}
 
 void drawFittedText(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
                     Qt::Alignment alignment, qreal minimumScale)
@@ -71,13 +43,6 @@ void drawFittedText(QPainter& painter, const QRectF& rect, const QString& text, 
                               : text;
     painter.drawText(scaled, int(alignment) | Qt::TextSingleLine, shown);
     painter.restore();
-}
-
-void drawGlow(QPainter& painter, const QPainterPath& shape, const QColor& color, qreal radius, QPointF offset)
-{
-    if (radius <= 0)
-        return;
-    Glow::paint(painter, shape.translated(offset), color, radius);
 }
 
 } // namespace ControlStyle

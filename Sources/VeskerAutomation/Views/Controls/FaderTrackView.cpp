@@ -1,7 +1,9 @@
 #include "VeskerAutomation/Views/Controls/FaderTrackView.h"
 
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
+#include "VeskerAutomation/Views/Style/Glow.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include "VeskerKit/Models/FaderDBCalibration.h"
@@ -224,7 +226,7 @@ void FaderTrackView::paintStatic(QPainter& painter) const
     const qreal trackWidth = w - d.scaleWidth;
     const qreal centreX = d.scaleWidth + trackWidth / 2;
 
-    QColor labelColor = ControlStyle::secondaryText(this);
+    QColor labelColor = SystemColors::controlText(this);
     labelColor.setAlphaF(labelColor.alphaF() * 0.85f);
     painter.setPen(labelColor);
     const ViewFonts::Exact font = ViewFonts::exactMono(5.5);
@@ -261,7 +263,7 @@ void FaderTrackView::paintCap(QPainter& painter) const
     const QRectF cap(capShadowMargin, capShadowMargin, trackWidth, capHeight);
     QPainterPath shape;
     shape.addRoundedRect(cap, 3, 3);
-    ControlStyle::drawGlow(painter, shape, QColor::fromRgbF(0, 0, 0, 0.4f), 1.5, QPointF(0, 1));
+    Glow::paint(painter, shape, QColor::fromRgbF(0, 0, 0, 0.4f), 1.5, QPointF(0, 1));
     QLinearGradient fill(cap.topLeft(), cap.bottomLeft());
     QColor bottom = accentTint_;
     bottom.setAlphaF(accentTint_.alphaF() * 0.75f);

@@ -1,8 +1,9 @@
 #include "VeskerAutomation/Views/Controls/MiniFader.h"
 
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/FaderTrackView.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include "VeskerKit/Models/FaderDBCalibration.h"
@@ -120,7 +121,7 @@ void MiniFader::paintStatic(QPainter& painter) const
     const Dimensions& d = dimensions_;
     const qreal centreX = area.left() + d.scaleWidth + d.trackWidth / 2;
 
-    QColor labelColor = ControlStyle::secondaryText(this);
+    QColor labelColor = SystemColors::controlText(this);
     labelColor.setAlphaF(labelColor.alphaF() * 0.85f);
     painter.setPen(labelColor);
     const QFont markFont = ViewFonts::mono(5);
@@ -134,7 +135,7 @@ void MiniFader::paintStatic(QPainter& painter) const
     groove.addRoundedRect(QRectF(centreX - 1.5, 0, 3, d.height), 1.5, 1.5);
     painter.fillPath(groove, ViewPalette::current().grooveColor);
 
-    painter.setPen(ControlStyle::secondaryText(this));
+    painter.setPen(SystemColors::controlText(this));
     ControlStyle::drawFittedText(painter, QRectF(0, d.height + captionGap, width(), captionHeight()), label_,
                                  captionFont(), Qt::AlignCenter);
 }

@@ -1,9 +1,10 @@
 #include "VeskerAutomation/Views/Controls/RotaryKnob.h"
 
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ClickOutsideDetector.h"
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/ScrollWheelCapture.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include <QEvent>
@@ -63,11 +64,12 @@ RotaryKnob::RotaryKnob(const QString& label, double lower, double upper, const O
 {
     setGestures({.drag = true, .dragMinimumDistance = 1, .doubleClick = true});
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    scrollCapture_->onScroll = [this](double delta) { write(travel_.scrollValue(value(), delta)); };
-    clickOutside_->onClickOutside = [this] {
+    connect(scrollCapture_, &ScrollWheelCapture::scrolled, this,
+            [this](double delta) { write(travel_.scrollValue(value(), delta)); });
+    connect(clickOutside_, &ClickOutsideDetector::clickedOutside, this, [this] {
         discardPendingClick();
         setSelected(false);
-    };
+    });
     clickOutside_->setGuardedRect(faceRect());
 }
 
@@ -235,7 +237,7 @@ void RotaryKnob::paintStatic(QPainter& painter) const
                          QStringLiteral("+"));
     }
 
-    painter.setPen(ControlStyle::secondaryText(this));
+    painter.setPen(SystemColors::controlText(this));
     const qreal captionTop = face.bottom() + spacing;
     ControlStyle::drawFittedText(painter, QRectF(0, captionTop, width(), lineHeight(captionFont())), label_,
                                  captionFont(), Qt::AlignCenter);
@@ -255,7 +257,7 @@ void RotaryKnob::paintEvent(QPaintEvent*)
     painter.drawLine(polar(c, 0.24 * r, a), polar(c, 0.82 * r, a));
 
     if (selected_) {
-        painter.setPen(QPen(ControlStyle::accent(this), 1.5));
+        painter.setPen(QPen(SystemColors::selection(this), 1.5));
         painter.setBrush(Qt::NoBrush);
         const qreal ring = (options_.diameter + 4) / 2;
         painter.drawEllipse(c, ring, ring);
@@ -269,7 +271,7 @@ void RotaryKnob::paintEvent(QPaintEvent*)
     const QSize textSize(width(), int(lineHeight(valueFont())));
     const qreal valueTop = face.bottom() + spacing + lineHeight(captionFont()) + spacing;
     valueLayer_.draw(painter, QPointF(0, valueTop), textSize, [this, &text, textSize](QPainter& p) {
-        p.setPen(ControlStyle::secondaryText(this));
+        p.setPen(SystemColors::controlText(this));
         ControlStyle::drawFittedText(p, QRectF(QPointF(0, 0), QSizeF(textSize)), text, valueFont(), Qt::AlignCenter);
     });
 }

@@ -8,7 +8,6 @@ bool ScrollWheelCapture::handle(QEvent* event)
 {
     if (event->type() != QEvent::Wheel)
         return false;
-    if (onScroll)
-        onScroll(ConsoleControl::wheelDelta(static_cast<QWheelEvent*>(event)));
+    emit scrolled(ConsoleControl::wheelDelta(static_cast<QWheelEvent*>(event)));
     return true;
 }

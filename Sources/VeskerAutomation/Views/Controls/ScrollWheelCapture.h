@@ -2,11 +2,9 @@
 
 #include "VeskerAutomation/Views/Controls/EventMonitor.h"
 
-#include <functional>
-
 // While active, every wheel event aimed at the main window turns the control instead of
-// scrolling: onScroll gets the delta as ConsoleControl::wheelDelta() reads it and the event is
-// consumed (also without a callback). Wheel events of other windows, and all events once the
+// scrolling: scrolled gives the delta as ConsoleControl::wheelDelta() reads it and the event is
+// consumed (also with nothing connected). Wheel events of other windows, and all events once the
 // control is gone, pass through.
 class ScrollWheelCapture final : public EventMonitor {
     Q_OBJECT
@@ -14,7 +12,8 @@ class ScrollWheelCapture final : public EventMonitor {
 public:
     using EventMonitor::EventMonitor;
 
-    std::function<void(double delta)> onScroll;
+signals:
+    void scrolled(double delta);
 
 protected:
     bool handle(QEvent* event) override;

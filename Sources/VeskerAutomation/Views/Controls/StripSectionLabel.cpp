@@ -1,7 +1,8 @@
 #include "VeskerAutomation/Views/Controls/StripSectionLabel.h"
 
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 
 #include <QPainter>
 
@@ -34,6 +35,6 @@ void StripSectionLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(ControlStyle::secondaryText(this));
+    painter.setPen(SystemColors::controlText(this));
     ControlStyle::drawFittedText(painter, QRectF(rect()), title_, titleFont(), Qt::AlignLeft | Qt::AlignVCenter, 1.0);
 }

@@ -1,13 +1,13 @@
 #include "VeskerAutomation/Views/Master/EffectsReturnStripView.h"
 
-#include "VeskerAutomation/Persistence/ColorHex.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ColorHex.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
-#include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/ControlText.h"
 #include "VeskerAutomation/Views/Controls/FaderTrackView.h"
 #include "VeskerAutomation/Views/Controls/RotaryKnob.h"
 #include "VeskerAutomation/Views/Master/RecordBinding.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -53,8 +53,8 @@ EffectsReturnStripView::EffectsReturnStripView(const QString& label,
     stack->addWidget(level_, 0, Qt::AlignHCenter);
 
     auto toggle = [&](const char* name, const QString& caption, bool EffectsReturnSettings::*member,
-                      const QColor& color, bool showsLED) {
-        auto* each = new ConsoleToggle(caption, color, showsLED, this);
+                      const QColor& color, ConsoleToggle::LED led) {
+        auto* each = new ConsoleToggle(caption, color, led, this);
         each->setObjectName(QLatin1String(name));
         each->bindIsOn(RecordBinding::field(settings, member));
         switches_ << each;
@@ -64,15 +64,15 @@ EffectsReturnStripView::EffectsReturnStripView(const QString& label,
     auto* routing = new QVBoxLayout;
     routing->setSpacing(4);
     routing->addWidget(toggle("assignGroup1_2", QStringLiteral("1-2"), &EffectsReturnSettings::assignGroup1_2,
-                              ControlStyle::green(), false));
+                              SystemColors::lampGreen(), ConsoleToggle::LED::none));
     routing->addWidget(toggle("assignGroup3_4", QStringLiteral("3-4"), &EffectsReturnSettings::assignGroup3_4,
-                              ControlStyle::green(), false));
+                              SystemColors::lampGreen(), ConsoleToggle::LED::none));
     routing->addWidget(toggle("assignGroup5_6", QStringLiteral("5-6"), &EffectsReturnSettings::assignGroup5_6,
-                              ControlStyle::green(), false));
+                              SystemColors::lampGreen(), ConsoleToggle::LED::none));
     routing->addWidget(toggle("assignGroup7_8", QStringLiteral("7-8"), &EffectsReturnSettings::assignGroup7_8,
-                              ControlStyle::green(), false));
+                              SystemColors::lampGreen(), ConsoleToggle::LED::none));
     routing->addWidget(toggle("assignStereo", QStringLiteral("L-R"), &EffectsReturnSettings::assignStereo,
-                              ControlStyle::green(), false));
+                              SystemColors::lampGreen(), ConsoleToggle::LED::none));
     stack->addLayout(routing);
 
     pan_ = new RotaryKnob(QStringLiteral("PAN"), -1, 1,
@@ -88,8 +88,8 @@ EffectsReturnStripView::EffectsReturnStripView(const QString& label,
     pan_->bindValue(RecordBinding::field(settings, &EffectsReturnSettings::pan));
     stack->addWidget(pan_, 0, Qt::AlignHCenter);
 
-    stack->addWidget(toggle("solo", QStringLiteral("SOLO"), &EffectsReturnSettings::solo, ControlStyle::yellow(), true));
-    stack->addWidget(toggle("mute", QStringLiteral("MUTE"), &EffectsReturnSettings::mute, ControlStyle::red(), true));
+    stack->addWidget(toggle("solo", QStringLiteral("SOLO"), &EffectsReturnSettings::solo, SystemColors::lampYellow(), ConsoleToggle::LED::shown));
+    stack->addWidget(toggle("mute", QStringLiteral("MUTE"), &EffectsReturnSettings::mute, SystemColors::lampRed(), ConsoleToggle::LED::shown));
 }
 
 QString EffectsReturnStripView::pan(double value)
@@ -101,7 +101,7 @@ void EffectsReturnStripView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(ControlStyle::secondaryText(this));
+    painter.setPen(SystemColors::controlText(this));
     painter.setFont(captionFont());
     painter.drawText(QRectF(0, 0, width(), captionHeight()), Qt::AlignCenter | Qt::TextSingleLine, label_);
 }

@@ -1,13 +1,14 @@
 #include "VeskerAutomation/Views/Master/MasterSectionView.h"
 
-#include "VeskerAutomation/Persistence/ColorHex.h"
+#include "VeskerAutomation/Appearance/ColorHex.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
-#include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/RotaryKnob.h"
 #include "VeskerAutomation/Views/Controls/StripDivider.h"
 #include "VeskerAutomation/Views/Controls/StripSectionLabel.h"
 #include "VeskerAutomation/Views/Master/EffectsReturnStripView.h"
 #include "VeskerAutomation/Views/Master/RecordBinding.h"
+#include "VeskerAutomation/Views/Style/StripMetrics.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include <QEvent>
@@ -27,7 +28,7 @@ constexpr int rowSpacing = 14; // between the returns, the rules and the columns
 constexpr int returnSpacing = 6;
 constexpr int ruleWidth = 1;
 constexpr int column1Width = 142;
-constexpr int columnWidth = 78; // the second and third columns
+constexpr int columnWidth = StripMetrics::inputStripWidth; // the second and third columns
 
 QColor neutralKnobTint()
 {
@@ -130,9 +131,9 @@ RotaryKnob* MasterSectionView::knob(QWidget* parent, const char* field, const QS
 }
 
 ConsoleToggle* MasterSectionView::toggle(QWidget* parent, const char* field, const QString& label,
-                                         bool MasterSectionSettings::*member, const QColor& color, bool showsLED) const
+                                         bool MasterSectionSettings::*member, const QColor& color, ConsoleToggle::LED led) const
 {
-    auto* toggle = new ConsoleToggle(label, color, showsLED, parent);
+    auto* toggle = new ConsoleToggle(label, color, led, parent);
     toggle->setObjectName(QLatin1String(field));
     toggle->bindIsOn(RecordBinding::field(settings(), member));
     return toggle;
@@ -144,7 +145,7 @@ QWidget* MasterSectionView::column1()
     QVBoxLayout* layout = stack(8);
     QWidget* column = columnWidget(this, column1Width, layout);
     const QColor auxTint = colorFromHex(QStringLiteral("ACA18E"));
-    const QColor green = ControlStyle::green();
+    const QColor green = SystemColors::lampGreen();
 
     layout->addWidget(new StripSectionLabel(QStringLiteral("AUX MASTER"), column));
     // Two columns of 37 in a frame of 80, centred across the column; filled row by row.
@@ -185,12 +186,12 @@ QWidget* MasterSectionView::column1()
     levels->addWidget(knob(left, "controlRoomPflLevel", QStringLiteral("PFL"), &S::controlRoomPflLevel, 127,
                            neutralKnobTint()),
                       0, Qt::AlignLeft);
-    levels->addWidget(toggle(left, "pflEngaged", QStringLiteral("PFL"), &S::pflEngaged, green, false));
+    levels->addWidget(toggle(left, "pflEngaged", QStringLiteral("PFL"), &S::pflEngaged, green, ConsoleToggle::LED::none));
     levels->addWidget(
         knob(left, "controlRoomLevel", QStringLiteral("CR"), &S::controlRoomLevel, 127, neutralKnobTint()), 0,
         Qt::AlignLeft);
-    levels->addWidget(toggle(left, "crMono", QStringLiteral("MONO"), &S::crMono, green, false));
-    levels->addWidget(toggle(left, "crDim", QStringLiteral("DIM"), &S::crDim, green, false));
+    levels->addWidget(toggle(left, "crMono", QStringLiteral("MONO"), &S::crMono, green, ConsoleToggle::LED::none));
+    levels->addWidget(toggle(left, "crDim", QStringLiteral("DIM"), &S::crDim, green, ConsoleToggle::LED::none));
 
     QVBoxLayout* sources = stack(4);
     QWidget* right = columnWidget(column, 66, sources);
@@ -204,11 +205,11 @@ QWidget* MasterSectionView::column1()
                   {"crSourceExt7", "EXT", &S::crSourceExt7},       {"crSource2TB", "2 TR", &S::crSource2TB},
                   {"crSourceStereo", "STEREO", &S::crSourceStereo}};
     for (const auto& each : source)
-        sources->addWidget(toggle(right, each.field, QLatin1String(each.label), each.member, green, false));
+        sources->addWidget(toggle(right, each.field, QLatin1String(each.label), each.member, green, ConsoleToggle::LED::none));
     // The speaker switches stand 8 below the sources, with the stack's spacing on both sides.
     sources->addSpacing(8 + 4);
-    sources->addWidget(toggle(right, "crSpeakerA", QStringLiteral("A"), &S::crSpeakerA, green, false));
-    sources->addWidget(toggle(right, "crSpeakerB", QStringLiteral("B"), &S::crSpeakerB, green, false));
+    sources->addWidget(toggle(right, "crSpeakerA", QStringLiteral("A"), &S::crSpeakerA, green, ConsoleToggle::LED::none));
+    sources->addWidget(toggle(right, "crSpeakerB", QStringLiteral("B"), &S::crSpeakerB, green, ConsoleToggle::LED::none));
 
     room->addWidget(left, 0, Qt::AlignTop);
     room->addWidget(right, 0, Qt::AlignTop);
@@ -222,26 +223,26 @@ QWidget* MasterSectionView::column2()
     using S = MasterSectionSettings;
     QVBoxLayout* layout = stack(8);
     QWidget* column = columnWidget(this, columnWidth, layout);
-    const QColor green = ControlStyle::green();
+    const QColor green = SystemColors::lampGreen();
 
     layout->addWidget(new StripSectionLabel(QStringLiteral("METER SELECT"), column));
     QVBoxLayout* meter = stack(4);
-    meter->addWidget(toggle(column, "meterStudio", QStringLiteral("STUDIO"), &S::meterStudio, green, false));
-    meter->addWidget(toggle(column, "meterCR", QStringLiteral("CR"), &S::meterCR, green, false));
-    meter->addWidget(toggle(column, "meterStereo", QStringLiteral("STEREO"), &S::meterStereo, green, false));
+    meter->addWidget(toggle(column, "meterStudio", QStringLiteral("STUDIO"), &S::meterStudio, green, ConsoleToggle::LED::none));
+    meter->addWidget(toggle(column, "meterCR", QStringLiteral("CR"), &S::meterCR, green, ConsoleToggle::LED::none));
+    meter->addWidget(toggle(column, "meterStereo", QStringLiteral("STEREO"), &S::meterStereo, green, ConsoleToggle::LED::none));
     layout->addLayout(meter);
 
     layout->addWidget(new StripDivider(column));
     layout->addWidget(new StripSectionLabel(QStringLiteral("STUDIO"), column));
     QVBoxLayout* feed = stack(4);
-    feed->addWidget(toggle(column, "studioCR", QStringLiteral("CR"), &S::studioCR, green, false));
-    feed->addWidget(toggle(column, "studioMono", QStringLiteral("MONO"), &S::studioMono, green, false));
+    feed->addWidget(toggle(column, "studioCR", QStringLiteral("CR"), &S::studioCR, green, ConsoleToggle::LED::none));
+    feed->addWidget(toggle(column, "studioMono", QStringLiteral("MONO"), &S::studioMono, green, ConsoleToggle::LED::none));
     layout->addLayout(feed);
     layout->addWidget(knob(column, "phonesLevel", QStringLiteral("PHONES"), &S::phonesLevel, 127, neutralKnobTint()),
                       0, Qt::AlignLeft);
     layout->addWidget(knob(column, "studioLevel", QStringLiteral("STUDIO"), &S::studioLevel, 127, neutralKnobTint()),
                       0, Qt::AlignLeft);
-    layout->addWidget(toggle(column, "studioOn", QStringLiteral("ON"), &S::studioOn, green, true));
+    layout->addWidget(toggle(column, "studioOn", QStringLiteral("ON"), &S::studioOn, green, ConsoleToggle::LED::shown));
     return column;
 }
 
@@ -250,21 +251,21 @@ QWidget* MasterSectionView::column3()
     using S = MasterSectionSettings;
     QVBoxLayout* layout = stack(8);
     QWidget* column = columnWidget(this, columnWidth, layout);
-    const QColor green = ControlStyle::green();
+    const QColor green = SystemColors::lampGreen();
 
     layout->addWidget(new StripSectionLabel(QStringLiteral("OSCILLATOR"), column));
     layout->addWidget(knob(column, "oscFrequencyPosition", QStringLiteral("FREQ"), &S::oscFrequencyPosition, 5,
                            neutralKnobTint(), &MasterSectionView::oscFrequencyLabel),
                       0, Qt::AlignLeft);
-    layout->addWidget(toggle(column, "oscTone", QStringLiteral("TONE"), &S::oscTone, ControlStyle::yellow(), true));
+    layout->addWidget(toggle(column, "oscTone", QStringLiteral("TONE"), &S::oscTone, SystemColors::lampYellow(), ConsoleToggle::LED::shown));
 
     layout->addWidget(new StripDivider(column));
     layout->addWidget(new StripSectionLabel(QStringLiteral("TALK BACK"), column));
     QVBoxLayout* talkback = stack(4);
     talkback->addWidget(
-        toggle(column, "talkbackAux1_4", QStringLiteral("AUX 1-4"), &S::talkbackAux1_4, green, false));
-    talkback->addWidget(toggle(column, "talkbackSlate", QStringLiteral("SLATE"), &S::talkbackSlate, green, false));
-    talkback->addWidget(toggle(column, "talkbackTB", QStringLiteral("TB"), &S::talkbackTB, green, false));
+        toggle(column, "talkbackAux1_4", QStringLiteral("AUX 1-4"), &S::talkbackAux1_4, green, ConsoleToggle::LED::none));
+    talkback->addWidget(toggle(column, "talkbackSlate", QStringLiteral("SLATE"), &S::talkbackSlate, green, ConsoleToggle::LED::none));
+    talkback->addWidget(toggle(column, "talkbackTB", QStringLiteral("TB"), &S::talkbackTB, green, ConsoleToggle::LED::none));
     layout->addLayout(talkback);
     layout->addWidget(
         knob(column, "talkbackMicLevel", QStringLiteral("MIC"), &S::talkbackMicLevel, 127, neutralKnobTint()), 0,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VeskerAutomation/ManualSettings/MasterSectionStore.h"
+#include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
 #include "VeskerAutomation/Views/Controls/ControlBinding.h"
 
 #include <QList>
@@ -9,7 +10,6 @@
 
 #include <functional>
 
-class ConsoleToggle;
 class EffectsReturnStripView;
 class RotaryKnob;
 
@@ -63,7 +63,7 @@ private:
     RotaryKnob* knob(QWidget* parent, const char* field, const QString& label, double MasterSectionSettings::*member,
                      double upper, const QColor& tint, std::function<QString(double)> formatter = nullptr) const;
     ConsoleToggle* toggle(QWidget* parent, const char* field, const QString& label, bool MasterSectionSettings::*member,
-                          const QColor& color, bool showsLED) const;
+                          const QColor& color, ConsoleToggle::LED led) const;
 
     QSize contentSize() const;
     void placeContent();

@@ -1,7 +1,7 @@
 #include "VeskerAutomation/Views/Strips/ChannelScribbleBar.h"
 
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/ManualSettings/ChannelLabelStore.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Strips/ScribbleFocusCoordinator.h"
 #include "VeskerAutomation/Views/Strips/ScribbleStrip.h"

@@ -3,6 +3,7 @@
 #include "VeskerAutomation/ManualSettings/ChannelLabel.h"
 #include "VeskerAutomation/Views/Controls/CachedLayer.h"
 #include "VeskerAutomation/Views/Controls/ControlBinding.h"
+#include "VeskerAutomation/Views/Style/StripMetrics.h"
 
 #include <QPointer>
 #include <QString>
@@ -21,7 +22,7 @@ class ChannelScribbleBar : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int barHeight = 52;
+    static constexpr int barHeight = StripMetrics::scribbleBarHeight;
 
     ChannelScribbleBar(ChannelState* channel, ChannelLabelStore* channelLabelStore,
                        ScribbleFocusCoordinator* scribbleFocus, int width, QWidget* parent = nullptr);

@@ -1,13 +1,13 @@
 #include "VeskerAutomation/Views/Strips/ChannelStripFader.h"
 
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
-#include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/FaderTrackView.h"
 #include "VeskerAutomation/Views/Strips/AutomatedSwitchBinding.h"
 #include "VeskerAutomation/Views/Strips/NullIndicatorRow.h"
 #include "VeskerAutomation/Views/Strips/StripBorderOverlay.h"
 #include "VeskerAutomation/Views/Style/BandFill.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include "VeskerKit/Models/ChannelState.h"
@@ -44,7 +44,7 @@ ChannelStripFader::ChannelStripFader(ChannelState* channel, const QColor& accent
     : QWidget(parent),
       channel_(channel),
       fader_(new FaderTrackView(this)),
-      mute_(new ConsoleToggle(QStringLiteral("MUTE"), ControlStyle::red(), true, this)),
+      mute_(new ConsoleToggle(QStringLiteral("MUTE"), SystemColors::lampRed(), ConsoleToggle::LED::shown, this)),
       nullRow_(new NullIndicatorRow(this))
 {
     setFocusPolicy(Qt::NoFocus);
@@ -59,10 +59,10 @@ ChannelStripFader::ChannelStripFader(ChannelState* channel, const QColor& accent
         ControlBinding<double>::readOnly(channel, &ChannelState::normalizedFader, &ChannelState::faderValueChanged));
     fader_->installEventFilter(this);
     setMidiOutputManager(midiOutputManager);
-    nullRow_->onDismiss = [this] {
+    connect(nullRow_, &NullIndicatorRow::dismissClicked, this, [this] {
         if (channel_)
             channel_->setNullTarget(std::nullopt);
-    };
+    });
 
     if (channel) {
         connect(channel, &ChannelState::faderValueChanged, this, &ChannelStripFader::faderValueChanged);
@@ -200,7 +200,7 @@ void ChannelStripFader::paintEvent(QPaintEvent* event)
     stripBorderOverlay(painter, rect());
     if (!event->rect().intersects(readoutRect()))
         return;
-    painter.setPen(ControlStyle::secondaryText(this));
+    painter.setPen(SystemColors::controlText(this));
     painter.setFont(readoutFont());
     painter.drawText(readoutRect(), Qt::AlignCenter, readout_);
 }

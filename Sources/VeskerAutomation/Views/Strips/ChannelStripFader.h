@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VeskerAutomation/Views/Style/StripMetrics.h"
+
 #include <QBasicTimer>
 #include <QColor>
 #include <QPointer>
@@ -30,8 +32,7 @@ class ChannelStripFader : public QWidget {
 public:
     static constexpr int faderWidth = 46;
     static constexpr int faderHeight = 174;
-    // 8 + 174 + 5 + 13 (MUTE) + 5 + 12 (NULL) + 5 + 14 (readout) + 8.
-    static constexpr int sectionHeight = 244;
+    static constexpr int sectionHeight = StripMetrics::faderSectionHeight;
 
     ChannelStripFader(ChannelState* channel, const QColor& accentTint, MIDIOutputManager* midiOutputManager,
                       int width, QWidget* parent = nullptr);

@@ -1,11 +1,10 @@
 #include "VeskerAutomation/Views/Strips/ChannelStripUpper.h"
 
+#include "VeskerAutomation/Appearance/ColorHex.h"
 #include "VeskerAutomation/ManualSettings/ManualChannelSettingsBox.h"
 #include "VeskerAutomation/ManualSettings/ManualSettingsStore.h"
 #include "VeskerAutomation/MIDI/MIDIOutputManager.h"
-#include "VeskerAutomation/Persistence/ColorHex.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
-#include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/ControlText.h"
 #include "VeskerAutomation/Views/Controls/MiniFader.h"
 #include "VeskerAutomation/Views/Controls/RotaryKnob.h"
@@ -13,6 +12,7 @@
 #include "VeskerAutomation/Views/Strips/AutomatedSwitchBinding.h"
 #include "VeskerAutomation/Views/Strips/StripBorderOverlay.h"
 #include "VeskerAutomation/Views/Style/BandFill.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include "VeskerKit/Models/ChannelState.h"
@@ -59,75 +59,94 @@ QString ChannelStripUpper::pan(double value)
 void ChannelStripUpper::build()
 {
     using CS = ManualChannelSettings;
-    const QColor red = ControlStyle::red();
-    const QColor green = ControlStyle::green();
-    const QColor orange = ControlStyle::orange();
-    const QColor yellow = ControlStyle::yellow();
+    using enum ConsoleToggle::LED;
+    const QColor red = SystemColors::lampRed();
+    const QColor green = SystemColors::lampGreen();
+    const QColor orange = SystemColors::lampOrange();
+    const QColor yellow = SystemColors::lampYellow();
 
     // Input.
-    addToggle(QStringLiteral("PWR"), red, false, &CS::phantomPower);
-    addToggle(QStringLiteral("PAD"), green, false, &CS::pad);
-    addKnob(QStringLiteral("MIC"), -67, -25, QStringLiteral("ED0707"), &CS::micTrim, false, true);
-    addKnob(QStringLiteral("LINE"), -20, 20, QStringLiteral("948E7F"), &CS::lineTrim, false, true);
-    addToggle(QStringLiteral("LINE"), green, false, &CS::lineSource);
-    addToggle(QStringLiteral("FLIP"), green, false, &CS::flip);
-    addToggle(QStringLiteral("HPF"), green, false, &CS::hpfOn);
+    addToggle({.label = "PWR", .color = red, .field = &CS::phantomPower});
+    addToggle({.label = "PAD", .color = green, .field = &CS::pad});
+    addKnob({.label = "MIC", .lower = -67, .upper = -25, .tint = "ED0707", .field = &CS::micTrim,
+             .positionScale = true});
+    addKnob({.label = "LINE", .lower = -20, .upper = 20, .tint = "948E7F", .field = &CS::lineTrim,
+             .positionScale = true});
+    addToggle({.label = "LINE", .color = green, .field = &CS::lineSource});
+    addToggle({.label = "FLIP", .color = green, .field = &CS::flip});
+    addToggle({.label = "HPF", .color = green, .field = &CS::hpfOn});
     addDivider();
 
     // EQ.
-    addKnob(QStringLiteral("10K"), -15, 15, QStringLiteral("D59E4C"), &CS::eq10kGain, true);
-    addKnob(QStringLiteral("HM FREQ"), 400, 13000, QStringLiteral("67775D"), &CS::eqHiMidFreq, false, false, true,
-            false, &ChannelStripUpper::eqFrequencyText);
-    addKnob(QStringLiteral("HI MID"), -15, 15, QStringLiteral("67775D"), &CS::eqHiMidGain, true);
-    addKnob(QStringLiteral("LM FREQ"), 40, 1300, QStringLiteral("536980"), &CS::eqLoMidFreq, false, false, true,
-            false, &ChannelStripUpper::eqFrequencyText);
-    addKnob(QStringLiteral("LO MID"), -15, 15, QStringLiteral("536980"), &CS::eqLoMidGain, true);
-    addKnob(QStringLiteral("100"), -15, 15, QStringLiteral("D89C5E"), &CS::eq100Gain, true);
-    eqSwitch_ = new ConsoleToggle(QStringLiteral("EQ"), green, true, this);
+    const KnobSpec eq[] = {
+        {.label = "10K", .lower = -15, .upper = 15, .tint = "D59E4C", .field = &CS::eq10kGain, .polarized = true},
+        {.label = "HM FREQ", .lower = 400, .upper = 13000, .tint = "67775D", .field = &CS::eqHiMidFreq,
+         .logarithmic = true, .text = &ChannelStripUpper::eqFrequencyText},
+        {.label = "HI MID", .lower = -15, .upper = 15, .tint = "67775D", .field = &CS::eqHiMidGain, .polarized = true},
+        {.label = "LM FREQ", .lower = 40, .upper = 1300, .tint = "536980", .field = &CS::eqLoMidFreq,
+         .logarithmic = true, .text = &ChannelStripUpper::eqFrequencyText},
+        {.label = "LO MID", .lower = -15, .upper = 15, .tint = "536980", .field = &CS::eqLoMidGain, .polarized = true},
+        {.label = "100", .lower = -15, .upper = 15, .tint = "D89C5E", .field = &CS::eq100Gain, .polarized = true},
+    };
+    for (const KnobSpec& knob : eq)
+        addKnob(knob);
+    eqSwitch_ = new ConsoleToggle(QStringLiteral("EQ"), green, shown, this);
     toggles_.append(eqSwitch_);
     addItem(eqSwitch_, true);
     addDivider();
 
     // AUX.
-    addKnob(QStringLiteral("1/3"), 0, 127, QStringLiteral("ACA18E"), &CS::aux1_3Level);
-    addKnob(QStringLiteral("2/4"), 0, 127, QStringLiteral("ACA18E"), &CS::aux2_4Level);
-    addToggle(QStringLiteral("3-4"), green, false, &CS::aux3_4Select);
-    addToggle(QStringLiteral("MON"), green, false, &CS::auxMonSource);
-    addToggle(QStringLiteral("POST"), green, false, &CS::auxPostFader);
-    addKnob(QStringLiteral("5"), 0, 127, QStringLiteral("ACA18E"), &CS::aux5Level);
-    addKnob(QStringLiteral("6"), 0, 127, QStringLiteral("ACA18E"), &CS::aux6Level);
-    auxMute_ = new ConsoleToggle(QStringLiteral("MUTE"), orange, true, this);
+    addKnob({.label = "1/3", .lower = 0, .upper = 127, .tint = "ACA18E", .field = &CS::aux1_3Level});
+    addKnob({.label = "2/4", .lower = 0, .upper = 127, .tint = "ACA18E", .field = &CS::aux2_4Level});
+    const ToggleSpec auxSwitches[] = {
+        {.label = "3-4", .color = green, .field = &CS::aux3_4Select},
+        {.label = "MON", .color = green, .field = &CS::auxMonSource},
+        {.label = "POST", .color = green, .field = &CS::auxPostFader},
+    };
+    for (const ToggleSpec& toggle : auxSwitches)
+        addToggle(toggle);
+    addKnob({.label = "5", .lower = 0, .upper = 127, .tint = "ACA18E", .field = &CS::aux5Level});
+    addKnob({.label = "6", .lower = 0, .upper = 127, .tint = "ACA18E", .field = &CS::aux6Level});
+    auxMute_ = new ConsoleToggle(QStringLiteral("MUTE"), orange, shown, this);
     toggles_.append(auxMute_);
     addItem(auxMute_, true);
     addDivider();
 
     // MONITOR.
-    addToggle(QStringLiteral("INP"), green, false, &CS::monitorSourceInput);
-    addToggle(QStringLiteral("PRE"), green, false, &CS::monitorSourcePre);
-    addToggle(QStringLiteral("GRP"), green, false, &CS::monitorSourceGroup);
+    const ToggleSpec monitorSources[] = {
+        {.label = "INP", .color = green, .field = &CS::monitorSourceInput},
+        {.label = "PRE", .color = green, .field = &CS::monitorSourcePre},
+        {.label = "GRP", .color = green, .field = &CS::monitorSourceGroup},
+    };
+    for (const ToggleSpec& toggle : monitorSources)
+        addToggle(toggle);
     monitorLevel_ = new MiniFader(QStringLiteral("LEVEL"), 0, 127,
                                   {.height = 60, .capHeight = 8, .trackWidth = 14, .scaleWidth = 13}, this);
     addItem(monitorLevel_, false);
-    monitorMute_ = new ConsoleToggle(QStringLiteral("MUTE"), orange, true, this);
+    monitorMute_ = new ConsoleToggle(QStringLiteral("MUTE"), orange, shown, this);
     toggles_.append(monitorMute_);
     addItem(monitorMute_, true);
-    addKnob(QStringLiteral("PAN"), -1, 1, QStringLiteral("3D71A8"), &CS::monitorPan, false, false, false, true,
-            &ChannelStripUpper::pan);
+    addKnob({.label = "PAN", .lower = -1, .upper = 1, .tint = "3D71A8", .field = &CS::monitorPan, .centerDetent = true,
+             .text = &ChannelStripUpper::pan});
     addDivider();
 
     // OUTPUT.
-    addToggle(QStringLiteral("1-2"), green, false, &CS::assignGroup1_2);
-    addToggle(QStringLiteral("3-4"), green, false, &CS::assignGroup3_4);
-    addToggle(QStringLiteral("5-6"), green, false, &CS::assignGroup5_6);
-    addToggle(QStringLiteral("7-8"), green, false, &CS::assignGroup7_8);
-    addToggle(QStringLiteral("L-R"), green, false, &CS::assignStereo);
-    addKnob(QStringLiteral("PAN"), -1, 1, QStringLiteral("3D71A8"), &CS::mainPan, false, false, false, true,
-            &ChannelStripUpper::pan);
-    addToggle(QStringLiteral("SOLO"), yellow, true, &CS::solo);
-    addToggle(QStringLiteral("MUTE"), red, true, &CS::manualMute);
+    const ToggleSpec assigns[] = {
+        {.label = "1-2", .color = green, .field = &CS::assignGroup1_2},
+        {.label = "3-4", .color = green, .field = &CS::assignGroup3_4},
+        {.label = "5-6", .color = green, .field = &CS::assignGroup5_6},
+        {.label = "7-8", .color = green, .field = &CS::assignGroup7_8},
+        {.label = "L-R", .color = green, .field = &CS::assignStereo},
+    };
+    for (const ToggleSpec& toggle : assigns)
+        addToggle(toggle);
+    addKnob({.label = "PAN", .lower = -1, .upper = 1, .tint = "3D71A8", .field = &CS::mainPan, .centerDetent = true,
+             .text = &ChannelStripUpper::pan});
+    addToggle({.label = "SOLO", .color = yellow, .led = shown, .field = &CS::solo});
+    addToggle({.label = "MUTE", .color = red, .led = shown, .field = &CS::manualMute});
     addDivider();
 
-    addToggle(QStringLiteral("BYPASS"), green, true, &CS::bypass);
+    addToggle({.label = "BYPASS", .color = green, .led = shown, .field = &CS::bypass});
 
     int height = paddingTop;
     for (const Item& item : items_)
@@ -142,31 +161,28 @@ void ChannelStripUpper::addItem(QWidget* widget, bool fullWidth)
     items_.append({widget, fullWidth, gap});
 }
 
-void ChannelStripUpper::addToggle(const QString& label, const QColor& color, bool showsLED,
-                                  bool ManualChannelSettings::*field)
+void ChannelStripUpper::addToggle(const ToggleSpec& spec)
 {
-    auto* toggle = new ConsoleToggle(label, color, showsLED, this);
+    auto* toggle = new ConsoleToggle(QString::fromLatin1(spec.label), spec.color, spec.led, this);
     toggles_.append(toggle);
-    toggleFields_.append({toggle, field});
+    toggleFields_.append({toggle, spec.field});
     addItem(toggle, true);
 }
 
-void ChannelStripUpper::addKnob(const QString& label, double lower, double upper, const QString& tint,
-                                double ManualChannelSettings::*field, bool polarized, bool positionScale,
-                                bool logarithmic, bool detent, QString (*text)(double))
+void ChannelStripUpper::addKnob(const KnobSpec& spec)
 {
     RotaryKnob::Options options;
     options.diameter = 26;
-    options.polarized = polarized;
-    options.tint = colorFromHex(tint);
-    options.hasCenterDetent = detent;
-    options.showsPositionScale = positionScale;
-    options.logarithmic = logarithmic;
-    if (text)
-        options.valueFormatter = text;
-    auto* knob = new RotaryKnob(label, lower, upper, options, this);
+    options.polarized = spec.polarized;
+    options.tint = colorFromHex(QString::fromLatin1(spec.tint));
+    options.hasCenterDetent = spec.centerDetent;
+    options.showsPositionScale = spec.positionScale;
+    options.logarithmic = spec.logarithmic;
+    if (spec.text)
+        options.valueFormatter = spec.text;
+    auto* knob = new RotaryKnob(QString::fromLatin1(spec.label), spec.lower, spec.upper, options, this);
     knobs_.append(knob);
-    knobFields_.append(field);
+    knobFields_.append(spec.field);
     addItem(knob, false);
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "VeskerAutomation/ManualSettings/ManualChannelSettings.h"
+#include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
+
+#include <QColor>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class ChannelState;
-class ConsoleToggle;
 class ManualChannelSettingsBox;
 class ManualSettingsStore;
 class MIDIOutputManager;
@@ -69,10 +71,29 @@ private:
     };
 
     void build();
-    void addToggle(const QString& label, const QColor& color, bool showsLED, bool ManualChannelSettings::*field);
-    void addKnob(const QString& label, double lower, double upper, const QString& tint,
-                 double ManualChannelSettings::*field, bool polarized = false, bool positionScale = false,
-                 bool logarithmic = false, bool detent = false, QString (*text)(double) = nullptr);
+    // A switch on one field of the manual record.
+    struct ToggleSpec {
+        const char* label;
+        QColor color;
+        ConsoleToggle::LED led = ConsoleToggle::LED::none;
+        bool ManualChannelSettings::*field = nullptr;
+    };
+    // A knob on one field of the manual record: its range, cap tint, scale and value text.
+    struct KnobSpec {
+        const char* label;
+        double lower;
+        double upper;
+        const char* tint;
+        double ManualChannelSettings::*field = nullptr;
+        bool polarized = false;
+        bool positionScale = false;
+        bool logarithmic = false;
+        bool centerDetent = false;
+        QString (*text)(double) = nullptr;
+    };
+
+    void addToggle(const ToggleSpec& spec);
+    void addKnob(const KnobSpec& spec);
     void addDivider();
     void addItem(QWidget* widget, bool fullWidth);
     void bindManualControls();

@@ -1,6 +1,6 @@
 #include "VeskerAutomation/Views/Strips/NullIndicatorRow.h"
 
-#include "VeskerAutomation/Views/Controls/ControlStyle.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,9 +51,9 @@ void NullIndicatorRow::setMatchState(ChannelState::NullMatchState state)
 QColor NullIndicatorRow::arrowColor(ChannelState::NullMatchState state, bool isOn)
 {
     if (isOn)
-        return ControlStyle::yellow();
+        return SystemColors::lampYellow();
     if (state == ChannelState::NullMatchState::matched)
-        return ControlStyle::green();
+        return SystemColors::lampGreen();
     return QColor::fromRgbF(0, 0, 0, 0.4f);
 }
 
@@ -86,6 +86,6 @@ void NullIndicatorRow::mouseReleaseEvent(QMouseEvent* event)
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
-    if (click && onDismiss)
-        onDismiss();
+    if (click)
+        emit dismissClicked();
 }

@@ -33,6 +33,5 @@ void ScribbleFocusCoordinator::advance(const QString& fromID, bool forward)
     if (next < 0 || next >= ids.size())
         return;
     setEditingID(ids.at(next));
-    if (onMove)
-        onMove(int(next));
+    emit moved(int(next));
 }

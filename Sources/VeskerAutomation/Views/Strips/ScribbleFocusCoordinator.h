@@ -5,14 +5,13 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 #include "VeskerKit/Models/ConsoleModel.h"
 
 // The Tab order of the scribble strips: the visible inputs, then the stereo channel, then the
 // groups. The strip being edited is `editingID`; Tab moves it to the next strip in that order and
-// tells the window (`onMove`, with the new strip's index) so that it can bring the strip into view.
+// tells the window (`moved`, with the new strip's index) so that it can bring the strip into view.
 class ScribbleFocusCoordinator final : public QObject {
     Q_OBJECT
 
@@ -26,8 +25,6 @@ public:
     ConsoleModel* consoleModel() const { return consoleModel_; }
     void setConsoleModel(ConsoleModel* model) { consoleModel_ = model; }
 
-    std::function<void(int)> onMove;
-
     // The channel ids in Tab order.
     QStringList order() const;
 
@@ -37,6 +34,7 @@ public:
 
 signals:
     void editingIDChanged();
+    void moved(int index);
 
 private:
     std::optional<QString> editingID_;

@@ -1,11 +1,11 @@
 #include "VeskerAutomation/Views/Strips/ScribbleStrip.h"
 
-#include "VeskerAutomation/Persistence/ColorHex.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Appearance/ColorHex.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Controls/ClickOutsideDetector.h"
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
-#include "VeskerAutomation/Views/Controls/ScribbleTabHandler.h"
 #include "VeskerAutomation/Views/Strips/ScribbleFocusCoordinator.h"
+#include "VeskerAutomation/Views/Strips/ScribbleTabHandler.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -68,11 +68,11 @@ ScribbleStrip::ScribbleStrip(const QString& placeholder, QWidget* parent)
     connect(field_, &QLineEdit::textEdited, this, &ScribbleStrip::writeName);
     connect(field_, &QLineEdit::returnPressed, this, [this] { setEditing(false); });
 
-    clickOutside_->onClickOutside = [this] { setEditing(false); };
-    tabHandler_->onTab = [this](bool forward) {
+    connect(clickOutside_, &ClickOutsideDetector::clickedOutside, this, [this] { setEditing(false); });
+    connect(tabHandler_, &ScribbleTabHandler::tabPressed, this, [this](bool forward) {
         if (focus_ && focusID_)
             focus_->advance(*focusID_, forward);
-    };
+    });
 }
 
 ScribbleStrip::~ScribbleStrip() = default;

@@ -128,10 +128,11 @@ void paintBlurred(QPainter& painter, const QRectF& bounds, qreal radius, Draw dr
 
 namespace Glow {
 
-void paint(QPainter& painter, const QPainterPath& shape, const QColor& color, qreal radius)
+void paint(QPainter& painter, const QPainterPath& silhouette, const QColor& color, qreal radius, QPointF offset)
 {
-    if (color.alpha() == 0 || shape.isEmpty())
+    if (radius <= 0 || color.alpha() == 0 || silhouette.isEmpty())
         return;
+    const QPainterPath shape = silhouette.translated(offset);
     paintBlurred(painter, shape.boundingRect(), radius, [&](QPainter& p) { p.fillPath(shape, color); });
 }
 

@@ -9,13 +9,16 @@ class QPointF;
 class QRectF;
 class QString;
 
-// A soft coloured shadow around a shape, with no offset: the lit look of switches and of the
-// running counter. Painted, not an effect, so it renders the same into any device.
+// A soft coloured shadow around a shape: the lit look of switches and of the running counter,
+// and the fader cap's drop shadow. Painted, not an effect, so it renders the same into any
+// device.
 namespace Glow {
 
-// Paints the blurred shape in `color` (its alpha is the glow's strength) behind whatever is
-// drawn next; `radius` is the blur in device-independent pixels. Sharp at any pixel ratio.
-void paint(QPainter& painter, const QPainterPath& shape, const QColor& color, qreal radius);
+// Paints the blurred shape, moved by `offset`, in `color` (its alpha is the glow's strength)
+// behind whatever is drawn next; `radius` is the blur in device-independent pixels, and none
+// paints nothing. Sharp at any pixel ratio.
+void paint(QPainter& painter, const QPainterPath& shape, const QColor& color, qreal radius,
+           QPointF offset = QPointF());
 
 // The same around a line of text at `baseline` that lies within `box`. Drawn from the font's glyphs rather than their
 // outlines: a text changing with every frame (the running counter) would otherwise be filled as a

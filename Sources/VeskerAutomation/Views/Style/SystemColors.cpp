@@ -2,6 +2,8 @@
 
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
+#include <QWidget>
+
 namespace SystemColors {
 
 bool isDark(const Palette& palette)
@@ -26,6 +28,28 @@ QColor yellow() { return yellow(ViewPalette::current()); }
 QColor accent() { return accent(ViewPalette::current()); }
 QColor primary() { return primary(ViewPalette::current()); }
 QColor secondary() { return secondary(ViewPalette::current()); }
+
+QColor lampRed() { return red(Palette::dark()); }
+QColor lampGreen() { return green(Palette::dark()); }
+QColor lampOrange() { return orange(Palette::dark()); }
+QColor lampYellow() { return yellow(Palette::dark()); }
+
+QColor controlText(const QWidget* widget)
+{
+    // The light palette's strips and master panel are a mid grey (7C7875) on which only black
+    // reads at 4.5:1; on the dark palette the text is dimmed no further than the scale labels,
+    // drawn at 85 % of it, allow.
+    QColor color = widget->palette().color(QPalette::WindowText);
+    if (color.lightnessF() < 0.5)
+        return Qt::black;
+    color.setAlphaF(0.68f);
+    return color;
+}
+
+QColor selection(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::Highlight);
+}
 
 QColor withOpacity(QColor color, qreal opacity)
 {

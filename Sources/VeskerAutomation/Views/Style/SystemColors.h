@@ -1,8 +1,10 @@
 #pragma once
 
-#include "VeskerAutomation/Persistence/Palette.h"
+#include "VeskerAutomation/Appearance/Palette.h"
 
 #include <QColor>
+
+class QWidget;
 
 // The named colours the views draw with beside the palette: signal colours (red, orange, green,
 // yellow, accent) and the primary and secondary text colours, each in the shade that reads on a
@@ -28,6 +30,19 @@ QColor yellow();
 QColor accent();
 QColor primary();
 QColor secondary();
+
+// The lamps of switches and indicators: one shade in both themes, since a switch keeps the
+// colour it was built with.
+QColor lampRed();
+QColor lampGreen();
+QColor lampOrange();
+QColor lampYellow();
+
+// The console controls' captions and scale labels: the widget's text colour, dimmed. Its own
+// shade rather than secondary(): the light palette's strips are a mid grey.
+QColor controlText(const QWidget* widget);
+// The selection ring of a knob: the widget palette's highlight.
+QColor selection(const QWidget* widget);
 
 // The colour with its alpha multiplied by `opacity`.
 QColor withOpacity(QColor color, qreal opacity);

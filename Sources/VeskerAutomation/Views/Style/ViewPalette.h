@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VeskerAutomation/Persistence/Palette.h"
+#include "VeskerAutomation/Appearance/Palette.h"
 
 // The palette every view draws with. The window applies the theme's palette here; applying one
 // also sets the application's QPalette, so every widget gets a QEvent::PaletteChange and can

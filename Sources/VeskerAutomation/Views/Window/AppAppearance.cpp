@@ -1,7 +1,7 @@
 #include "VeskerAutomation/Views/Window/AppAppearance.h"
 
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Persistence/ThemeStore.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include <QApplication>

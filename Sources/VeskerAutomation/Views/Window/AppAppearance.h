@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VeskerAutomation/Persistence/Palette.h"
+#include "VeskerAutomation/Appearance/Palette.h"
 
 #include <QObject>
 

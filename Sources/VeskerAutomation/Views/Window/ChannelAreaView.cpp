@@ -1,11 +1,12 @@
 #include "VeskerAutomation/Views/Window/ChannelAreaView.h"
 
+#include "VeskerAutomation/App/VeskerAutomationApp.h"
 #include "VeskerAutomation/ManualSettings/ManualSettingsStore.h"
+#include "VeskerAutomation/Views/Style/StripMetrics.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 #include "VeskerAutomation/Views/Window/ConsoleViewFactory.h"
 #include "VeskerAutomation/Views/Window/HorizontalOnlyScrollView.h"
 #include "VeskerAutomation/Views/Window/VerticalOnlyScrollView.h"
-#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -15,6 +16,7 @@
 namespace {
 
 using namespace ConsoleViewFactory;
+using namespace StripMetrics;
 
 // A plain widget filled with one colour of the palette, followed on every palette change.
 class PaletteFill : public QWidget {
@@ -36,7 +38,7 @@ private:
 ChannelAreaView::Metrics ChannelAreaView::metrics(QSize area, int visibleInputCount)
 {
     Metrics m{};
-    m.upperHeight = std::max(area.height() - scribbleBarHeight - faderRowHeight - masterPaddingBelow, 80);
+    m.upperHeight = std::max(area.height() - scribbleBarHeight - faderSectionHeight - masterPaddingBelow, 80);
     m.inputRowWidth = inputStripWidth * visibleInputCount;
     m.scrollerWidth = std::max(area.width() - masterSectionWidth - separatorWidth, 200);
     m.masterSectionHeight = std::max(m.upperHeight - 20, 40);
@@ -109,7 +111,7 @@ void ChannelAreaView::relayout()
     const int n = visibleInputCount();
     const Metrics m = metrics(size(), n);
     const int u = m.upperHeight;
-    const int contentHeight = u + scribbleBarHeight + faderRowHeight;
+    const int contentHeight = u + scribbleBarHeight + faderSectionHeight;
 
     // Inputs: three rows sharing one sideways scroller, so they stay aligned. The upper
     // sections' bar takes its width from the scroller when they do not fit.
@@ -142,7 +144,7 @@ void ChannelAreaView::relayout()
     // The master column never scrolls.
     const int masterX = scrollerWidth + barWidth + separatorWidth;
     const int sectionHeight = m.masterSectionHeight;
-    const int columnHeight = sectionHeight + bypassRowHeight + scribbleBarHeight + faderRowHeight;
+    const int columnHeight = sectionHeight + bypassRowHeight + scribbleBarHeight + faderSectionHeight;
     masterColumn_->setGeometry(masterX, 0, masterSectionWidth, columnHeight);
     masterFrame_->setGeometry(0, 0, masterSectionWidth, sectionHeight);
     // Bottom-aligned in its frame; the frame clips the rest.

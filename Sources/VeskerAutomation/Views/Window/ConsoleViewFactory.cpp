@@ -3,11 +3,12 @@
 #include "VeskerAutomation/Help/HelpSheet.h"
 #include "VeskerAutomation/ManualSettings/ManualSettingsStore.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
-#include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Master/MasterSectionView.h"
 #include "VeskerAutomation/Views/Strips/ChannelScribbleBar.h"
 #include "VeskerAutomation/Views/Strips/ChannelStripFader.h"
 #include "VeskerAutomation/Views/Strips/ChannelStripUpper.h"
+#include "VeskerAutomation/Views/Style/StripMetrics.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 
 #include "VeskerKit/Models/ChannelState.h"
 
@@ -53,13 +54,13 @@ QWidget* channelStripFader(ChannelState& channel, const QColor& accentTint, MIDI
 QWidget* masterSectionView(MasterSectionStore& store, QWidget* parent)
 {
     auto* view = new MasterSectionView(store, parent);
-    view->resize(masterSectionWidth, view->sizeHint().height());
+    view->resize(StripMetrics::masterSectionWidth, view->sizeHint().height());
     return view;
 }
 
 QWidget* bypassToggle(ManualChannelSettingsBox& box, ManualSettingsStore& store, QWidget* parent)
 {
-    auto* toggle = new ConsoleToggle(QStringLiteral("BYPASS"), ControlStyle::green(), true, parent);
+    auto* toggle = new ConsoleToggle(QStringLiteral("BYPASS"), SystemColors::lampGreen(), ConsoleToggle::LED::shown, parent);
     QPointer<ManualSettingsStore> guard(&store);
     toggle->bindIsOn(ControlBinding<bool>::field(&box, &ManualChannelSettings::bypass).then([guard] {
         if (guard)

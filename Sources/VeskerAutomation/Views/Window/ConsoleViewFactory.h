@@ -13,15 +13,8 @@ class QWidget;
 class ScribbleFocusCoordinator;
 
 // Makes the console views that the main window lays out, one function per view, each with the
-// arguments that view takes. The window relies on the sizes named here.
+// arguments that view takes. The sizes the window relies on are in StripMetrics.
 namespace ConsoleViewFactory {
-
-// Sizes the window lays out with.
-inline constexpr int inputStripWidth = 78;
-inline constexpr int masterStripWidth = 76;
-inline constexpr int scribbleBarHeight = 52;
-inline constexpr int faderRowHeight = 244;
-inline constexpr int masterSectionWidth = 684;
 
 // The fader caps' tints: inputs, the stereo channel, the groups.
 QColor inputAccentTint();

@@ -1,22 +1,21 @@
 #include "VeskerAutomation/Views/Window/ContentView.h"
 
+#include "VeskerAutomation/App/VeskerAutomationApp.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
 #include "VeskerAutomation/Session/LocateTargets.h"
-#include "VeskerAutomation/Snapshots/DefaultItemName.h"
 #include "VeskerAutomation/Snapshots/SnapshotRecall.h"
+#include "VeskerAutomation/Views/Header/AutomationModeView.h"
+#include "VeskerAutomation/Views/Header/HeaderView.h"
+#include "VeskerAutomation/Views/Header/PassesMenu.h"
+#include "VeskerAutomation/Views/Header/SettingsButton.h"
+#include "VeskerAutomation/Views/Header/SnapshotsMenu.h"
+#include "VeskerAutomation/Views/Header/TransportPanelView.h"
+#include "VeskerAutomation/Views/Header/ZeroConsoleMenu.h"
 #include "VeskerAutomation/Views/Strips/ScribbleFocusCoordinator.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
-#include "VeskerAutomation/Views/Window/AutomationModeView.h"
 #include "VeskerAutomation/Views/Window/ChannelAreaView.h"
-#include "VeskerAutomation/Views/Window/HeaderView.h"
-#include "VeskerAutomation/Views/Window/PassesMenu.h"
-#include "VeskerAutomation/Views/Window/SettingsButton.h"
-#include "VeskerAutomation/Views/Window/SnapshotsMenu.h"
-#include "VeskerAutomation/Views/Window/TransportPanelView.h"
-#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
-#include "VeskerAutomation/Views/Window/ZeroConsoleMenu.h"
 
 #include <QHBoxLayout>
 #include <QPaintEvent>
@@ -175,12 +174,16 @@ void ContentView::firstAppearance()
 {
     restoreSavedMIDIConnections();
     scribbleFocus_->setConsoleModel(app_.consoleModel.get());
-    scribbleFocus_->onMove = [this](int index) {
-        // The master column is always in view.
-        if (index < app_.consoleModel->visibleInputs().size())
-            allInputsScrollController_.reveal(inputChannelStripWidth * index, inputChannelStripWidth, true);
-    };
-    app_.sessionController->setOnSessionLoaded([this] { recallDefaultSnapshot(); });
+    connect(scribbleFocus_, &ScribbleFocusCoordinator::moved, this, &ContentView::revealInput, Qt::UniqueConnection);
+    connect(app_.sessionController.get(), &SessionController::sessionLoaded, this, &ContentView::recallDefaultSnapshot,
+            Qt::UniqueConnection);
+}
+
+void ContentView::revealInput(int index)
+{
+    // The master column is always in view.
+    if (index < app_.consoleModel->visibleInputs().size())
+        allInputsScrollController_.reveal(StripMetrics::inputStripWidth * index, StripMetrics::inputStripWidth, true);
 }
 
 void ContentView::restoreSavedMIDIConnections()
@@ -210,22 +213,6 @@ void ContentView::recallDefaultSnapshot()
     if (!snapshot)
         return;
     SnapshotRecall::recall(*snapshot, *app_.consoleModel, nullptr, app_.midiOutputManager.get(), app_.loadedItem.get());
-}
-
-QString ContentView::defaultPassName() const
-{
-    QStringList names;
-    for (const AutomationPass& pass : app_.passStore->passes())
-        names << pass.name;
-    return DefaultItemName::make(names);
-}
-
-QString ContentView::defaultSnapshotName() const
-{
-    QStringList names;
-    for (const Snapshot& snapshot : app_.snapshotStore->snapshots())
-        names << snapshot.name;
-    return DefaultItemName::make(names);
 }
 
 void ContentView::pageInputs(bool forward)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VeskerAutomation/Views/Style/StripMetrics.h"
 #include "VeskerAutomation/Views/Window/HorizontalScrollController.h"
 
 #include <QString>
@@ -20,12 +21,10 @@ class ContentView : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int inputChannelStripWidth = 78;
-    static constexpr int channelStripWidth = 76;
     static constexpr int channelStripSpacing = 6;
     static constexpr int popoverListWidth = 260;
     // One page of the arrow keys: a strip and the spacing between strips.
-    static constexpr int pageStep = inputChannelStripWidth + channelStripSpacing;
+    static constexpr int pageStep = StripMetrics::inputStripWidth + channelStripSpacing;
 
     static inline const QString automationCaption = QStringLiteral("AUTOMATION (THIS APP)");
 
@@ -43,9 +42,6 @@ public:
     void restoreSavedMIDIConnections();
     bool hasRestoredMIDI() const { return hasRestoredMIDI_; }
     void recallDefaultSnapshot();
-
-    QString defaultPassName() const;
-    QString defaultSnapshotName() const;
 
     // The keys.
     void pageInputs(bool forward);
@@ -75,6 +71,8 @@ protected:
 
 private:
     void buildHeader();
+    // Brings the input strip of that index into view (the one Tab moved the editing to).
+    void revealInput(int index);
 
     VeskerAutomationApp& app_;
     HorizontalScrollController allInputsScrollController_;

@@ -85,14 +85,17 @@ bool KeyboardArrowHandler::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return true;
     }
-    const Callback* callback = nullptr;
     switch (key->key()) {
-    case Qt::Key_Left: callback = &onLeft; break;
-    case Qt::Key_Right: callback = &onRight; break;
-    case Qt::Key_Space: callback = key->isAutoRepeat() ? nullptr : &onPlayStop; break;
-    default: callback = key->isAutoRepeat() ? nullptr : &onReturnToStart; break;
+    case Qt::Key_Left: emit leftPressed(); break;
+    case Qt::Key_Right: emit rightPressed(); break;
+    case Qt::Key_Space:
+        if (!key->isAutoRepeat())
+            emit playStopPressed();
+        break;
+    default:
+        if (!key->isAutoRepeat())
+            emit returnToStartPressed();
+        break;
     }
-    if (callback && *callback)
-        (*callback)();
     return true;
 }

@@ -4,8 +4,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
-
 class QKeyEvent;
 class QWidget;
 
@@ -22,21 +20,20 @@ class KeyboardArrowHandler final : public QObject {
     Q_OBJECT
 
 public:
-    using Callback = std::function<void()>;
-
     explicit KeyboardArrowHandler(QWidget* window, QObject* parent = nullptr);
     ~KeyboardArrowHandler() override;
-
-    Callback onLeft;
-    Callback onRight;
-    Callback onPlayStop;
-    Callback onReturnToStart;
 
     // Whether the key is one of the window's while it is in charge (the rules above).
     bool handles(const QKeyEvent& event) const;
 
     // Whether editable text has the application's keyboard focus.
     static bool textHasFocus();
+
+signals:
+    void leftPressed();
+    void rightPressed();
+    void playStopPressed();
+    void returnToStartPressed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

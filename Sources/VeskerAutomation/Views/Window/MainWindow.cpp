@@ -1,14 +1,14 @@
 #include "VeskerAutomation/Views/Window/MainWindow.h"
 
+#include "VeskerAutomation/App/VeskerAutomationApp.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
+#include "VeskerAutomation/Views/Header/DialogFrame.h"
+#include "VeskerAutomation/Views/Settings/SettingsView.h"
 #include "VeskerAutomation/Views/Window/AppAppearance.h"
 #include "VeskerAutomation/Views/Window/ConsoleViewFactory.h"
 #include "VeskerAutomation/Views/Window/ContentView.h"
 #include "VeskerAutomation/Views/Window/DialogFilePanels.h"
-#include "VeskerAutomation/Views/Window/DialogFrame.h"
 #include "VeskerAutomation/Views/Window/KeyboardArrowHandler.h"
-#include "VeskerAutomation/Views/Window/SettingsView.h"
-#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -29,10 +29,10 @@ MainWindow::MainWindow(VeskerAutomationApp& app, std::unique_ptr<FilePanels> pan
     connect(content_, &ContentView::settingsRequested, this, &MainWindow::showSettings);
 
     keyboard_ = new KeyboardArrowHandler(this, this);
-    keyboard_->onLeft = [this] { content_->pageInputs(false); };
-    keyboard_->onRight = [this] { content_->pageInputs(true); };
-    keyboard_->onPlayStop = [this] { content_->playOrStop(); };
-    keyboard_->onReturnToStart = [this] { content_->returnToStart(); };
+    connect(keyboard_, &KeyboardArrowHandler::leftPressed, content_, [this] { content_->pageInputs(false); });
+    connect(keyboard_, &KeyboardArrowHandler::rightPressed, content_, [this] { content_->pageInputs(true); });
+    connect(keyboard_, &KeyboardArrowHandler::playStopPressed, content_, &ContentView::playOrStop);
+    connect(keyboard_, &KeyboardArrowHandler::returnToStartPressed, content_, &ContentView::returnToStart);
 
     SessionController* session = app_.sessionController.get();
     connect(session, &SessionController::fileURLChanged, this, &MainWindow::updateTitle);
@@ -43,11 +43,7 @@ MainWindow::MainWindow(VeskerAutomationApp& app, std::unique_ptr<FilePanels> pan
     updateTitle();
 }
 
-MainWindow::~MainWindow()
-{
-    // The session outlives the window: it must not call back into it.
-    app_.sessionController->setOnSessionLoaded({});
-}
+MainWindow::~MainWindow() = default;
 
 QString MainWindow::escapedTitle(const QString& text)
 {
@@ -219,7 +215,7 @@ MainWindow::UnsavedWorkAnswer MainWindow::askAboutUnsavedWork()
     if (box.clickedButton() != save)
         return UnsavedWorkAnswer::cancel;
     if (takeWaits)
-        app_.passEngine->finishRecording(content_->defaultPassName(), *app_.passStore);
+        app_.passEngine->finishRecording(app_.passStore->proposedName(), *app_.passStore);
     return saveSession() ? UnsavedWorkAnswer::nothingLost : UnsavedWorkAnswer::cancel;
 }
 

@@ -1,13 +1,14 @@
 #include "ControlTestSupport.h"
 #include "VeskerAutomation/Views/ViewTestSupport.h"
 
+#include "VeskerAutomation/Appearance/Palette.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/ManualSettings/ManualChannelSettingsBox.h"
-#include "VeskerAutomation/Persistence/Palette.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
 #include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/StripDivider.h"
 #include "VeskerAutomation/Views/Controls/StripSectionLabel.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include "VeskerKit/Models/ChannelState.h"
@@ -38,7 +39,7 @@ private slots:
         ChannelState channel(ChannelKind::input(3), QStringLiteral("3"));
         int stamps = 0;
         TestWindow window;
-        auto* mute = new ConsoleToggle(QStringLiteral("MUTE"), ControlStyle::red(), true, &window);
+        auto* mute = new ConsoleToggle(QStringLiteral("MUTE"), SystemColors::lampRed(), ConsoleToggle::LED::shown, &window);
         mute->setGeometry(10, 10, 66, 13);
         mute->bindIsOn(ControlBinding<bool>::property(&channel, &ChannelState::chanMuted, &ChannelState::setChanMuted,
                                                       &ChannelState::chanMutedChanged)
@@ -68,7 +69,7 @@ private slots:
     void itShowsWhateverChangesTheValue()
     {
         ManualChannelSettingsBox box;
-        ConsoleToggle solo(QStringLiteral("SOLO"), ControlStyle::yellow(), true);
+        ConsoleToggle solo(QStringLiteral("SOLO"), SystemColors::lampYellow(), ConsoleToggle::LED::shown);
         solo.resize(66, 13);
         solo.bindIsOn(ControlBinding<bool>::field(&box, &ManualChannelSettings::solo));
         const QImage off = renderAlone(&solo);
@@ -92,7 +93,7 @@ private slots:
         pad.resize(40, 13);
         const QImage image = renderAlone(&pad);
         QCOMPARE(image.pixelColor(QPoint(6, 6)).rgba(), ViewPalette::current().switchOffFill.rgba());
-        QVERIFY(pad.sizeHint().width() < ConsoleToggle(QStringLiteral("PAD"), Qt::green, true).sizeHint().width());
+        QVERIFY(pad.sizeHint().width() < ConsoleToggle(QStringLiteral("PAD"), Qt::green, ConsoleToggle::LED::shown).sizeHint().width());
     }
 
     void aLongCaptionShrinksThenStopsAtItsEdge()
@@ -117,8 +118,9 @@ private slots:
         QVERIFY(inside);
     }
 
-    void screenshots()
+    void renders()
     {
+        VESKER_RENDER_STEP_ONLY();
         ManualChannelSettingsBox box;
         box.setPhantomPower(true);
         box.setSolo(true);
@@ -137,15 +139,16 @@ private slots:
             bool led;
         };
         const Row rows[] = {
-            {"PWR", &ManualChannelSettings::phantomPower, ControlStyle::red(), false},
-            {"PAD", &ManualChannelSettings::pad, ControlStyle::green(), false},
-            {"MUTE", &ManualChannelSettings::manualMute, ControlStyle::orange(), true},
-            {"SOLO", &ManualChannelSettings::solo, ControlStyle::yellow(), true},
-            {"STEREO MONITOR", &ManualChannelSettings::lineSource, ControlStyle::green(), false},
-            {"BYPASS", &ManualChannelSettings::bypass, ControlStyle::green(), true},
+            {"PWR", &ManualChannelSettings::phantomPower, SystemColors::lampRed(), false},
+            {"PAD", &ManualChannelSettings::pad, SystemColors::lampGreen(), false},
+            {"MUTE", &ManualChannelSettings::manualMute, SystemColors::lampOrange(), true},
+            {"SOLO", &ManualChannelSettings::solo, SystemColors::lampYellow(), true},
+            {"STEREO MONITOR", &ManualChannelSettings::lineSource, SystemColors::lampGreen(), false},
+            {"BYPASS", &ManualChannelSettings::bypass, SystemColors::lampGreen(), true},
         };
         for (const Row& row : rows) {
-            auto* toggle = new ConsoleToggle(QString::fromLatin1(row.label), row.color, row.led);
+            auto* toggle = new ConsoleToggle(QString::fromLatin1(row.label), row.color,
+                                             row.led ? ConsoleToggle::LED::shown : ConsoleToggle::LED::none);
             toggle->bindIsOn(ControlBinding<bool>::field(&box, row.field));
             column->addWidget(toggle);
             if (row.field == &ManualChannelSettings::pad)

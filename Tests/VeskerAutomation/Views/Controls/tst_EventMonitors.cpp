@@ -2,8 +2,8 @@
 
 #include "VeskerAutomation/Views/Controls/ClickOutsideDetector.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
-#include "VeskerAutomation/Views/Controls/ScribbleTabHandler.h"
 #include "VeskerAutomation/Views/Controls/ScrollWheelCapture.h"
+#include "VeskerAutomation/Views/Strips/ScribbleTabHandler.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -47,7 +47,7 @@ private slots:
         MonitorRig rig;
         ScrollWheelCapture capture(rig.guarded);
         int turns = 0;
-        capture.onScroll = [&](double) { ++turns; };
+        QObject::connect(&capture, &ScrollWheelCapture::scrolled, [&](double) { ++turns; });
         ControlInput::wheel(&rig.window, QPointF(150, 80), QPoint(0, 120));
         QCOMPARE(turns, 0);
         QCOMPARE(rig.window.wheelEventsSeen, 1);
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(rig.window.wheelEventsSeen, 0);
 
         double delta = 0;
-        capture.onScroll = [&](double d) { delta = d; };
+        QObject::connect(&capture, &ScrollWheelCapture::scrolled, [&](double d) { delta = d; });
         // Scrolling another window (a dialog over the main one) neither turns nor is taken.
         ControlInput::wheel(&dialog, QPointF(50, 50), QPoint(0, 120));
         QCOMPARE(delta, 0.0);
@@ -92,8 +92,8 @@ private slots:
         ScrollWheelCapture capture(control);
         ClickOutsideDetector clicks(control);
         int calls = 0;
-        capture.onScroll = [&](double) { ++calls; };
-        clicks.onClickOutside = [&] { ++calls; };
+        QObject::connect(&capture, &ScrollWheelCapture::scrolled, [&](double) { ++calls; });
+        QObject::connect(&clicks, &ClickOutsideDetector::clickedOutside, [&] { ++calls; });
         capture.setActive(true);
         clicks.setActive(true);
         delete control;
@@ -138,7 +138,7 @@ private slots:
         MonitorRig rig;
         ClickOutsideDetector detector(rig.guarded);
         int called = 0;
-        detector.onClickOutside = [&] { ++called; };
+        QObject::connect(&detector, &ClickOutsideDetector::clickedOutside, [&] { ++called; });
         detector.setActive(true);
         ControlInput::click(&rig.window, where);
         QCOMPARE(called, calls);
@@ -151,7 +151,7 @@ private slots:
         other.showAndWait();
         ClickOutsideDetector detector(rig.guarded);
         int called = 0;
-        detector.onClickOutside = [&] { ++called; };
+        QObject::connect(&detector, &ClickOutsideDetector::clickedOutside, [&] { ++called; });
         detector.setActive(true);
         ControlInput::click(&rig.window, QPoint(150, 50), Qt::RightButton);
         ControlInput::click(&rig.window, QPoint(150, 50), Qt::MiddleButton);
@@ -198,10 +198,10 @@ private slots:
         ScribbleTabHandler handler(rig.guarded);
         int called = 0;
         bool direction = false;
-        handler.onTab = [&](bool f) {
+        QObject::connect(&handler, &ScribbleTabHandler::tabPressed, [&](bool f) {
             ++called;
             direction = f;
-        };
+        });
         handler.setActive(true);
         ControlInput::key(&rig.window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(called, calls);

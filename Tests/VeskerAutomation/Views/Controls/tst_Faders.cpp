@@ -262,8 +262,9 @@ private slots:
         QCOMPARE(window.wheelEventsSeen, 1);
     }
 
-    void screenshots()
+    void renders()
     {
+        VESKER_RENDER_STEP_ONLY();
         ChannelState heard(ChannelKind::input(1), QStringLiteral("1"));
         ChannelState silent(ChannelKind::input(2), QStringLiteral("2"));
         heard.setFaderValue(106);

@@ -1,8 +1,8 @@
 #include "ControlTestSupport.h"
 #include "VeskerAutomation/Views/ViewTestSupport.h"
 
+#include "VeskerAutomation/Appearance/ColorHex.h"
 #include "VeskerAutomation/ManualSettings/ManualChannelSettingsBox.h"
-#include "VeskerAutomation/Persistence/ColorHex.h"
 #include "VeskerAutomation/Views/Controls/ClickOutsideDetector.h"
 #include "VeskerAutomation/Views/Controls/ControlText.h"
 #include "VeskerAutomation/Views/Controls/KnobTravel.h"
@@ -460,8 +460,9 @@ private slots:
         QCOMPARE(renderWidget(&knob), after);
     }
 
-    void screenshots()
+    void renders()
     {
+        VESKER_RENDER_STEP_ONLY();
         Level values[6];
         QWidget panel;
         panel.setAutoFillBackground(true);

@@ -1,16 +1,16 @@
 #include "VeskerAutomation/Views/Controls/ControlTestSupport.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/ViewTestSupport.h"
 
+#include "VeskerAutomation/Appearance/ColorHex.h"
+#include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/ManualSettings/MasterSectionStore.h"
-#include "VeskerAutomation/Persistence/ColorHex.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
-#include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/FaderTrackView.h"
 #include "VeskerAutomation/Views/Controls/RotaryKnob.h"
 #include "VeskerAutomation/Views/Controls/StripSectionLabel.h"
 #include "VeskerAutomation/Views/Master/EffectsReturnStripView.h"
 #include "VeskerAutomation/Views/Master/MasterSectionView.h"
-#include "VeskerAutomation/Persistence/ViewFonts.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -127,7 +127,7 @@ ControlRow knobRow(const char* field, const char* caption, double S::*member, do
             upper};
 }
 
-ControlRow switchRow(const char* field, const char* caption, bool S::*member, const QColor& color = ControlStyle::green(),
+ControlRow switchRow(const char* field, const char* caption, bool S::*member, const QColor& color = SystemColors::lampGreen(),
                      bool showsLED = false)
 {
     return {QLatin1String(field),          -1, field, QLatin1String(caption), ControlRow::Click,
@@ -170,13 +170,13 @@ const QList<ControlRow>& controlRows()
             switchRow("studioMono", "MONO", &S::studioMono),
             knobRow("phonesLevel", "PHONES", &S::phonesLevel, 63.5, 127, grey),
             knobRow("studioLevel", "STUDIO", &S::studioLevel, 63.5, 127, grey),
-            switchRow("studioOn", "ON", &S::studioOn, ControlStyle::green(), true),
+            switchRow("studioOn", "ON", &S::studioOn, SystemColors::lampGreen(), true),
             switchRow("talkbackAux1_4", "AUX 1-4", &S::talkbackAux1_4),
             switchRow("talkbackSlate", "SLATE", &S::talkbackSlate),
             switchRow("talkbackTB", "TB", &S::talkbackTB),
             knobRow("talkbackMicLevel", "MIC", &S::talkbackMicLevel, 63.5, 127, grey),
             knobRow("oscFrequencyPosition", "FREQ", &S::oscFrequencyPosition, 2.5, 5, grey),
-            switchRow("oscTone", "TONE", &S::oscTone, ControlStyle::yellow(), true),
+            switchRow("oscTone", "TONE", &S::oscTone, SystemColors::lampYellow(), true),
         };
         // Every return, every field: the strip labelled n edits element n - 1.
         const struct {
@@ -185,13 +185,13 @@ const QList<ControlRow>& controlRows()
             bool E::*member;
             QColor color;
             bool showsLED;
-        } switches[] = {{"assignGroup1_2", "1-2", &E::assignGroup1_2, ControlStyle::green(), false},
-                        {"assignGroup3_4", "3-4", &E::assignGroup3_4, ControlStyle::green(), false},
-                        {"assignGroup5_6", "5-6", &E::assignGroup5_6, ControlStyle::green(), false},
-                        {"assignGroup7_8", "7-8", &E::assignGroup7_8, ControlStyle::green(), false},
-                        {"assignStereo", "L-R", &E::assignStereo, ControlStyle::green(), false},
-                        {"solo", "SOLO", &E::solo, ControlStyle::yellow(), true},
-                        {"mute", "MUTE", &E::mute, ControlStyle::red(), true}};
+        } switches[] = {{"assignGroup1_2", "1-2", &E::assignGroup1_2, SystemColors::lampGreen(), false},
+                        {"assignGroup3_4", "3-4", &E::assignGroup3_4, SystemColors::lampGreen(), false},
+                        {"assignGroup5_6", "5-6", &E::assignGroup5_6, SystemColors::lampGreen(), false},
+                        {"assignGroup7_8", "7-8", &E::assignGroup7_8, SystemColors::lampGreen(), false},
+                        {"assignStereo", "L-R", &E::assignStereo, SystemColors::lampGreen(), false},
+                        {"solo", "SOLO", &E::solo, SystemColors::lampYellow(), true},
+                        {"mute", "MUTE", &E::mute, SystemColors::lampRed(), true}};
         for (int k = 0; k < MasterSectionView::effectsReturnCount; ++k) {
             const QString prefix = QStringLiteral("return %1 ").arg(k + 1);
             list << ControlRow{prefix + "level",
@@ -599,6 +599,7 @@ private slots:
 
     void renders()
     {
+        VESKER_RENDER_STEP_ONLY();
         {
             Panel panel;
             QCOMPARE(renderScreenshots(panel.view, QStringLiteral("MasterSection")).size(), 4);

@@ -38,13 +38,9 @@ std::vector<StripRig::ControlChange> StripRig::sent()
 {
     while (output->pendingMessageCount() > 0)
         output->sendNextPending();
-    std::vector<ControlChange> result;
     if (consoleDestination == 0)
-        return result;
-    for (std::uint32_t word : system->sentWordsTo(consoleDestination)) {
-        if ((word >> 28) == 0x2)
-            result.push_back({int((word >> 16) & 0xFF), int((word >> 8) & 0x7F), int(word & 0x7F)});
-    }
+        return {};
+    const std::vector<ControlChange> result = controlChangesIn(system->sentWordsTo(consoleDestination));
     system->clearSent();
     return result;
 }

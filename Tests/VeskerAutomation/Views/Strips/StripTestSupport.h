@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Support/ControlChanges.h"
 #include "VeskerAutomation/MIDI/MIDIOutputManager.h"
 #include "VeskerAutomation/ManualSettings/ChannelLabelStore.h"
 #include "VeskerAutomation/ManualSettings/ManualSettingsStore.h"
@@ -16,12 +17,7 @@
 // a console source through the console input, the console output with a chosen destination,
 // and the two stores, each counting the changes it reports (the session's edited mark).
 struct StripRig {
-    struct ControlChange {
-        int status = 0;
-        int controller = 0;
-        int value = 0;
-        bool operator==(const ControlChange&) const = default;
-    };
+    using ControlChange = ::ControlChange;
 
     static constexpr std::int32_t consoleSourceID = 7001;
     static constexpr std::int32_t consoleDestinationID = 7002;

@@ -1,9 +1,9 @@
 #include "StripTestSupport.h"
 #include "VeskerAutomation/Views/Controls/ControlTestSupport.h"
+#include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/ViewTestSupport.h"
 
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
-#include "VeskerAutomation/Views/Controls/ControlStyle.h"
 #include "VeskerAutomation/Views/Controls/FaderTrackView.h"
 #include "VeskerAutomation/Views/Strips/AutomatedSwitchBinding.h"
 #include "VeskerAutomation/Views/Strips/ChannelStripFader.h"
@@ -108,9 +108,9 @@ private slots:
         QTest::addColumn<QColor>("down");
         const QColor dim = QColor::fromRgbF(0, 0, 0, 0.4f);
         QTest::newRow("none") << State::none << dim << dim;
-        QTest::newRow("needsUp") << State::needsUp << ControlStyle::yellow() << dim;
-        QTest::newRow("needsDown") << State::needsDown << dim << ControlStyle::yellow();
-        QTest::newRow("matched") << State::matched << ControlStyle::green() << ControlStyle::green();
+        QTest::newRow("needsUp") << State::needsUp << SystemColors::lampYellow() << dim;
+        QTest::newRow("needsDown") << State::needsDown << dim << SystemColors::lampYellow();
+        QTest::newRow("matched") << State::matched << SystemColors::lampGreen() << SystemColors::lampGreen();
     }
 
     void arrowColours()
@@ -246,6 +246,7 @@ private slots:
 
     void renders()
     {
+        VESKER_RENDER_STEP_ONLY();
         StripRig rig;
         QWidget row;
         auto* layout = new QHBoxLayout(&row);
@@ -262,7 +263,7 @@ private slots:
             {rig.console.inputs().at(1), QColor::fromRgbF(0.92f, 0.92f, 0.92f), 106, 80},
             {rig.console.inputs().at(2), QColor::fromRgbF(0.92f, 0.92f, 0.92f), 60, 80},
             {rig.console.inputs().at(3), QColor::fromRgbF(0.92f, 0.92f, 0.92f), 80, 80},
-            {rig.console.stereo(), ControlStyle::red(), 127, std::nullopt},
+            {rig.console.stereo(), SystemColors::lampRed(), 127, std::nullopt},
             {rig.console.groups().at(0), QColor::fromRgbF(0.3412f, 0.3098f, 0.2157f), 40, std::nullopt},
         };
         for (const Case& c : cases) {

@@ -262,6 +262,7 @@ private slots:
 
     void renders()
     {
+        VESKER_RENDER_STEP_ONLY();
         StripRig rig;
         QWidget row;
         auto* layout = new QHBoxLayout(&row);

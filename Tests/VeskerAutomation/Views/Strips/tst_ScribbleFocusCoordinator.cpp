@@ -43,7 +43,7 @@ private slots:
         QVERIFY(!focus.consoleModel());
         focus.setConsoleModel(&model);
         QList<int> moves;
-        focus.onMove = [&](int i) { moves << i; };
+        QObject::connect(&focus, &ScribbleFocusCoordinator::moved, [&](int i) { moves << i; });
         focus.advance(from, forward);
         if (to.isEmpty()) {
             QVERIFY(!focus.editingID());

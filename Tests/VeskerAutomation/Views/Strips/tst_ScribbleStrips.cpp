@@ -2,12 +2,12 @@
 #include "VeskerAutomation/Views/Controls/ControlTestSupport.h"
 #include "VeskerAutomation/Views/ViewTestSupport.h"
 
-#include "VeskerAutomation/Persistence/ColorHex.h"
+#include "VeskerAutomation/Appearance/ColorHex.h"
 #include "VeskerAutomation/Views/Controls/ClickOutsideDetector.h"
-#include "VeskerAutomation/Views/Controls/ScribbleTabHandler.h"
 #include "VeskerAutomation/Views/Strips/ChannelScribbleBar.h"
 #include "VeskerAutomation/Views/Strips/ScribbleFocusCoordinator.h"
 #include "VeskerAutomation/Views/Strips/ScribbleStrip.h"
+#include "VeskerAutomation/Views/Strips/ScribbleTabHandler.h"
 
 #include "VeskerKit/Models/ChannelState.h"
 
@@ -213,7 +213,7 @@ private slots:
         ScribbleFocusCoordinator focus;
         focus.setConsoleModel(&rig.console);
         QList<int> moves;
-        focus.onMove = [&](int index) { moves << index; };
+        QObject::connect(&focus, &ScribbleFocusCoordinator::moved, [&](int index) { moves << index; });
         BarRow row(rig, &focus);
         for (int i = inputs; i < 32; ++i)
             row.inputs.at(i)->hide();
@@ -314,6 +314,7 @@ private slots:
 
     void renders()
     {
+        VESKER_RENDER_STEP_ONLY();
         StripRig rig;
         rig.labels.update({QStringLiteral("Kick In"), QStringLiteral("E0553F")}, QStringLiteral("input-1"));
         rig.labels.update({QStringLiteral("A much longer name than fits"), QStringLiteral("4EA8CB")},

@@ -4,10 +4,10 @@
 // of the strips' paints and of the order the faders showed their values in, and the flood.
 
 #include "Peers/StressTestSupport.h"
+#include "VeskerAutomation/App/VeskerAutomationApp.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
 #include "VeskerAutomation/Views/Strips/ChannelStripFader.h"
 #include "VeskerAutomation/Views/Window/MainWindow.h"
-#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 #include "VeskerKit/Models/ChannelState.h"
 #include "VeskerKit/Models/ConsoleModel.h"
 #include "VeskerKit/Models/MIDIChannelMapping.h"

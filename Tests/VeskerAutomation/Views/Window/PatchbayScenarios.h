@@ -9,8 +9,8 @@
 
 #include "Peers/JackTestSupport.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
-#include "VeskerAutomation/Views/Window/EndpointPicker.h"
-#include "VeskerAutomation/Views/Window/SettingsView.h"
+#include "VeskerAutomation/Views/Settings/EndpointPicker.h"
+#include "VeskerAutomation/Views/Settings/SettingsView.h"
 
 #include <QTest>
 

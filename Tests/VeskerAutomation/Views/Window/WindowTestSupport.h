@@ -1,8 +1,8 @@
 #pragma once
 
+#include "VeskerAutomation/App/VeskerAutomationApp.h"
 #include "VeskerAutomation/Views/Window/FilePanels.h"
 #include "VeskerAutomation/Views/Window/MainWindow.h"
-#include "VeskerAutomation/Views/Window/VeskerAutomationApp.h"
 
 #include "PlatformMIDI/VirtualSystem.h"
 

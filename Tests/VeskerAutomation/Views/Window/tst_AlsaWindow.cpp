@@ -8,13 +8,13 @@
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
 #include "VeskerAutomation/Views/Controls/ControlTestSupport.h"
 #include "VeskerAutomation/Views/Controls/FaderTrackView.h"
+#include "VeskerAutomation/Views/Settings/EndpointPicker.h"
+#include "VeskerAutomation/Views/Settings/SettingsView.h"
 #include "VeskerAutomation/Views/Strips/ChannelStripFader.h"
 #include "VeskerAutomation/Views/Strips/ChannelStripUpper.h"
 #include "VeskerAutomation/Views/Window/ChannelAreaView.h"
 #include "VeskerAutomation/Views/Window/ContentView.h"
-#include "VeskerAutomation/Views/Window/EndpointPicker.h"
 #include "VeskerAutomation/Views/Window/FloodTestSupport.h"
-#include "VeskerAutomation/Views/Window/SettingsView.h"
 #include "VeskerAutomation/Views/Window/VerticalOnlyScrollView.h"
 
 #include <QTest>

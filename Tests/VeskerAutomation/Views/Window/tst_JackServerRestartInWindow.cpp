@@ -10,8 +10,8 @@
 
 #include "PlatformMIDI/EndpointIdentity.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
+#include "VeskerAutomation/Views/Header/TimecodeCounterView.h"
 #include "VeskerAutomation/Views/ViewTestSupport.h"
-#include "VeskerAutomation/Views/Window/TimecodeCounterView.h"
 #include "VeskerKit/MIDI/MTCClock.h"
 #include "VeskerKit/Models/ChannelState.h"
 #include "VeskerKit/Models/ConsoleModel.h"

@@ -4,24 +4,24 @@
 
 #include "VeskerAutomation/ManualSettings/ManualChannelSettingsBox.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
+#include "VeskerAutomation/Session/DefaultItemName.h"
 #include "VeskerAutomation/Session/SessionDocument.h"
 #include "VeskerAutomation/Snapshots/SnapshotRecall.h"
+#include "VeskerAutomation/Views/Header/BorderedButton.h"
+#include "VeskerAutomation/Views/Header/DialogFrame.h"
+#include "VeskerAutomation/Views/Header/HeaderView.h"
+#include "VeskerAutomation/Views/Header/PassesMenu.h"
+#include "VeskerAutomation/Views/Header/PopoverPanel.h"
+#include "VeskerAutomation/Views/Header/SnapshotsMenu.h"
+#include "VeskerAutomation/Views/Header/TimecodeCounterView.h"
+#include "VeskerAutomation/Views/Header/TransportPanelView.h"
+#include "VeskerAutomation/Views/Header/ZeroConsoleMenu.h"
+#include "VeskerAutomation/Views/Settings/SettingsView.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 #include "VeskerAutomation/Views/Window/AppAppearance.h"
 #include "VeskerAutomation/Views/Window/ChannelAreaView.h"
 #include "VeskerAutomation/Views/Window/ContentView.h"
-#include "VeskerAutomation/Views/Window/DialogFrame.h"
-#include "VeskerAutomation/Snapshots/DefaultItemName.h"
 #include "VeskerAutomation/Views/Window/DialogFilePanels.h"
-#include "VeskerAutomation/Views/Window/BorderedButton.h"
-#include "VeskerAutomation/Views/Window/HeaderView.h"
-#include "VeskerAutomation/Views/Window/PassesMenu.h"
-#include "VeskerAutomation/Views/Window/TransportPanelView.h"
-#include "VeskerAutomation/Views/Window/TimecodeCounterView.h"
-#include "VeskerAutomation/Views/Window/PopoverPanel.h"
-#include "VeskerAutomation/Views/Window/SettingsView.h"
-#include "VeskerAutomation/Views/Window/SnapshotsMenu.h"
-#include "VeskerAutomation/Views/Window/ZeroConsoleMenu.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -594,7 +594,7 @@ private slots:
                 return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
             }()).document->passes;
             QCOMPARE(saved.size(), 1);
-            QCOMPARE(saved.constFirst().name, rig.window->content()->defaultPassName().left(saved.constFirst().name.size()));
+            QCOMPARE(saved.constFirst().name, rig.app->passStore->proposedName().left(saved.constFirst().name.size()));
             QVERIFY(!rig.app->passEngine->recordingPass());
         }
         const auto labels = rig.app->channelLabelStore->labelsByChannelID();
@@ -745,8 +745,9 @@ private slots:
         QTRY_COMPARE(header->arrangement(), HeaderView::Arrangement::oneRow);
     }
 
-    void screenshots()
+    void renders()
     {
+        VESKER_RENDER_STEP_ONLY();
         WindowRig rig;
         QVERIFY(rig.showWindow());
         rig.app->loadedItem->set(LoadedItem::Type::snapshot, QStringLiteral("Verse"));

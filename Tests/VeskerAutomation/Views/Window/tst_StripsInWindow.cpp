@@ -275,15 +275,16 @@ private slots:
         QVERIFY(!rig.dirty());
     }
 
-    void screenshots_data()
+    void renders_data()
     {
         QTest::addColumn<ConsoleModel::ModelSize>("size");
         QTest::newRow("24") << ConsoleModel::ModelSize::ch24;
         QTest::newRow("32") << ConsoleModel::ModelSize::ch32;
     }
 
-    void screenshots()
+    void renders()
     {
+        VESKER_RENDER_STEP_ONLY();
         QFETCH(ConsoleModel::ModelSize, size);
         ConsoleRig rig;
         rig.app->consoleModel->setModelSize(size);

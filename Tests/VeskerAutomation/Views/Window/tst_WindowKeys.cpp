@@ -31,10 +31,11 @@ struct KeyRig {
         layout->addWidget(button);
         layout->addWidget(field);
         handler = std::make_unique<KeyboardArrowHandler>(&window);
-        handler->onLeft = [this] { calls << "left"; };
-        handler->onRight = [this] { calls << "right"; };
-        handler->onPlayStop = [this] { calls << "playStop"; };
-        handler->onReturnToStart = [this] { calls << "returnToStart"; };
+        QObject::connect(handler.get(), &KeyboardArrowHandler::leftPressed, [this] { calls << "left"; });
+        QObject::connect(handler.get(), &KeyboardArrowHandler::rightPressed, [this] { calls << "right"; });
+        QObject::connect(handler.get(), &KeyboardArrowHandler::playStopPressed, [this] { calls << "playStop"; });
+        QObject::connect(handler.get(), &KeyboardArrowHandler::returnToStartPressed,
+                         [this] { calls << "returnToStart"; });
         QObject::connect(button, &QPushButton::clicked, [this] { calls << "button"; });
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -1,8 +1,0 @@
-#include "VeskerAutomation/Views/Window/SettingsButton.h"
-
-SettingsButton::SettingsButton(QWidget* parent) : BorderedButton(Symbol::gear, {}, parent)
-{
-    setObjectName(QStringLiteral("settingsButton"));
-    setSymbolFrame(QSizeF(16, 16), 14);
-    setToolTip(QStringLiteral("Rig setup -- MIDI ports, console model, transport, appearance"));
-}
