@@ -234,6 +234,7 @@ void MIDIInputConnection::handleEventList(const PlatformMIDI::EventList& events)
 {
     std::int64_t totalWords = 0;
     wordsSeen_.clear();
+    bool allTaken = true;
 
     for (const PlatformMIDI::EventPacket& packet : events.packets) {
         const std::size_t limit = packet.readableWordCount();
@@ -244,14 +245,19 @@ void MIDIInputConnection::handleEventList(const PlatformMIDI::EventList& events)
             switch (word >> 28) {
             case 1:
             case 2:
-                if (onTimedWord_)
-                    onTimedWord_(std::uint8_t(word >> 28), std::uint8_t(word >> 16), (word >> 8) & 0xFF, word & 0xFF,
-                                 packet.timeStamp);
-                else if (onWord_)
-                    onWord_(std::uint8_t(word >> 28), std::uint8_t(word >> 16), (word >> 8) & 0xFF, word & 0xFF);
+                if (onTimedWord_) {
+                    allTaken = onTimedWord_(std::uint8_t(word >> 28), std::uint8_t(word >> 16), (word >> 8) & 0xFF,
+                                            word & 0xFF, packet.timeStamp)
+                        && allTaken;
+                } else {
+                    allTaken = false;
+                    if (onWord_)
+                        onWord_(std::uint8_t(word >> 28), std::uint8_t(word >> 16), (word >> 8) & 0xFF, word & 0xFF);
+                }
                 i += 1;
                 break;
             case 3:
+                allTaken = false;
                 if (i + 1 < limit) {
                     wordsSeen_.push_back(packet.words[i + 1]);
                     handleSysEx7(word, packet.words[i + 1]);
@@ -259,6 +265,7 @@ void MIDIInputConnection::handleEventList(const PlatformMIDI::EventList& events)
                 i += 2;
                 break;
             default:
+                allTaken = false;
                 i += 1;
                 break;
             }
@@ -266,6 +273,8 @@ void MIDIInputConnection::handleEventList(const PlatformMIDI::EventList& events)
         totalWords += packet.wordCount;
     }
 
+    // A quiet task already queued is followed by one that wakes when this list needs it.
+    const bool quiet = allTaken && !wordsSeen_.empty();
     bool queueTask = false;
     {
         std::lock_guard lock(received_.mutex);
@@ -276,11 +285,17 @@ void MIDIInputConnection::handleEventList(const PlatformMIDI::EventList& events)
             received_.lastWords.swap(wordsSeen_);
             received_.hasLastWords = true;
         }
-        queueTask = !received_.taskQueued;
+        queueTask = !received_.taskQueued || (received_.taskQueuedQuietly && !quiet);
+        if (queueTask)
+            received_.taskQueuedQuietly = quiet;
         received_.taskQueued = true;
     }
     if (queueTask) {
-        MainQueue::post(self_, [](MIDIInputConnection& connection) { connection.applyReceivedCounts(); });
+        auto apply = [](MIDIInputConnection& connection) { connection.applyReceivedCounts(); };
+        if (quiet)
+            MainQueue::postQuietly(self_, apply);
+        else
+            MainQueue::post(self_, apply);
     }
 }
 
@@ -297,6 +312,7 @@ void MIDIInputConnection::applyReceivedCounts()
         if (hasLastWords)
             lastWordsTaken_.swap(received_.lastWords);
         received_.taskQueued = false;
+        received_.taskQueuedQuietly = false;
     }
     setRawPacketListCount(rawPacketListCount_ + lists);
     setRawByteCount(rawByteCount_ + 4 * words);

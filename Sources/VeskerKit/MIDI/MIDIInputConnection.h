@@ -31,8 +31,10 @@ public:
     using WordHandler = std::function<void(std::uint8_t messageType, std::uint8_t status,
                                            std::int64_t data1, std::int64_t data2)>;
     // The same with the arrival time of the word's packet (PlatformMIDI::EventPacket::timeStamp:
-    // monotonic nanoseconds, 0 when the MIDI system did not say).
-    using TimedWordHandler = std::function<void(std::uint8_t messageType, std::uint8_t status, std::int64_t data1,
+    // monotonic nanoseconds, 0 when the MIDI system did not say). Returns whether the owner took
+    // the word and hands it, alone or with the next ones, to the main queue itself: a list of
+    // such words alone does not wake the main thread for its counts.
+    using TimedWordHandler = std::function<bool(std::uint8_t messageType, std::uint8_t status, std::int64_t data1,
                                                 std::int64_t data2, std::uint64_t arrivalNs)>;
     // The data bytes of one complete system exclusive message, without F0 and F7.
     using SysExHandler = std::function<void(const std::vector<std::uint8_t>& bytes)>;
@@ -122,7 +124,8 @@ private:
 
     // Counts handed from the receive thread to the main thread. One counter task is queued at a
     // time and applies everything received up to then, so a burst of event lists costs one task
-    // instead of one each; the counts after the queue has run are the same.
+    // instead of one each; the counts after the queue has run are the same. After a list whose
+    // words the timed handler all took it is queued quietly, to run with the handler's own task.
     struct ReceivedCounts {
         std::mutex mutex;
         std::int64_t lists = 0;
@@ -130,6 +133,7 @@ private:
         std::vector<std::uint32_t> lastWords; // the last list that held any words
         bool hasLastWords = false;
         bool taskQueued = false;
+        bool taskQueuedQuietly = false;
     };
     ReceivedCounts received_;
     std::vector<std::uint32_t> lastWordsTaken_; // main thread

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <mutex>
 
 namespace {
 
@@ -36,18 +37,36 @@ MTCClock::MTCClock(const QString& clientName, std::shared_ptr<PlatformMIDI::Syst
     connection_ = std::make_unique<MIDIInputConnection>(
         clientName, [](std::uint8_t, std::uint8_t, std::int64_t, std::int64_t) {}, std::move(system));
 
-    // Installed before any source can be connected; they only hand the message to the main queue.
+    // Installed before any source can be connected. The cycle is assembled on the receive
+    // thread: only a completed cycle or a full frame is handed to the main queue, not every
+    // quarter frame (a quarter of the main thread's wake-ups at 30 fps).
     const QPointer<MTCClock> self(this);
-    connection_->setTimedHandler([self](std::uint8_t messageType, std::uint8_t status, std::int64_t data1, std::int64_t,
-                                        std::uint64_t arrivalNs) {
+    auto receiving = std::make_shared<Receiving>();
+    connection_->setTimedHandler([self, receiving](std::uint8_t messageType, std::uint8_t status, std::int64_t data1,
+                                                   std::int64_t, std::uint64_t arrivalNs) {
         if (messageType != 1 || status != 0xF1)
-            return;
-        MainQueue::post(self, [data1, arrivalNs](MTCClock& clock) { clock.handleQuarterFrame(data1, arrivalNs); });
+            return false;
+        std::optional<TimecodePosition> position;
+        {
+            std::lock_guard lock(receiving->mutex);
+            position = receiving->decoder.handleQuarterFrame(data1);
+        }
+        // Taken either way: the cycle it belongs to reaches the main queue when complete.
+        if (position)
+            MainQueue::post(self, [position = *position, arrivalNs](MTCClock& clock) {
+                clock.handleCycle(position, arrivalNs);
+            });
+        return true;
     });
-    connection_->setSysExHandler([self](const std::vector<std::uint8_t>& bytes) {
+    connection_->setSysExHandler([self, receiving](const std::vector<std::uint8_t>& bytes) {
         const std::optional<TimecodePosition> position = parseFullFrame(bytes);
         if (!position)
             return;
+        // A locate: the next cycle must start afresh.
+        {
+            std::lock_guard lock(receiving->mutex);
+            receiving->decoder = MTCDecoder();
+        }
         MainQueue::post(self, [position = *position](MTCClock& clock) { clock.handleFullFrame(position); });
     });
 
@@ -60,25 +79,21 @@ MTCClock::~MTCClock()
     connection_.reset();
 }
 
-void MTCClock::handleQuarterFrame(std::int64_t dataByte, std::uint64_t arrivalNs)
+void MTCClock::handleCycle(const TimecodePosition& position, std::uint64_t arrivalNs)
 {
-    const std::optional<TimecodePosition> position = decoder_.handleQuarterFrame(dataByte);
-    if (!position)
-        return;
     const std::uint64_t now = uptime_();
     // The chase is placed before observers hear of the new position, so that they read both
     // alike.
-    chase_.received(*position, arrivalNs != 0 ? arrivalNs : now);
-    setCurrentPosition(*position);
+    chase_.received(position, arrivalNs != 0 ? arrivalNs : now);
+    setCurrentPosition(position);
     setIsRunning(true);
     lastUpdateHostTime_ = now;
 }
 
-// A locate: the position jumps, the next cycle must start afresh; rolling state and watchdog
-// stay as they are.
+// A locate: the position jumps (the receive thread has started the next cycle afresh); rolling
+// state and watchdog stay as they are.
 void MTCClock::handleFullFrame(const TimecodePosition& position)
 {
-    decoder_ = MTCDecoder();
     chase_.located(position, uptime_());
     setCurrentPosition(position);
 }

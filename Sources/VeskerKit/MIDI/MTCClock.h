@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -61,8 +62,15 @@ signals:
     void isRunningChanged();
 
 private:
-    // `arrivalNs` 0: the MIDI system did not say when it came; now is taken instead.
-    void handleQuarterFrame(std::int64_t dataByte, std::uint64_t arrivalNs);
+    // The receive thread's side: the cycle being assembled.
+    struct Receiving {
+        std::mutex mutex;
+        MTCDecoder decoder;
+    };
+
+    // A completed cycle; `arrivalNs` is its last quarter frame's, 0 when the MIDI system did not
+    // say when it came (now is taken instead).
+    void handleCycle(const TimecodePosition& position, std::uint64_t arrivalNs);
     void handleFullFrame(const TimecodePosition& position);
     void startWatchdog();
 
@@ -72,7 +80,6 @@ private:
     UptimeSource uptime_;
     std::optional<TimecodePosition> currentPosition_;
     bool isRunning_ = false;
-    MTCDecoder decoder_;
     TimecodeChase chase_;
     std::uint64_t lastUpdateHostTime_ = 0;
     QTimer* watchdogTimer_ = nullptr;

@@ -25,13 +25,13 @@ private:
 
 class MainQueueState {
 public:
-    void post(MainQueue::Task task)
+    void post(MainQueue::Task task, bool wakeForIt)
     {
         bool wake = false;
         {
             std::lock_guard lock(mutex_);
             pending_.push_back(std::move(task));
-            if (!wakePosted_) {
+            if (wakeForIt && !wakePosted_) {
                 wakePosted_ = true;
                 wake = true;
             }
@@ -116,7 +116,12 @@ bool Waker::event(QEvent* e)
 
 void MainQueue::post(Task task)
 {
-    state().post(std::move(task));
+    state().post(std::move(task), true);
+}
+
+void MainQueue::postQuietly(Task task)
+{
+    state().post(std::move(task), false);
 }
 
 std::size_t MainQueue::drain()

@@ -17,6 +17,19 @@ public:
     // loop turns, or at the next drain().
     static void post(Task task);
 
+    // Thread-safe. Queues the task behind the others without waking the event loop for it: it
+    // runs with the next post() that does, or at the next drain(). For bookkeeping that nobody
+    // waits for, so that it costs no wake-up of its own.
+    static void postQuietly(Task task);
+    template <typename Receiver, typename Function>
+    static void postQuietly(QPointer<Receiver> receiver, Function task)
+    {
+        postQuietly(Task([receiver = std::move(receiver), task = std::move(task)] {
+            if (receiver)
+                task(*receiver);
+        }));
+    }
+
     // Thread-safe: `task` runs with the receiver on the main thread, or not at all when the
     // receiver is gone by then. This is how a MIDI thread reaches a QObject: the guard is
     // copied here and tested there, and receivers are destroyed on the main thread only, so

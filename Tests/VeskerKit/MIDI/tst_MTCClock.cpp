@@ -215,8 +215,9 @@ private slots:
         rig.system->inject(rig.source, eventList(zeroAt25));
         rig.system->inject(rig.source, eventList(fullFrame({0x7F, 0x7F, 0x01, 0x01, 0x61, 0x02, 0x03, 0x04})));
         rig.clock.reset();
-        // Eight quarter frames, one full frame and the connection's counter task: all harmless.
-        QCOMPARE(MainQueue::drain(), std::size_t(10));
+        // The completed cycle, the full frame and the connection's counter tasks (a quiet one
+        // after the quarter frames, one that wakes after the full frame): all harmless.
+        QCOMPARE(MainQueue::drain(), std::size_t(4));
         QVERIFY(rig.system->ports().empty());
     }
 };

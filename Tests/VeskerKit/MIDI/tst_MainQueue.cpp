@@ -98,6 +98,23 @@ private slots:
         QCOMPARE(wakeUps.count, 1);
     }
 
+    void aQuietTaskWaitsForTheNextWakeUp()
+    {
+        QCoreApplication::processEvents();
+        std::vector<int> order;
+        MainQueue::postQuietly([&] { order.push_back(1); });
+        QCoreApplication::processEvents();
+        QVERIFY(order.empty());
+        QCOMPARE(MainQueue::pendingCount(), std::size_t(1));
+        MainQueue::post([&] { order.push_back(2); });
+        QCoreApplication::processEvents();
+        QCOMPARE(order, (std::vector<int>{1, 2}));
+
+        MainQueue::postQuietly([&] { order.push_back(3); });
+        QCOMPARE(MainQueue::drain(), std::size_t(1));
+        QCOMPARE(order, (std::vector<int>{1, 2, 3}));
+    }
+
     // A task for a receiver runs with it while it exists, and not at all once it is gone.
     void aTaskForAGoneReceiverDoesNotRun()
     {
