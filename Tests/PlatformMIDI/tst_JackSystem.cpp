@@ -131,6 +131,60 @@ private:
     bool seen_ = false;       // process callback only
 };
 
+// One round of messagesHeldForTheConnectionLeaveAtTheirPace, with a new client and a new
+// destination: what is wrong, if anything.
+QString heldMessagesRound(System& system, int round)
+{
+    LayerClient layer;
+    if (!layer.open(system, "VeskerAutomation Output"))
+        return "the client did not open";
+    Peer peer(uniqueName(QString("paced%1").arg(round).toUtf8().constData()));
+    if (!peer.start() || !peer.command("stamp-input", "stamping"))
+        return "the peer does not stamp";
+    const std::optional<EndpointRef> destination = findByName(system, system.destinations(), peer.inName());
+    if (!destination)
+        return "the peer's input is not listed";
+    // Zero Console's 82 Control Changes, one a millisecond.
+    constexpr int count = 82;
+    std::vector<qint64> sentNs;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < count; ++i) {
+        while (clock.nsecsElapsed() < qint64(i) * 1'000'000)
+            QThread::usleep(100);
+        EventList events;
+        events.appendWord(0x20B00000u | (std::uint32_t(i) << 8));
+        sentNs.push_back(clock.nsecsElapsed());
+        if (system.send(layer.output, *destination, events) != StatusCode::noError)
+            return QString("message %1 was refused").arg(i);
+    }
+    if (!waitUntil([&] { return peer.lines("at ").size() >= count; }))
+        return QString("%1 of %2 messages arrived").arg(peer.lines("at ").size()).arg(count);
+    const QStringList lines = peer.lines("at ");
+    std::vector<qint64> frames;
+    for (int i = 0; i < count; ++i) {
+        const QStringList fields = lines[i].split(' ');
+        if (fields.mid(2) != QString::asprintf("B0 %02X 00", i).split(' '))
+            return QString("message %1 arrived as %2").arg(i).arg(lines[i]);
+        frames.push_back(fields[1].toLongLong());
+    }
+    // At 48 kHz: none arrives sooner after the first than it was sent, give or take the
+    // period (256 frames) each arrival is rounded to, and a millisecond for the sender.
+    constexpr double framesPerNs = 48000.0 / 1e9;
+    int early = 0;
+    QString first;
+    for (int i = 1; i < count; ++i) {
+        const double sent = double(sentNs[std::size_t(i)] - sentNs[0]) * framesPerNs;
+        const double arrived = double(std::uint32_t(frames[std::size_t(i)] - frames[0]));
+        if (arrived < sent - 256 - 48) {
+            if (early++ == 0)
+                first = QString("message %1 sent %2 frames after the first, arrived %3 after it")
+                            .arg(i).arg(sent, 0, 'f', 0).arg(arrived, 0, 'f', 0);
+        }
+    }
+    return early == 0 ? QString() : QString("%1 messages arrived early; %2").arg(early).arg(first);
+}
+
 } // namespace
 
 class TestJackSystem : public QObject {
@@ -566,49 +620,21 @@ private slots:
     void messagesHeldForTheConnectionLeaveAtTheirPace()
     {
         REQUIRE_JACK_SYSTEM(system);
-        LayerClient layer;
-        QVERIFY(layer.open(*system, "VeskerAutomation Output"));
-        Peer peer(uniqueName("paced"));
-        QVERIFY(peer.start());
-        QVERIFY(peer.command("stamp-input", "stamping"));
-        const std::optional<EndpointRef> destination = findByName(*system, system->destinations(), peer.inName());
-        QVERIFY(destination);
-        // Zero Console's 82 Control Changes, one a millisecond.
-        constexpr int count = 82;
-        std::vector<qint64> sentNs;
-        QElapsedTimer clock;
-        clock.start();
-        for (int i = 0; i < count; ++i) {
-            while (clock.nsecsElapsed() < qint64(i) * 1'000'000)
-                QThread::usleep(100);
-            EventList events;
-            events.appendWord(0x20B00000u | (std::uint32_t(i) << 8));
-            sentNs.push_back(clock.nsecsElapsed());
-            QCOMPARE(system->send(layer.output, *destination, events), StatusCode::noError);
+        // A non-realtime server on a busy machine misses cycles, and its frame clock, on which
+        // the peer stamps, then falls behind the real time the messages were sent by: such a
+        // round tells nothing of the pacing and is made again.
+        constexpr int attempts = 4;
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            JackTestSupport::XRunWatch xruns;
+            const std::uint64_t skipped = system->skippedCycles();
+            const QString failure = heldMessagesRound(*system, attempt);
+            const long missed = xruns.xruns.load() + long(system->skippedCycles() - skipped);
+            QVERIFY2(failure.isEmpty() || missed > 0, qPrintable(failure));
+            if (failure.isEmpty())
+                return;
+            qInfo("the server missed %ld cycles (%s): once more", missed, qPrintable(failure));
         }
-        QVERIFY(waitUntil([&] { return peer.lines("at ").size() >= count; }));
-        const QStringList lines = peer.lines("at ");
-        std::vector<qint64> frames;
-        for (int i = 0; i < count; ++i) {
-            const QStringList fields = lines[i].split(' ');
-            QCOMPARE(fields.mid(2), QString::asprintf("B0 %02X 00", i).split(' '));
-            frames.push_back(fields[1].toLongLong());
-        }
-        // At 48 kHz: none arrives sooner after the first than it was sent, give or take the
-        // period (256 frames) each arrival is rounded to, and a millisecond for the sender.
-        constexpr double framesPerNs = 48000.0 / 1e9;
-        int early = 0;
-        QString first;
-        for (int i = 1; i < count; ++i) {
-            const double sent = double(sentNs[std::size_t(i)] - sentNs[0]) * framesPerNs;
-            const double arrived = double(std::uint32_t(frames[std::size_t(i)] - frames[0]));
-            if (arrived < sent - 256 - 48) {
-                if (early++ == 0)
-                    first = QString("message %1 sent %2 frames after the first, arrived %3 after it")
-                                .arg(i).arg(sent, 0, 'f', 0).arg(arrived, 0, 'f', 0);
-            }
-        }
-        QVERIFY2(early == 0, qPrintable(QString("%1 messages arrived early; %2").arg(early).arg(first)));
+        QSKIP("the server missed cycles in every round: this machine is too busy to time the pacing on");
     }
 
     // Cycles the whole graph skips while one client holds it up carry no MIDI: they are counted,
