@@ -24,10 +24,12 @@ public:
         name_ = name;
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.setStandardOutputFile(QProcess::nullDevice());
-        process_.start("jackd", {"-n", name_, "--no-realtime", "-d", "dummy", "-r", "48000", "-p", QString::number(period)});
+        process_.start("jackd",
+                       {"-n", name_, "--no-realtime", "-d", "dummy", "-r", "48000", "-p", QString::number(period)});
         if (!process_.waitForStarted(5000))
             return false;
-        return PlaybackScenario::spin([&] { return PlatformMIDI::JackSystem::open(name_.toStdString()) != nullptr; }, 10000);
+        return PlaybackScenario::spin([&] { return PlatformMIDI::JackSystem::open(name_.toStdString()) != nullptr; },
+                                      10000);
     }
 
     QString name() const { return name_; }

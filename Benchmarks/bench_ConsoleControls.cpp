@@ -76,8 +76,8 @@ struct Surface {
         }
         for (int i = 0; i < miniFaders; ++i) {
             auto* mini = new MiniFader(QStringLiteral("LEVEL"), 0, 127, {}, &frame);
-            mini->bindValue(ControlBinding<double>::field(boxes[std::size_t(i)].get(),
-                                                          &ManualChannelSettings::monitorFaderLevel));
+            mini->bindValue(
+                ControlBinding<double>::field(boxes[std::size_t(i)].get(), &ManualChannelSettings::monitorFaderLevel));
             mini->resize(mini->sizeHint());
             controls.push_back(mini);
         }
@@ -92,7 +92,8 @@ struct Surface {
         for (int i = 0; i < switches; ++i) {
             auto* toggle = new ConsoleToggle(QStringLiteral("SOLO"), QColor(255, 214, 10),
                                              i % 2 == 0 ? ConsoleToggle::LED::shown : ConsoleToggle::LED::none, &frame);
-            toggle->bindIsOn(ControlBinding<bool>::field(boxes[std::size_t(i % inputs)].get(), &ManualChannelSettings::solo));
+            toggle->bindIsOn(
+                ControlBinding<bool>::field(boxes[std::size_t(i % inputs)].get(), &ManualChannelSettings::solo));
             toggle->resize(40, 13);
             controls.push_back(toggle);
         }

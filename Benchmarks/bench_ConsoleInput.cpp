@@ -76,8 +76,13 @@ void BM_ConsoleControlChange(benchmark::State& state)
         state.SkipWithError("messages were lost");
     state.SetItemsProcessed(messages);
 }
-BENCHMARK(BM_ConsoleControlChange)->ArgNames({"perList", "listsPerDrain"})
-    ->Args({1, 1})->Args({1, 64})->Args({3, 1})->Args({64, 1})->Args({256, 1});
+BENCHMARK(BM_ConsoleControlChange)
+    ->ArgNames({"perList", "listsPerDrain"})
+    ->Args({1, 1})
+    ->Args({1, 64})
+    ->Args({3, 1})
+    ->Args({64, 1})
+    ->Args({256, 1});
 
 void BM_MTCDecoderQuarterFrames(benchmark::State& state)
 {
@@ -128,7 +133,6 @@ void BM_MTCClockQuarterFrames(benchmark::State& state)
         state.SkipWithError("the clock never rolled");
     state.SetItemsProcessed(frames);
 }
-BENCHMARK(BM_MTCClockQuarterFrames)->ArgNames({"perList", "listsPerDrain"})
-    ->Args({1, 1})->Args({1, 64})->Args({8, 1});
+BENCHMARK(BM_MTCClockQuarterFrames)->ArgNames({"perList", "listsPerDrain"})->Args({1, 1})->Args({1, 64})->Args({8, 1});
 
 } // namespace

@@ -95,13 +95,15 @@ void IdleClock(benchmark::State& state, Scene scene)
         }
         MIDIInputConnection* input = app->mtcClock->connection();
         std::optional<std::int32_t> source;
-        PlaybackScenario::spin([&] {
-            input->refreshSources();
-            for (const MIDISourceInfo& each : input->availableSources())
-                if (each.name == timecode.name() + ":out")
-                    source = each.uniqueID;
-            return source.has_value();
-        }, 10000);
+        PlaybackScenario::spin(
+            [&] {
+                input->refreshSources();
+                for (const MIDISourceInfo& each : input->availableSources())
+                    if (each.name == timecode.name() + ":out")
+                        source = each.uniqueID;
+                return source.has_value();
+            },
+            10000);
         if (!source) {
             state.SkipWithError("the timecode peer's port is not listed");
             return;
@@ -152,9 +154,10 @@ void IdleClock(benchmark::State& state, Scene scene)
             state.counters["main_thread_percent"] = 100.0 * (threadCpuSeconds() - mainBefore) / elapsed;
         }
         state.counters["running"] = app->mtcClock->isRunning() ? 1 : 0;
-        state.counters["mode_kept"] = engine.mode() == (scene == Scene::readNothingToPlay ? AutomationMode::read
-                                                        : scene == Scene::writeArmed    ? AutomationMode::write
-                                                                                        : AutomationMode::off);
+        state.counters["mode_kept"] = engine.mode()
+                                      == (scene == Scene::readNothingToPlay ? AutomationMode::read
+                                          : scene == Scene::writeArmed      ? AutomationMode::write
+                                                                            : AutomationMode::off);
         if (scene != Scene::noTimecode)
             timecode.waitForLine("mtc-done", 10000);
         // A take that ended asks for its name: it is thrown away with the window.

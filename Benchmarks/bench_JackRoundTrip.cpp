@@ -115,9 +115,12 @@ public:
     {
         return inner_->createClient(name, std::move(onSetupChanged), outClient);
     }
-    PlatformMIDI::Status disposeClient(PlatformMIDI::ClientRef client) override { return inner_->disposeClient(client); }
-    PlatformMIDI::Status createInputPort(PlatformMIDI::ClientRef client, const std::string& name, ReceiveCallback onReceive,
-                                         PlatformMIDI::PortRef* outPort) override
+    PlatformMIDI::Status disposeClient(PlatformMIDI::ClientRef client) override
+    {
+        return inner_->disposeClient(client);
+    }
+    PlatformMIDI::Status createInputPort(PlatformMIDI::ClientRef client, const std::string& name,
+                                         ReceiveCallback onReceive, PlatformMIDI::PortRef* outPort) override
     {
         return inner_->createInputPort(
             client, name,
@@ -194,14 +197,16 @@ struct Setup {
         if (!peer.start(QString("vesker-bench-peer-%1").arg(QCoreApplication::applicationPid())))
             return "the JACK peer did not start";
         MIDIInputConnection& connection = *manager->connection();
-        const bool listed = spin([&] {
-            for (const MIDISourceInfo& source : connection.availableSources())
-                if (source.name == peer.outName()) {
-                    connection.selectSource(source.uniqueID);
-                    return true;
-                }
-            return false;
-        }, 10000);
+        const bool listed = spin(
+            [&] {
+                for (const MIDISourceInfo& source : connection.availableSources())
+                    if (source.name == peer.outName()) {
+                        connection.selectSource(source.uniqueID);
+                        return true;
+                    }
+                return false;
+            },
+            10000);
         peer.command("wait-connected");
         if (!listed || !peer.waitForLine("connected", 10000))
             return "the peer could not be connected";
@@ -254,13 +259,15 @@ void BM_JackControlChangeLatency(benchmark::State& state)
         setup.peer.command(QString("timed %1 0 %2").arg(latencyMessages).arg(latencyGapMicroseconds));
         const bool arrived = spin([&] { return handledAt.size() >= std::size_t(latencyMessages); }, 60000);
         std::vector<std::pair<std::int64_t, std::int64_t>> sent; // queued, written
-        spin([&] {
-            while (auto line = setup.peer.takeLine("t ")) {
-                const QStringList parts = line->split(' ');
-                sent.emplace_back(parts.value(1).toLongLong(), parts.value(2).toLongLong());
-            }
-            return sent.size() >= std::size_t(latencyMessages);
-        }, 30000);
+        spin(
+            [&] {
+                while (auto line = setup.peer.takeLine("t ")) {
+                    const QStringList parts = line->split(' ');
+                    sent.emplace_back(parts.value(1).toLongLong(), parts.value(2).toLongLong());
+                }
+                return sent.size() >= std::size_t(latencyMessages);
+            },
+            30000);
         if (!arrived || sent.size() != std::size_t(latencyMessages)) {
             state.SkipWithError("messages were lost on the way");
             return;

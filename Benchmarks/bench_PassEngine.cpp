@@ -69,8 +69,8 @@ const AutomationPass& bigPass()
 
 // The engine with a virtual timecode source and console destination.
 struct Rig {
-    std::shared_ptr<PlatformMIDI::VirtualSystem> system =
-        std::make_shared<PlatformMIDI::VirtualSystem>(PlatformMIDI::VirtualSystem::Delivery::synchronous);
+    std::shared_ptr<PlatformMIDI::VirtualSystem> system = std::make_shared<PlatformMIDI::VirtualSystem>(
+        PlatformMIDI::VirtualSystem::Delivery::synchronous);
     std::uint64_t uptime = 1'000'000'000;
     PlatformMIDI::EndpointRef source = system->addSource(1, std::string("MTC"));
     ConsoleModel console;
@@ -92,9 +92,10 @@ struct Rig {
     {
         position.addFrames(-2);
         const std::array<std::int64_t, 8> values{
-            position.frames & 0xF,  (position.frames >> 4) & 1, position.seconds & 0xF, (position.seconds >> 4) & 3,
-            position.minutes & 0xF, (position.minutes >> 4) & 3, position.hours & 0xF,
-            ((position.hours >> 4) & 1) | (std::int64_t(position.frameRate.rawValue()) << 1)};
+            position.frames & 0xF,  (position.frames >> 4) & 1,
+            position.seconds & 0xF, (position.seconds >> 4) & 3,
+            position.minutes & 0xF, (position.minutes >> 4) & 3,
+            position.hours & 0xF,   ((position.hours >> 4) & 1) | (std::int64_t(position.frameRate.rawValue()) << 1)};
         PlatformMIDI::EventList events;
         for (std::uint32_t piece = 0; piece < 8; ++piece)
             events.appendWord((0x1u << 28) | (0xF1u << 16) | (((piece << 4) | std::uint32_t(values[piece])) << 8));

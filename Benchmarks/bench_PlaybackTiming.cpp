@@ -42,13 +42,15 @@ int main(int argc, char** argv)
         qputenv("JACK_DEFAULT_SERVER", server.name().toUtf8());
         for (MTCFrameRate rate : {MTCFrameRate(MTCFrameRate::fps24), MTCFrameRate(MTCFrameRate::fps25),
                                   MTCFrameRate(MTCFrameRate::fps30Drop), MTCFrameRate(MTCFrameRate::fps30)}) {
-            std::shared_ptr<PlatformMIDI::JackSystem> system = PlatformMIDI::JackSystem::open(server.name().toStdString());
+            std::shared_ptr<PlatformMIDI::JackSystem> system = PlatformMIDI::JackSystem::open(
+                server.name().toStdString());
             const auto frames = static_cast<std::int64_t>(seconds * TimecodeChase::realFramesPerSecond(rate));
             const std::int64_t start = rate == MTCFrameRate::fps30Drop ? TimecodeChase::realFrame(rate, 1770) : 3600;
             PlaybackScenario::Result result = PlaybackScenario::run(system, peer, rate, start, frames, period);
             system.reset();
             if (!result.failure.isEmpty() || result.errorsMs.empty()) {
-                std::printf("%-7d %-18s failed: %s\n", period, qPrintable(rate.description()), qPrintable(result.failure));
+                std::printf("%-7d %-18s failed: %s\n", period, qPrintable(rate.description()),
+                            qPrintable(result.failure));
                 ++failures;
                 continue;
             }
@@ -57,7 +59,8 @@ int main(int argc, char** argv)
             const double mean = std::accumulate(errors.begin(), errors.end(), 0.0) / double(errors.size());
             const double p99 = errors[std::min(errors.size() - 1, std::size_t(double(errors.size()) * 0.99))];
             std::printf("%-7d %-18s %6zu %9.2f %9.2f %9.2f %9.2f %.2f\n", period, qPrintable(rate.description()),
-                        errors.size(), mean, p99, errors.back(), errors.front(), result.quarterFrameMs + result.periodMs);
+                        errors.size(), mean, p99, errors.back(), errors.front(),
+                        result.quarterFrameMs + result.periodMs);
             std::fflush(stdout);
         }
         std::shared_ptr<PlatformMIDI::JackSystem> system = PlatformMIDI::JackSystem::open(server.name().toStdString());
@@ -73,8 +76,8 @@ int main(int argc, char** argv)
         double worst = 0;
         for (double gap : spacing.gapsMs)
             worst = std::max(worst, std::abs(gap - messageMs));
-        std::printf("%-7d recall of %zu: gaps mean %.3f ms, from %.3f to %.3f ms, at most %.3f ms off %.2f ms\n", period,
-                    spacing.gapsMs.size() + 1,
+        std::printf("%-7d recall of %zu: gaps mean %.3f ms, from %.3f to %.3f ms, at most %.3f ms off %.2f ms\n",
+                    period, spacing.gapsMs.size() + 1,
                     std::accumulate(spacing.gapsMs.begin(), spacing.gapsMs.end(), 0.0) / double(spacing.gapsMs.size()),
                     *low, *high, worst, messageMs);
         std::fflush(stdout);

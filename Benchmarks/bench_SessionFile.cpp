@@ -62,9 +62,10 @@ QList<AutomationPass> generatedPasses(int passCount, int eventsPerPass)
         for (int e = 0; e < eventsPerPass; ++e) {
             offset += std::int64_t(random() % 3);
             const bool fader = random() % 8 != 0;
-            pass.events.append({offset, someKind(random),
-                                fader ? PassEventValue::fader(std::int64_t(random() % 128))
-                                      : PassEventValue::switches(random() & 1, random() & 2, random() & 4, random() & 8)});
+            pass.events.append(
+                {offset, someKind(random),
+                 fader ? PassEventValue::fader(std::int64_t(random() % 128))
+                       : PassEventValue::switches(random() & 1, random() & 2, random() & 4, random() & 8)});
         }
         QList<ChannelSnapshot> start;
         for (int c = 1; c <= 32; ++c)
@@ -94,7 +95,8 @@ int main(int argc, char** argv)
         stores.manual.box(id);
     }
 
-    const QString path = (argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).filePath("large.vesker") : dir.filePath("large.vesker"));
+    const QString path = (argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).filePath("large.vesker")
+                                   : dir.filePath("large.vesker"));
     const int rounds = 5;
     std::vector<double> saveTimes, parseTimes, openTimes;
     QString error;

@@ -33,13 +33,16 @@ bool eventToBytes(const snd_seq_event_t& event, std::vector<std::uint8_t>& out)
     const auto value = static_cast<unsigned int>(event.data.control.value);
     switch (event.type) {
     case SND_SEQ_EVENT_NOTEON:
-        append(out, {static_cast<std::uint8_t>(0x90 | noteChannel), low7(event.data.note.note), low7(event.data.note.velocity)});
+        append(out, {static_cast<std::uint8_t>(0x90 | noteChannel), low7(event.data.note.note),
+                     low7(event.data.note.velocity)});
         return true;
     case SND_SEQ_EVENT_NOTEOFF:
-        append(out, {static_cast<std::uint8_t>(0x80 | noteChannel), low7(event.data.note.note), low7(event.data.note.velocity)});
+        append(out, {static_cast<std::uint8_t>(0x80 | noteChannel), low7(event.data.note.note),
+                     low7(event.data.note.velocity)});
         return true;
     case SND_SEQ_EVENT_KEYPRESS:
-        append(out, {static_cast<std::uint8_t>(0xA0 | noteChannel), low7(event.data.note.note), low7(event.data.note.velocity)});
+        append(out, {static_cast<std::uint8_t>(0xA0 | noteChannel), low7(event.data.note.note),
+                     low7(event.data.note.velocity)});
         return true;
     case SND_SEQ_EVENT_CONTROLLER:
         appendControl(out, channel, event.data.control.param, value);
@@ -141,9 +144,9 @@ bool bytesToEvent(const std::uint8_t* message, std::size_t length, snd_seq_event
     case 0x80:
     case 0x90:
     case 0xA0:
-        event.type = (status & 0xF0) == 0x80 ? SND_SEQ_EVENT_NOTEOFF
-                   : (status & 0xF0) == 0x90 ? SND_SEQ_EVENT_NOTEON
-                                             : SND_SEQ_EVENT_KEYPRESS;
+        event.type = (status & 0xF0) == 0x80   ? SND_SEQ_EVENT_NOTEOFF
+                     : (status & 0xF0) == 0x90 ? SND_SEQ_EVENT_NOTEON
+                                               : SND_SEQ_EVENT_KEYPRESS;
         event.data.note.channel = channel;
         event.data.note.note = d1;
         event.data.note.velocity = d2;
@@ -181,15 +184,32 @@ bool bytesToEvent(const std::uint8_t* message, std::size_t length, snd_seq_event
         event.type = SND_SEQ_EVENT_SONGSEL;
         event.data.control.value = d1;
         return true;
-    case 0xF6: event.type = SND_SEQ_EVENT_TUNE_REQUEST; return true;
-    case 0xF8: event.type = SND_SEQ_EVENT_CLOCK; return true;
-    case 0xF9: event.type = SND_SEQ_EVENT_TICK; return true;
-    case 0xFA: event.type = SND_SEQ_EVENT_START; return true;
-    case 0xFB: event.type = SND_SEQ_EVENT_CONTINUE; return true;
-    case 0xFC: event.type = SND_SEQ_EVENT_STOP; return true;
-    case 0xFE: event.type = SND_SEQ_EVENT_SENSING; return true;
-    case 0xFF: event.type = SND_SEQ_EVENT_RESET; return true;
-    default: return false;
+    case 0xF6:
+        event.type = SND_SEQ_EVENT_TUNE_REQUEST;
+        return true;
+    case 0xF8:
+        event.type = SND_SEQ_EVENT_CLOCK;
+        return true;
+    case 0xF9:
+        event.type = SND_SEQ_EVENT_TICK;
+        return true;
+    case 0xFA:
+        event.type = SND_SEQ_EVENT_START;
+        return true;
+    case 0xFB:
+        event.type = SND_SEQ_EVENT_CONTINUE;
+        return true;
+    case 0xFC:
+        event.type = SND_SEQ_EVENT_STOP;
+        return true;
+    case 0xFE:
+        event.type = SND_SEQ_EVENT_SENSING;
+        return true;
+    case 0xFF:
+        event.type = SND_SEQ_EVENT_RESET;
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -76,9 +76,9 @@ bool holdsPort(snd_seq_t* seq, int client, int port, const EndpointName& name)
     snd_seq_client_info_alloca(&clientInfo);
     snd_seq_port_info_alloca(&portInfo);
     return snd_seq_get_any_client_info(seq, client, clientInfo) >= 0
-        && snd_seq_get_any_port_info(seq, client, port, portInfo) >= 0
-        && name.clientName == snd_seq_client_info_get_name(clientInfo)
-        && name.portName == snd_seq_port_info_get_name(portInfo);
+           && snd_seq_get_any_port_info(seq, client, port, portInfo) >= 0
+           && name.clientName == snd_seq_client_info_get_name(clientInfo)
+           && name.portName == snd_seq_port_info_get_name(portInfo);
 }
 
 } // namespace
@@ -129,7 +129,7 @@ struct AlsaSystem::Client {
     // The sequencer stamps what reaches the input ports with this queue's real time, at arrival;
     // -1 when no queue was free (then the moment the thread reads an event stands in).
     int queue = -1;
-    Alsa::QueueClock clock; // receive thread only
+    Alsa::QueueClock clock;     // receive thread only
     Alsa::QueueClock sendClock; // under seqMutex
     int stopFd = -1;
     std::thread thread;
@@ -193,7 +193,8 @@ Status AlsaSystem::createClient(const std::string& name, SetupChangedCallback on
     if (client->announcePort >= 0)
         snd_seq_connect_from(client->seq, client->announcePort, SND_SEQ_CLIENT_SYSTEM, SND_SEQ_PORT_SYSTEM_ANNOUNCE);
     client->queue = snd_seq_alloc_queue(client->seq);
-    if (client->queue >= 0 && (snd_seq_start_queue(client->seq, client->queue, nullptr) < 0 || snd_seq_drain_output(client->seq) < 0)) {
+    if (client->queue >= 0
+        && (snd_seq_start_queue(client->seq, client->queue, nullptr) < 0 || snd_seq_drain_output(client->seq) < 0)) {
         snd_seq_free_queue(client->seq, client->queue);
         client->queue = -1;
     }
@@ -264,7 +265,8 @@ Status AlsaSystem::disposeClient(ClientRef layer)
     return StatusCode::noError;
 }
 
-Status AlsaSystem::createInputPort(ClientRef client, const std::string& name, ReceiveCallback onReceive, PortRef* outPort)
+Status AlsaSystem::createInputPort(ClientRef client, const std::string& name, ReceiveCallback onReceive,
+                                   PortRef* outPort)
 {
     return createPort(client, name, true, std::move(onReceive), outPort);
 }
@@ -494,8 +496,9 @@ std::vector<EndpointRef> AlsaSystem::connectedSources(PortRef inputPort)
     std::vector<EndpointRef> connected;
     const std::vector<EndpointRef> listed = endpoints_.sources.liveHandles();
     for (const std::string& key : keys) {
-        auto it = std::find_if(listed.begin(), listed.end(),
-                               [&](EndpointRef handle) { return endpoints_.sources.find(handle)->description.key == key; });
+        auto it = std::find_if(listed.begin(), listed.end(), [&](EndpointRef handle) {
+            return endpoints_.sources.find(handle)->description.key == key;
+        });
         if (it != listed.end())
             connected.push_back(*it);
     }
@@ -560,7 +563,8 @@ Status AlsaSystem::send(PortRef outputPort, EndpointRef destination, const Event
     std::vector<std::uint8_t> bytes;
     umpToBytes(events, bytes);
     snd_seq_real_time_t queueTime{};
-    const bool scheduled = scheduleTime(*client, *port, events.empty() ? 0 : events.packets.front().timeStamp, &queueTime);
+    const bool scheduled = scheduleTime(*client, *port, events.empty() ? 0 : events.packets.front().timeStamp,
+                                        &queueTime);
     // The handle is non-blocking: when the kernel's pool is full, wait a little for room, never
     // long, and without the handle's lock, so that the receive thread goes on reading meanwhile.
     auto retrying = [&](auto call) {
@@ -645,8 +649,8 @@ Status AlsaSystem::withdraw(PortRef outputPort, std::uint64_t afterNs)
         return StatusCode::noError;
     snd_seq_remove_events_t* remove;
     snd_seq_remove_events_alloca(&remove);
-    snd_seq_remove_events_set_condition(remove, SND_SEQ_REMOVE_OUTPUT | SND_SEQ_REMOVE_TIME_AFTER
-                                                    | SND_SEQ_REMOVE_TAG_MATCH);
+    snd_seq_remove_events_set_condition(remove,
+                                        SND_SEQ_REMOVE_OUTPUT | SND_SEQ_REMOVE_TIME_AFTER | SND_SEQ_REMOVE_TAG_MATCH);
     snd_seq_remove_events_set_queue(remove, client->queue);
     snd_seq_timestamp_t after{};
     after.time = client->sendClock.queueTimeOf(afterNs + 1);
@@ -730,8 +734,9 @@ void AlsaSystem::receiveLoop(Client& client)
                     // Someone connected a sender to one of the ports, or let it go (a patchbay too).
                     setupChanged = setupChanged || event->data.connect.dest.client == client.id;
                 else
-                    setupChanged = applyAnnouncement(client, event->type, event->data.addr.client, event->data.addr.port)
-                                || setupChanged;
+                    setupChanged = applyAnnouncement(client, event->type, event->data.addr.client,
+                                                     event->data.addr.port)
+                                   || setupChanged;
                 continue;
             }
             bytes.clear();
@@ -808,7 +813,8 @@ bool AlsaSystem::applyAnnouncement(Client& client, int type, int addressClient, 
         return true;
     }
     case SND_SEQ_EVENT_CLIENT_EXIT: {
-        forgetConnectionsLocked(endpoints_.retireIf([&](const EndpointDescription& d) { return d.key.rfind(clientPrefix, 0) == 0; }));
+        forgetConnectionsLocked(
+            endpoints_.retireIf([&](const EndpointDescription& d) { return d.key.rfind(clientPrefix, 0) == 0; }));
         return true;
     }
     case SND_SEQ_EVENT_CLIENT_START:

@@ -26,7 +26,8 @@ public:
 
     Status createClient(const std::string& name, SetupChangedCallback onSetupChanged, ClientRef* outClient) override;
     Status disposeClient(ClientRef client) override;
-    Status createInputPort(ClientRef client, const std::string& name, ReceiveCallback onReceive, PortRef* outPort) override;
+    Status createInputPort(ClientRef client, const std::string& name, ReceiveCallback onReceive,
+                           PortRef* outPort) override;
     Status createOutputPort(ClientRef client, const std::string& name, PortRef* outPort) override;
     Status disposePort(PortRef port) override;
     Status connectSource(PortRef inputPort, EndpointRef source) override;
@@ -58,7 +59,8 @@ private:
     // Makes the output port's subscription to the destination at that address.
     Status subscribeLocked(Client& client, Port& port, const EndpointTable::Entry& entry, int destinationClient,
                            int destinationPort);
-    Status createPort(ClientRef client, const std::string& name, bool input, ReceiveCallback onReceive, PortRef* outPort);
+    Status createPort(ClientRef client, const std::string& name, bool input, ReceiveCallback onReceive,
+                      PortRef* outPort);
 
     std::map<ClientRef, std::unique_ptr<Client>> clients_;
     std::map<PortRef, std::unique_ptr<Port>> ports_;

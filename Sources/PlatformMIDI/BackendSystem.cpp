@@ -11,9 +11,10 @@ void logDiagnostic(const std::string& text)
 }
 
 BackendSystem::BackendSystem(const std::string& backendName, PatchbayNames names)
-    : endpoints_(backendName, handles_), names_(std::move(names)), backendName_(backendName)
-{
-}
+    : endpoints_(backendName, handles_)
+    , names_(std::move(names))
+    , backendName_(backendName)
+{}
 
 ClientRef BackendSystem::realClientLocked(ClientRef layerClient) const
 {

@@ -9,18 +9,18 @@ namespace {
 bool sameEndpoint(const EndpointDescription& a, const EndpointDescription& b)
 {
     return a.key == b.key && a.name.clientName == b.name.clientName && a.name.portName == b.name.portName
-        && a.displayName == b.displayName;
+           && a.displayName == b.displayName;
 }
 
 } // namespace
 
 EndpointTable::EndpointTable(std::string backendName, HandleCounter& handles)
-    : backendName_(std::move(backendName)), handles_(handles)
-{
-}
+    : backendName_(std::move(backendName))
+    , handles_(handles)
+{}
 
 std::vector<EndpointRef> EndpointTable::update(const std::vector<EndpointDescription>& present,
-                                              std::vector<EndpointRef>* gone)
+                                               std::vector<EndpointRef>* gone)
 {
     // Keys are unique within one listing of a system.
     std::unordered_map<std::string, std::size_t> indexByKey;
@@ -103,9 +103,9 @@ void EndpointTable::assignUniqueIDs()
 }
 
 EndpointDirectory::EndpointDirectory(const std::string& backendName, HandleCounter& handles)
-    : sources(backendName, handles), destinations(backendName, handles)
-{
-}
+    : sources(backendName, handles)
+    , destinations(backendName, handles)
+{}
 
 Status EndpointDirectory::uniqueID(EndpointRef endpoint, std::int32_t* outID) const
 {

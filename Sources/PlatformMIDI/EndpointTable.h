@@ -23,9 +23,9 @@ private:
 
 // One endpoint as the system shows it now.
 struct EndpointDescription {
-    std::string key;          // where the system has it now: an ALSA address "20:0", a JACK full port name
-    EndpointName name;        // what its ID is derived from
-    std::string displayName;  // what the user sees in the system's own tools; empty when it has none
+    std::string key;         // where the system has it now: an ALSA address "20:0", a JACK full port name
+    EndpointName name;       // what its ID is derived from
+    std::string displayName; // what the user sees in the system's own tools; empty when it has none
 };
 
 // The sources or the destinations of one system, with the handles the layer hands out.

@@ -23,7 +23,7 @@ namespace PlatformMIDI {
 namespace {
 
 constexpr std::size_t maxPortsPerClient = 16;
-constexpr std::size_t inputRingBytes = 1 << 18;  // many cycles of a full port buffer
+constexpr std::size_t inputRingBytes = 1 << 18; // many cycles of a full port buffer
 constexpr std::size_t outputRingBytes = 1 << 16;
 // What one cycle writes to an output port at most, counting each event's bookkeeping as a
 // server's MIDI buffer does. Some servers drop a cycle's events whole past 32 KiB and tell no
@@ -32,8 +32,8 @@ constexpr std::size_t cycleByteBudget = 16 * 1024;
 constexpr std::size_t eventOverheadBytes = 24;
 constexpr auto connectionShowLimit = std::chrono::milliseconds(250);
 constexpr auto closeDelay = std::chrono::milliseconds(100); // from a client's shutdown to closing it
-using RecordSize = std::uint32_t;                 // each ring record: its size, then the bytes
-using RecordStamp = std::uint64_t;                // input records: the size, the arrival time, the bytes
+using RecordSize = std::uint32_t;                           // each ring record: its size, then the bytes
+using RecordStamp = std::uint64_t;                          // input records: the size, the arrival time, the bytes
 // Output records: the size, this header, the bytes. `due` is monotonic, 0 for at once; `sequence`
 // counts the port's records, so that a withdrawal reaches only what was written before it.
 struct OutputHeader {
@@ -79,7 +79,8 @@ std::string resolvedServerName(const std::string& serverName)
     return fromEnvironment && *fromEnvironment ? fromEnvironment : "default";
 }
 
-jack_client_t* openJackClient(const std::string& name, const std::string& serverName, jack_status_t* outStatus = nullptr)
+jack_client_t* openJackClient(const std::string& name, const std::string& serverName,
+                              jack_status_t* outStatus = nullptr)
 {
     jack_status_t status{};
     const auto options = static_cast<jack_options_t>(JackNoStartServer | JackServerName);
@@ -196,7 +197,7 @@ struct JackSystem::Client {
     std::string name;
     std::array<PortSlot, maxPortsPerClient> slots;
     std::atomic<bool> inProcess{false};
-    std::atomic<std::uint64_t> cycles{0}; // process cycles run, to wait for a new connection
+    std::atomic<std::uint64_t> cycles{0};   // process cycles run, to wait for a new connection
     std::atomic<std::uint64_t> periodNs{0}; // the last cycle's length
     // Cycles the server did not run this client for (its frame time jumped). A graph that runs
     // late skips cycles for every client alike, and those carry no MIDI: jackd reports them as
@@ -204,10 +205,10 @@ struct JackSystem::Client {
     // client's cycle out while the others run, without a report: what its sources sent then
     // never arrives. The worker tells them apart by the xrun reports and the other clients' frames.
     std::atomic<std::uint64_t> skippedCycles{0};
-    std::atomic<std::uint64_t> lostCycles{0};   // written by the worker
-    std::array<SkippedCycles, 64> skips{};      // written by the process thread
+    std::atomic<std::uint64_t> lostCycles{0}; // written by the worker
+    std::array<SkippedCycles, 64> skips{};    // written by the process thread
     std::atomic<std::uint32_t> skipsWritten{0};
-    std::atomic<jack_nframes_t> firstFrame{0};  // published by frameSeen
+    std::atomic<jack_nframes_t> firstFrame{0}; // published by frameSeen
     std::atomic<jack_nframes_t> lastFrame{0};
     std::atomic<bool> frameSeen{false};
     jack_nframes_t lastFrameTime = 0; // process thread only
@@ -229,7 +230,7 @@ struct JackSystem::Client {
     // libjack's channel to the server takes one request at a time: two threads asking at once
     // (the worker and the calling thread) can both wait for the same answer forever.
     std::mutex requestMutex;
-    bool dead = false;                 // the worker has seen shutDown (state lock)
+    bool dead = false; // the worker has seen shutDown (state lock)
 };
 
 struct JackSystem::Port {
@@ -278,7 +279,7 @@ struct JackSystem::Port {
     // The destination to be connected to while nothing waits (empty: none); unset until the layer
     // chooses one, and then what the sends connect stays.
     std::optional<std::string> chosen;
-    std::string refused; // the chosen one that could not be connected
+    std::string refused;     // the chosen one that could not be connected
     std::string routedTo;    // the destination the port is connected to for sending
     bool routeReady = false; // and the connection carries data
     // How long the oldest message waited for the connection: those behind it leave that much after
@@ -345,10 +346,7 @@ struct CycleClock {
         return clock;
     }
 
-    RecordStamp at(jack_nframes_t frame) const
-    {
-        return startNs + static_cast<std::uint64_t>(nsPerFrame * frame);
-    }
+    RecordStamp at(jack_nframes_t frame) const { return startNs + static_cast<std::uint64_t>(nsPerFrame * frame); }
 
     // The frame of this cycle that holds the monotonic moment `due` (0 for one that has passed),
     // or nothing when it lies in a later cycle. Without cycle times everything is due now.
@@ -376,7 +374,8 @@ void countSkippedCycles(JackSystem::Client& client, jack_nframes_t frames)
             const std::uint64_t skipped = step > frames ? (std::uint64_t(step) - frames + frames - 1) / frames : 1;
             client.skippedCycles.fetch_add(skipped, std::memory_order_relaxed);
             const std::uint32_t written = client.skipsWritten.load(std::memory_order_relaxed);
-            client.skips[written % client.skips.size()] = {client.lastFrameTime + frames, frameTime, skipped, monotonicNs()};
+            client.skips[written % client.skips.size()] = {client.lastFrameTime + frames, frameTime, skipped,
+                                                           monotonicNs()};
             client.skipsWritten.store(written + 1, std::memory_order_release);
         }
     }
@@ -560,7 +559,8 @@ std::shared_ptr<JackSystem> JackSystem::open(const std::string& serverName, Patc
 }
 
 JackSystem::JackSystem(std::string serverName, PatchbayNames names)
-    : BackendSystem("JACK", std::move(names)), serverName_(resolvedServerName(serverName))
+    : BackendSystem("JACK", std::move(names))
+    , serverName_(resolvedServerName(serverName))
 {
     sem_init(&wake_, 0, 0);
     worker_ = std::thread([this] { workerLoop(); });
@@ -735,7 +735,8 @@ std::string JackSystem::jackClientName(ClientRef layer)
     return it == clients_.end() ? std::string() : it->second->name;
 }
 
-Status JackSystem::createInputPort(ClientRef client, const std::string& name, ReceiveCallback onReceive, PortRef* outPort)
+Status JackSystem::createInputPort(ClientRef client, const std::string& name, ReceiveCallback onReceive,
+                                   PortRef* outPort)
 {
     return createPort(client, name, true, std::move(onReceive), outPort);
 }
@@ -764,9 +765,11 @@ Status JackSystem::createPort(ClientRef layer, const std::string& layerName, boo
         client = it->second.get();
         if (client->dead || client->shutDown.load())
             return failed(StatusCode::systemGone, stoppedReason);
-        auto free = std::find_if(client->slots.begin(), client->slots.end(), [](const PortSlot& s) { return !s.reserved; });
+        auto free = std::find_if(client->slots.begin(), client->slots.end(),
+                                 [](const PortSlot& s) { return !s.reserved; });
         if (free == client->slots.end())
-            return failed(StatusCode::internalError, "the client has no port left (" + std::to_string(maxPortsPerClient) + " at most)");
+            return failed(StatusCode::internalError,
+                          "the client has no port left (" + std::to_string(maxPortsPerClient) + " at most)");
         slot = &*free;
         slot->reserved = true;
     }
@@ -916,7 +919,8 @@ Status JackSystem::connectSource(PortRef inputPort, EndpointRef source)
         jackPort = slot.port;
         sourceName = entry->description.key;
         portName = port->fullName;
-        std::erase_if(port->connections, [&](const Port::Connection& c) { return !endpoints_.sources.findLive(c.source); });
+        std::erase_if(port->connections,
+                      [&](const Port::Connection& c) { return !endpoints_.sources.findLive(c.source); });
         known = std::any_of(port->connections.begin(), port->connections.end(),
                             [&](const Port::Connection& c) { return c.source == source; });
         if (!known) {
@@ -928,7 +932,8 @@ Status JackSystem::connectSource(PortRef inputPort, EndpointRef source)
         std::erase(port->outside, sourceName);
     }
     // Without the lock (see createPort); ports and clients are disposed of on this thread only.
-    const int result = request(*client, [&] { return jack_connect(client->jack, sourceName.c_str(), portName.c_str()); });
+    const int result = request(*client,
+                               [&] { return jack_connect(client->jack, sourceName.c_str(), portName.c_str()); });
     if (result == 0 || result == EEXIST) {
         waitUntilConnected(*client, jackPort, sourceName);
         return StatusCode::noError;
@@ -1004,8 +1009,9 @@ std::vector<EndpointRef> JackSystem::connectedSources(PortRef inputPort)
             connected.push_back(connection.source);
     const std::vector<EndpointRef> listed = endpoints_.sources.liveHandles();
     for (const std::string& name : port->outside) {
-        auto it = std::find_if(listed.begin(), listed.end(),
-                               [&](EndpointRef handle) { return endpoints_.sources.find(handle)->description.key == name; });
+        auto it = std::find_if(listed.begin(), listed.end(), [&](EndpointRef handle) {
+            return endpoints_.sources.find(handle)->description.key == name;
+        });
         if (it != listed.end())
             connected.push_back(*it);
     }
@@ -1095,7 +1101,8 @@ Status JackSystem::send(PortRef outputPort, EndpointRef destination, const Event
         forEachMessage(bytes.data(), bytes.size(), [&](const std::uint8_t* message, std::size_t length) {
             direct = direct && writeOutputRecord(slot, message, length, due);
             if (!direct) {
-                port->pending.push_back({destinationName, std::vector<std::uint8_t>(message, message + length), now, due});
+                port->pending.push_back(
+                    {destinationName, std::vector<std::uint8_t>(message, message + length), now, due});
                 queued = true;
             }
         });
@@ -1145,7 +1152,9 @@ bool JackSystem::serviceOutput(Port& port, Client& client)
     if (idle && !port.chosen)
         return false;
     const std::string wanted = idle ? *port.chosen : port.pending.front().destination;
-    if (idle && ((!wanted.empty() && wanted == port.refused) || (wanted == port.routedTo && (wanted.empty() || port.routeReady))))
+    if (idle
+        && ((!wanted.empty() && wanted == port.refused)
+            || (wanted == port.routedTo && (wanted.empty() || port.routeReady))))
         return false;
     if (client.dead || client.shutDown.load()) {
         port.pending.clear();
@@ -1229,9 +1238,11 @@ bool JackSystem::serviceOutput(Port& port, Client& client)
         // is kept back here as long.
         if (outgoing.due == 0 && outgoing.sentAt + port.heldFor > now)
             return true; // its time comes in a moment
-        const std::uint64_t due = outgoing.due == 0
-            ? 0
-            : outgoing.due + std::uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(port.heldFor).count());
+        const std::uint64_t
+            due = outgoing.due == 0
+                      ? 0
+                      : outgoing.due
+                            + std::uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(port.heldFor).count());
         if (!writeOutputRecord(client.slots[port.slot], outgoing.message.data(), outgoing.message.size(), due))
             return true; // the next cycles make room
         port.pending.pop_front();
@@ -1349,8 +1360,8 @@ void JackSystem::drainInputs()
                 deliveries.push_back({&port, source});
             const std::uint64_t lost = slot.lost.load(std::memory_order_relaxed);
             if (lost != port.reportedLost) {
-                losses.push_back("JACK input of " + port.fullName + " overflowed: "
-                                 + std::to_string(lost - port.reportedLost) + " MIDI events lost");
+                losses.push_back("JACK input of " + port.fullName
+                                 + " overflowed: " + std::to_string(lost - port.reportedLost) + " MIDI events lost");
                 port.reportedLost = lost;
             }
         }
@@ -1406,7 +1417,8 @@ void JackSystem::applyNotifications()
         }
         // Every client was dropped: the server is gone, and with it every endpoint. Said once they
         // are closed, so that no one starts a new server under clients that still use the old one.
-        const bool allClosed = std::all_of(clients_.begin(), clients_.end(), [](const auto& c) { return !c.second->jack; });
+        const bool allClosed = std::all_of(clients_.begin(), clients_.end(),
+                                           [](const auto& c) { return !c.second->jack; });
         if (!primary && !clients_.empty()) {
             forgetConnectionsLocked(endpoints_.retireAll());
             serverGone = allClosed && !serverGoneReported_;
@@ -1530,7 +1542,8 @@ void JackSystem::judgeSkippedCyclesLocked(std::vector<std::string>& lines)
             client->recentSkips.push_back({client->skips[client->skipsRead % client->skips.size()], false});
         while (!client->recentSkips.empty()
                && (client->recentSkips.size() > 256
-                   || (client->recentSkips.front().judged && now > client->recentSkips.front().skip.seenNs + 2'000'000'000)))
+                   || (client->recentSkips.front().judged
+                       && now > client->recentSkips.front().skip.seenNs + 2'000'000'000)))
             client->recentSkips.pop_front();
     }
     skipsUnjudged_ = false;
@@ -1558,10 +1571,11 @@ void JackSystem::judgeSkippedCyclesLocked(std::vector<std::string>& lines)
                     || before(other.last, skip.to))
                     continue;
                 compared = true;
-                const bool skippedToo = std::any_of(
-                    other.client->recentSkips.begin(), other.client->recentSkips.end(), [&](const Client::Judged& theirs) {
-                        return !before(skip.from, theirs.skip.from) && !before(theirs.skip.to, skip.to);
-                    });
+                const bool skippedToo = std::any_of(other.client->recentSkips.begin(), other.client->recentSkips.end(),
+                                                    [&](const Client::Judged& theirs) {
+                                                        return !before(skip.from, theirs.skip.from)
+                                                               && !before(theirs.skip.to, skip.to);
+                                                    });
                 othersRan = othersRan || !skippedToo;
             }
             if (othersRan || !compared)
@@ -1781,8 +1795,9 @@ bool JackSystem::reconcileConnectionsLocked(bool& outsideChanged)
         for (const Port::Connection& connection : port->connections) {
             if (std::find(connected.begin(), connected.end(), connection.name) != connected.end())
                 continue;
-            const int result =
-                request(client, [&] { return jack_connect(client.jack, connection.name.c_str(), port->fullName.c_str()); });
+            const int result = request(client, [&] {
+                return jack_connect(client.jack, connection.name.c_str(), port->fullName.c_str());
+            });
             waiting = waiting || (result != 0 && result != EEXIST);
         }
         slot.allowedConnections.store(port->connections.size());

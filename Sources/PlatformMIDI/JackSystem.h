@@ -36,7 +36,8 @@ public:
 
     Status createClient(const std::string& name, SetupChangedCallback onSetupChanged, ClientRef* outClient) override;
     Status disposeClient(ClientRef client) override;
-    Status createInputPort(ClientRef client, const std::string& name, ReceiveCallback onReceive, PortRef* outPort) override;
+    Status createInputPort(ClientRef client, const std::string& name, ReceiveCallback onReceive,
+                           PortRef* outPort) override;
     Status createOutputPort(ClientRef client, const std::string& name, PortRef* outPort) override;
     Status disposePort(PortRef port) override;
     Status connectSource(PortRef inputPort, EndpointRef source) override;
@@ -81,7 +82,8 @@ private:
     // The port, if it is one of this system's and of the kind wanted (input or output).
     Status portLocked(PortRef handle, bool input, Port** out);
     void rebuildPortNamesLocked(Client& primary);
-    Status createPort(ClientRef client, const std::string& name, bool input, ReceiveCallback onReceive, PortRef* outPort);
+    Status createPort(ClientRef client, const std::string& name, bool input, ReceiveCallback onReceive,
+                      PortRef* outPort);
     // Makes the connection the oldest waiting message needs and moves what it can into the
     // port's ring; true while messages still wait.
     bool serviceOutput(Port& port, Client& client);
@@ -127,10 +129,10 @@ private:
     // Worker only. A library may report a port before it lists it (PipeWire's, now and then):
     // everyone is told to list again a little after the last report of a port.
     std::optional<std::chrono::steady_clock::time_point> listAgainAt_;
-    std::optional<std::chrono::steady_clock::time_point> reopenAt_; // worker only
-    bool skipsUnjudged_ = false;                                     // worker only
+    std::optional<std::chrono::steady_clock::time_point> reopenAt_;       // worker only
+    bool skipsUnjudged_ = false;                                          // worker only
     std::optional<std::chrono::steady_clock::time_point> closeDroppedAt_; // worker only
-    std::array<std::atomic<std::uint64_t>, 32> xrunTimes_{};         // monotonic ns of the last reports
+    std::array<std::atomic<std::uint64_t>, 32> xrunTimes_{};              // monotonic ns of the last reports
     std::atomic<std::uint32_t> xrunsWritten_{0};
 
     sem_t wake_;

@@ -9,9 +9,15 @@ namespace {
 class UnavailableSystem final : public System {
 public:
     std::string backendName() const override { return "none"; }
-    Status createClient(const std::string&, SetupChangedCallback, ClientRef* outClient) override { return fail(outClient); }
+    Status createClient(const std::string&, SetupChangedCallback, ClientRef* outClient) override
+    {
+        return fail(outClient);
+    }
     Status disposeClient(ClientRef) override { return StatusCode::noMIDISystem; }
-    Status createInputPort(ClientRef, const std::string&, ReceiveCallback, PortRef* outPort) override { return fail(outPort); }
+    Status createInputPort(ClientRef, const std::string&, ReceiveCallback, PortRef* outPort) override
+    {
+        return fail(outPort);
+    }
     Status createOutputPort(ClientRef, const std::string&, PortRef* outPort) override { return fail(outPort); }
     Status disposePort(PortRef) override { return StatusCode::noMIDISystem; }
     std::vector<EndpointRef> sources() override { return {}; }
@@ -44,17 +50,28 @@ private:
 std::string describeStatus(Status status)
 {
     switch (status) {
-    case StatusCode::noError: return "no error";
-    case StatusCode::invalidClient: return "no such MIDI client";
-    case StatusCode::invalidPort: return "no such port";
-    case StatusCode::invalidEndpoint: return "no such endpoint";
-    case StatusCode::wrongPortKind: return "the port is of the other kind (input, output)";
-    case StatusCode::unknownProperty: return "the endpoint has no such property";
-    case StatusCode::noMIDISystem: return "no MIDI system: the ALSA sequencer cannot be opened and no JACK server is running";
-    case StatusCode::systemGone: return "the MIDI system has gone away";
-    case StatusCode::notPermitted: return "not permitted";
-    case StatusCode::messageTooLong: return "the message is too long";
-    case StatusCode::internalError: return "an internal error of the MIDI layer";
+    case StatusCode::noError:
+        return "no error";
+    case StatusCode::invalidClient:
+        return "no such MIDI client";
+    case StatusCode::invalidPort:
+        return "no such port";
+    case StatusCode::invalidEndpoint:
+        return "no such endpoint";
+    case StatusCode::wrongPortKind:
+        return "the port is of the other kind (input, output)";
+    case StatusCode::unknownProperty:
+        return "the endpoint has no such property";
+    case StatusCode::noMIDISystem:
+        return "no MIDI system: the ALSA sequencer cannot be opened and no JACK server is running";
+    case StatusCode::systemGone:
+        return "the MIDI system has gone away";
+    case StatusCode::notPermitted:
+        return "not permitted";
+    case StatusCode::messageTooLong:
+        return "the message is too long";
+    case StatusCode::internalError:
+        return "an internal error of the MIDI layer";
     }
     return "unknown status " + std::to_string(status);
 }

@@ -27,10 +27,10 @@ constexpr Status noError = 0;
 constexpr Status invalidClient = -1;
 constexpr Status invalidPort = -2;
 constexpr Status invalidEndpoint = -3;
-constexpr Status wrongPortKind = -4;        // e.g. connecting a source to an output port
-constexpr Status unknownProperty = -5;      // the endpoint has no unique ID or no name
-constexpr Status noMIDISystem = -6;         // no MIDI system could be opened on this machine
-constexpr Status systemGone = -7;           // the server or device went away
+constexpr Status wrongPortKind = -4;   // e.g. connecting a source to an output port
+constexpr Status unknownProperty = -5; // the endpoint has no unique ID or no name
+constexpr Status noMIDISystem = -6;    // no MIDI system could be opened on this machine
+constexpr Status systemGone = -7;      // the server or device went away
 constexpr Status notPermitted = -8;
 constexpr Status messageTooLong = -9;
 constexpr Status internalError = -10;
@@ -70,7 +70,8 @@ public:
     virtual Status createClient(const std::string& name, SetupChangedCallback onSetupChanged, ClientRef* outClient) = 0;
     virtual Status disposeClient(ClientRef client) = 0;
 
-    virtual Status createInputPort(ClientRef client, const std::string& name, ReceiveCallback onReceive, PortRef* outPort) = 0;
+    virtual Status createInputPort(ClientRef client, const std::string& name, ReceiveCallback onReceive,
+                                   PortRef* outPort) = 0;
     virtual Status createOutputPort(ClientRef client, const std::string& name, PortRef* outPort) = 0;
     virtual Status disposePort(PortRef port) = 0;
 

@@ -49,7 +49,7 @@ void appendSysExChunk(std::uint32_t word0, std::uint32_t word1, SysExOutput& sys
     if (starts)
         sysEx.close(out);
     const std::size_t count = std::min<std::size_t>((word0 >> 16) & 0xF, 6);
-    const std::uint8_t bytes[6] = {byteAt(word0, 8), byteAt(word0, 0), byteAt(word1, 24),
+    const std::uint8_t bytes[6] = {byteAt(word0, 8),  byteAt(word0, 0), byteAt(word1, 24),
                                    byteAt(word1, 16), byteAt(word1, 8), byteAt(word1, 0)};
     if (starts)
         out.push_back(0xF0);

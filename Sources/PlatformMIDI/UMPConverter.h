@@ -25,12 +25,12 @@ public:
 private:
     void emitSysExChunk(bool final, EventList& out, std::uint64_t timeStamp);
 
-    std::uint8_t runningStatus_ = 0;   // last channel voice status, 0 when none
-    std::uint8_t pendingStatus_ = 0;   // status of the message being collected, 0 when none
+    std::uint8_t runningStatus_ = 0; // last channel voice status, 0 when none
+    std::uint8_t pendingStatus_ = 0; // status of the message being collected, 0 when none
     std::uint8_t data_[2] = {0, 0};
     std::size_t dataCount_ = 0;
     bool inSysEx_ = false;
-    bool sysExStarted_ = false;        // a start chunk has gone out for the current SysEx
+    bool sysExStarted_ = false; // a start chunk has gone out for the current SysEx
     std::uint8_t sysExChunk_[6] = {0, 0, 0, 0, 0, 0};
     std::size_t sysExChunkCount_ = 0;
 };

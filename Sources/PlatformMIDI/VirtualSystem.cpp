@@ -50,10 +50,7 @@ struct VirtualSystem::Port {
     std::thread thread;
 };
 
-VirtualSystem::VirtualSystem(Delivery delivery)
-    : delivery_(delivery)
-{
-}
+VirtualSystem::VirtualSystem(Delivery delivery) : delivery_(delivery) {}
 
 VirtualSystem::~VirtualSystem()
 {
@@ -105,7 +102,8 @@ Status VirtualSystem::disposeClient(ClientRef client)
     return closeAndWait(lock, ports, found->second);
 }
 
-Status VirtualSystem::createInputPort(ClientRef client, const std::string& name, ReceiveCallback onReceive, PortRef* outPort)
+Status VirtualSystem::createInputPort(ClientRef client, const std::string& name, ReceiveCallback onReceive,
+                                      PortRef* outPort)
 {
     return createPort(CallKind::createInputPort, client, name, std::move(onReceive), outPort);
 }
@@ -115,7 +113,8 @@ Status VirtualSystem::createOutputPort(ClientRef client, const std::string& name
     return createPort(CallKind::createOutputPort, client, name, {}, outPort);
 }
 
-Status VirtualSystem::createPort(CallKind kind, ClientRef client, const std::string& name, ReceiveCallback onReceive, PortRef* outPort)
+Status VirtualSystem::createPort(CallKind kind, ClientRef client, const std::string& name, ReceiveCallback onReceive,
+                                 PortRef* outPort)
 {
     std::lock_guard lock(mutex_);
     if (outPort)
@@ -152,7 +151,8 @@ Status VirtualSystem::closeAndWait(std::unique_lock<std::mutex>& lock, const std
                                    std::shared_ptr<Client> client)
 {
     const bool fromOwnCallback = (client && client->gate.holdsCurrentThread())
-        || std::any_of(ports.begin(), ports.end(), [](const auto& port) { return port->gate.holdsCurrentThread(); });
+                                 || std::any_of(ports.begin(), ports.end(),
+                                                [](const auto& port) { return port->gate.holdsCurrentThread(); });
     if (fromOwnCallback)
         return StatusCode::notPermitted;
 
@@ -168,7 +168,7 @@ Status VirtualSystem::closeAndWait(std::unique_lock<std::mutex>& lock, const std
     }
     changed_.wait(lock, [&] {
         return (!client || client->gate.inside.empty())
-            && std::all_of(ports.begin(), ports.end(), [](const auto& port) { return port->gate.inside.empty(); });
+               && std::all_of(ports.begin(), ports.end(), [](const auto& port) { return port->gate.inside.empty(); });
     });
     lock.unlock();
     for (const auto& port : ports) {
@@ -243,7 +243,8 @@ EndpointRef VirtualSystem::addDestination(std::optional<std::int32_t> uniqueID, 
     return addEndpoint(false, uniqueID, std::move(displayName));
 }
 
-EndpointRef VirtualSystem::addEndpoint(bool isSource, std::optional<std::int32_t> uniqueID, std::optional<std::string> displayName)
+EndpointRef VirtualSystem::addEndpoint(bool isSource, std::optional<std::int32_t> uniqueID,
+                                       std::optional<std::string> displayName)
 {
     EndpointRef ref = 0;
     {
@@ -259,12 +260,12 @@ bool VirtualSystem::removeEndpoint(EndpointRef endpoint)
 {
     {
         std::lock_guard lock(mutex_);
-        auto found = std::find_if(endpoints_.begin(), endpoints_.end(), [&](const Endpoint& e) { return e.ref == endpoint; });
+        auto found = std::find_if(endpoints_.begin(), endpoints_.end(),
+                                  [&](const Endpoint& e) { return e.ref == endpoint; });
         if (found == endpoints_.end())
             return false;
         endpoints_.erase(found);
-        for (const auto& entry : ports_)
-        {
+        for (const auto& entry : ports_) {
             std::erase(entry.second->connections, endpoint);
             std::erase(entry.second->outside, endpoint);
             if (entry.second->destination == endpoint)
@@ -279,7 +280,8 @@ bool VirtualSystem::renameEndpoint(EndpointRef endpoint, std::optional<std::stri
 {
     {
         std::lock_guard lock(mutex_);
-        auto found = std::find_if(endpoints_.begin(), endpoints_.end(), [&](const Endpoint& e) { return e.ref == endpoint; });
+        auto found = std::find_if(endpoints_.begin(), endpoints_.end(),
+                                  [&](const Endpoint& e) { return e.ref == endpoint; });
         if (found == endpoints_.end())
             return false;
         found->name = std::move(displayName);
@@ -293,13 +295,13 @@ EndpointRef VirtualSystem::replugEndpoint(EndpointRef endpoint)
     EndpointRef ref = 0;
     {
         std::lock_guard lock(mutex_);
-        auto found = std::find_if(endpoints_.begin(), endpoints_.end(), [&](const Endpoint& e) { return e.ref == endpoint; });
+        auto found = std::find_if(endpoints_.begin(), endpoints_.end(),
+                                  [&](const Endpoint& e) { return e.ref == endpoint; });
         if (found == endpoints_.end())
             return 0;
         Endpoint plugged = *found;
         endpoints_.erase(found);
-        for (const auto& entry : ports_)
-        {
+        for (const auto& entry : ports_) {
             std::erase(entry.second->connections, endpoint);
             std::erase(entry.second->outside, endpoint);
             if (entry.second->destination == endpoint)

@@ -64,7 +64,8 @@ public:
     std::string backendName() const override;
     Status createClient(const std::string& name, SetupChangedCallback onSetupChanged, ClientRef* outClient) override;
     Status disposeClient(ClientRef client) override;
-    Status createInputPort(ClientRef client, const std::string& name, ReceiveCallback onReceive, PortRef* outPort) override;
+    Status createInputPort(ClientRef client, const std::string& name, ReceiveCallback onReceive,
+                           PortRef* outPort) override;
     Status createOutputPort(ClientRef client, const std::string& name, PortRef* outPort) override;
     Status disposePort(PortRef port) override;
     std::vector<EndpointRef> sources() override;
@@ -82,7 +83,8 @@ public:
     // Without a unique ID the uniqueID call fails with unknownProperty, without a display name
     // the displayName call does. New endpoints are listed last.
     EndpointRef addSource(std::optional<std::int32_t> uniqueID, std::optional<std::string> displayName = std::nullopt);
-    EndpointRef addDestination(std::optional<std::int32_t> uniqueID, std::optional<std::string> displayName = std::nullopt);
+    EndpointRef addDestination(std::optional<std::int32_t> uniqueID,
+                               std::optional<std::string> displayName = std::nullopt);
     // Ends every connection to the endpoint. False when it is not listed.
     bool removeEndpoint(EndpointRef endpoint);
     bool renameEndpoint(EndpointRef endpoint, std::optional<std::string> displayName);
@@ -129,10 +131,12 @@ private:
         std::optional<std::string> name;
     };
 
-    Status createPort(CallKind kind, ClientRef client, const std::string& name, ReceiveCallback onReceive, PortRef* outPort);
+    Status createPort(CallKind kind, ClientRef client, const std::string& name, ReceiveCallback onReceive,
+                      PortRef* outPort);
     Status changeConnection(CallKind kind, PortRef inputPort, EndpointRef source);
     std::vector<EndpointRef> listEndpoints(bool isSource) const;
-    EndpointRef addEndpoint(bool isSource, std::optional<std::int32_t> uniqueID, std::optional<std::string> displayName);
+    EndpointRef addEndpoint(bool isSource, std::optional<std::int32_t> uniqueID,
+                            std::optional<std::string> displayName);
     void notifySetupChanged();
     void runInputThread(Port& port);
     Status closeAndWait(std::unique_lock<std::mutex>& lock, const std::vector<std::shared_ptr<Port>>& ports,

@@ -128,8 +128,8 @@ void readInput(Peer& peer)
         }
         if (result < 0 || !event)
             continue;
-        const std::int64_t at = peer.queueToMonotonic.load()
-                              + std::int64_t(event->time.time.tv_sec) * 1'000'000 + event->time.time.tv_nsec / 1000;
+        const std::int64_t at = peer.queueToMonotonic.load() + std::int64_t(event->time.time.tv_sec) * 1'000'000
+                                + event->time.time.tv_nsec / 1000;
         if (event->dest.port != peer.in)
             continue;
         snd_midi_event_reset_decode(decoder);
@@ -168,7 +168,8 @@ int main(int argc, char** argv)
     snd_seq_set_client_pool_output(peer.seq, 2000);
     // The most the kernel allows: what arrives faster than the peer prints it waits there.
     snd_seq_set_client_pool_input(peer.seq, 2000);
-    peer.out = snd_seq_create_simple_port(peer.seq, (name + ":out").c_str(), SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ,
+    peer.out = snd_seq_create_simple_port(peer.seq, (name + ":out").c_str(),
+                                          SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ,
                                           SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
     peer.queue = snd_seq_alloc_named_queue(peer.seq, (name + " timecode").c_str());
     // What reaches "in" is stamped by the sequencer with the queue's time at arrival.
@@ -235,13 +236,14 @@ int main(int argc, char** argv)
             const std::int64_t t0OnQueue = queueNow + 100'000;
             say("mtc " + std::to_string(t0) + " 1000000");
             std::int64_t last = t0;
-            PeerSchedules::forEachQuarterFrame(rate, start, count, 1'000'000, [&](std::int64_t offset, std::uint8_t data) {
-                const std::int64_t onQueue = t0OnQueue + offset;
-                const snd_seq_real_time_t at{unsigned(onQueue / 1'000'000), unsigned(onQueue % 1'000'000 * 1000)};
-                const std::uint8_t bytes[2] = {0xF1, data};
-                peer.send(bytes, 2, &at);
-                last = t0 + offset;
-            });
+            PeerSchedules::forEachQuarterFrame(
+                rate, start, count, 1'000'000, [&](std::int64_t offset, std::uint8_t data) {
+                    const std::int64_t onQueue = t0OnQueue + offset;
+                    const snd_seq_real_time_t at{unsigned(onQueue / 1'000'000), unsigned(onQueue % 1'000'000 * 1000)};
+                    const std::uint8_t bytes[2] = {0xF1, data};
+                    peer.send(bytes, 2, &at);
+                    last = t0 + offset;
+                });
             while (monotonicMicroseconds() < last + 5'000)
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             say("mtc-done");

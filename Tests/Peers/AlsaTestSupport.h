@@ -16,14 +16,14 @@
 
 // Opens the ALSA system. Without a sequencer the test skips, except under VESKER_TEST_ALSA
 // (scripts/test.sh --alsa), where it fails.
-#define REQUIRE_ALSA_SEQUENCER(variable)                                                                \
-    std::shared_ptr<PlatformMIDI::AlsaSystem> variable = PlatformMIDI::AlsaSystem::open();                \
-    do {                                                                                                \
-        if (!variable) {                                                                                \
-            if (qEnvironmentVariableIsSet("VESKER_TEST_ALSA"))                                           \
-                QFAIL("The ALSA sequencer cannot be opened (/dev/snd/seq)");                             \
-            QSKIP("No ALSA sequencer (/dev/snd/seq): scripts/test.sh --alsa runs this test on one");    \
-        }                                                                                               \
+#define REQUIRE_ALSA_SEQUENCER(variable)                                                             \
+    std::shared_ptr<PlatformMIDI::AlsaSystem> variable = PlatformMIDI::AlsaSystem::open();           \
+    do {                                                                                             \
+        if (!variable) {                                                                             \
+            if (qEnvironmentVariableIsSet("VESKER_TEST_ALSA"))                                       \
+                QFAIL("The ALSA sequencer cannot be opened (/dev/snd/seq)");                         \
+            QSKIP("No ALSA sequencer (/dev/snd/seq): scripts/test.sh --alsa runs this test on one"); \
+        }                                                                                            \
     } while (false)
 
 namespace AlsaTestSupport {

@@ -74,14 +74,17 @@ struct LayerClient {
     Inbox inbox;
 
     // What the input port receives goes to `onReceive`, or else to `inbox`.
-    bool open(PlatformMIDI::System& system, const std::string& name, PlatformMIDI::System::ReceiveCallback onReceive = {})
+    bool open(PlatformMIDI::System& system, const std::string& name,
+              PlatformMIDI::System::ReceiveCallback onReceive = {})
     {
         namespace StatusCode = PlatformMIDI::StatusCode;
         auto counter = setupChanges;
-        return system.createClient(name, [counter] { ++*counter; }, &client) == StatusCode::noError
-            && system.createInputPort(client, name + " Input", onReceive ? onReceive : inbox.callback(), &input)
+        return system.createClient(
+                   name, [counter] { ++*counter; }, &client)
                    == StatusCode::noError
-            && system.createOutputPort(client, name + " Output Port", &output) == StatusCode::noError;
+               && system.createInputPort(client, name + " Input", onReceive ? onReceive : inbox.callback(), &input)
+                      == StatusCode::noError
+               && system.createOutputPort(client, name + " Output Port", &output) == StatusCode::noError;
     }
 };
 

@@ -60,8 +60,8 @@ inline void controlChangeFromAPeerReachesTheConsoleModel(const std::shared_ptr<P
     QVERIFY(model.channelState(ChannelKind::input(1))->eqOn());
 }
 
-inline void timecodeFromAPeerMovesTheClock(const std::shared_ptr<PlatformMIDI::System>& system, const MakePeer& makePeer,
-                                           const QString& name)
+inline void timecodeFromAPeerMovesTheClock(const std::shared_ptr<PlatformMIDI::System>& system,
+                                           const MakePeer& makePeer, const QString& name)
 {
     MTCClock clock("VeskerAutomation Timecode", system);
     const std::unique_ptr<Peer> peer = makePeer(name);

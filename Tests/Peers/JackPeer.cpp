@@ -285,7 +285,8 @@ int main(int argc, char** argv)
             say("sent");
             std::ostringstream table;
             for (int i = 0; i < count; ++i)
-                table << "t " << queuedAt[static_cast<std::size_t>(i)] << ' ' << peer.writtenAt[static_cast<std::size_t>(i)] << '\n';
+                table << "t " << queuedAt[static_cast<std::size_t>(i)] << ' '
+                      << peer.writtenAt[static_cast<std::size_t>(i)] << '\n';
             std::lock_guard lock(outputMutex);
             std::cout << table.str() << std::flush;
         } else if (command == "stamp-input") {
@@ -306,9 +307,10 @@ int main(int argc, char** argv)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             peer.schedule.clear();
             peer.scheduleNext.store(0);
-            PeerSchedules::forEachQuarterFrame(rate, start, count, sampleRate, [&](std::int64_t offset, std::uint8_t data) {
-                peer.schedule.push_back({t0 + static_cast<jack_nframes_t>(offset), data});
-            });
+            PeerSchedules::forEachQuarterFrame(
+                rate, start, count, sampleRate, [&](std::int64_t offset, std::uint8_t data) {
+                    peer.schedule.push_back({t0 + static_cast<jack_nframes_t>(offset), data});
+                });
             peer.schedulePublished.store(true);
             say("mtc " + std::to_string(t0) + " " + std::to_string(sampleRate));
             while (peer.scheduleNext.load() < peer.schedule.size())
@@ -331,8 +333,8 @@ int main(int argc, char** argv)
             const long frames = seconds * 25;
             for (long frame = 0; frame < frames; frame += 2) {
                 const long h = 1, m = frame / 25 / 60 % 60, s = frame / 25 % 60, f = frame % 25;
-                const long values[8] = {f & 0xF, (f >> 4) & 1, s & 0xF, (s >> 4) & 3, m & 0xF, (m >> 4) & 3, h & 0xF,
-                                        ((h >> 4) & 1) | (1 << 1)};
+                const long values[8] = {f & 0xF, (f >> 4) & 1, s & 0xF, (s >> 4) & 3,
+                                        m & 0xF, (m >> 4) & 3, h & 0xF, ((h >> 4) & 1) | (1 << 1)};
                 for (int piece = 0; piece < 8; ++piece) {
                     std::this_thread::sleep_until(next);
                     next += std::chrono::milliseconds(10);

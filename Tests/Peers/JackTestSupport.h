@@ -44,25 +44,25 @@ inline QProcessEnvironment clientEnvironment(const QString& server)
 // Opens the system on the server the tests were given (JACK_DEFAULT_SERVER). scripts/test.sh
 // starts one; in CI a missing server is a failure, on a developer's machine that runs the test
 // by hand it is a skip.
-#define REQUIRE_JACK_SYSTEM(variable)                                                                   \
-    std::shared_ptr<PlatformMIDI::JackSystem> variable = PlatformMIDI::JackSystem::open();                \
-    do {                                                                                                \
-        if (!variable) {                                                                                \
-            if (qEnvironmentVariableIsSet("CI"))                                                         \
-                QFAIL("No JACK server answers (JACK_DEFAULT_SERVER=" + qgetenv("JACK_DEFAULT_SERVER")    \
-                      + "): scripts/test.sh starts one");                                               \
-            QSKIP("No JACK server is running: scripts/test.sh starts one for these tests");             \
-        }                                                                                               \
+#define REQUIRE_JACK_SYSTEM(variable)                                                                 \
+    std::shared_ptr<PlatformMIDI::JackSystem> variable = PlatformMIDI::JackSystem::open();            \
+    do {                                                                                              \
+        if (!variable) {                                                                              \
+            if (qEnvironmentVariableIsSet("CI"))                                                      \
+                QFAIL("No JACK server answers (JACK_DEFAULT_SERVER=" + qgetenv("JACK_DEFAULT_SERVER") \
+                      + "): scripts/test.sh starts one");                                             \
+            QSKIP("No JACK server is running: scripts/test.sh starts one for these tests");           \
+        }                                                                                             \
     } while (false)
 
 // Starts a private server (see PrivateServer below): a failure fails in CI and skips elsewhere.
-#define REQUIRE_PRIVATE_SERVER(server)                                                                  \
-    do {                                                                                                \
-        if (!(server).start()) {                                                                        \
-            if (qEnvironmentVariableIsSet("CI"))                                                         \
-                QFAIL("could not start a private server");                                              \
-            QSKIP("could not start a private server");                                                  \
-        }                                                                                               \
+#define REQUIRE_PRIVATE_SERVER(server)                     \
+    do {                                                   \
+        if (!(server).start()) {                           \
+            if (qEnvironmentVariableIsSet("CI"))           \
+                QFAIL("could not start a private server"); \
+            QSKIP("could not start a private server");     \
+        }                                                  \
     } while (false)
 
 // A JACK client in a process of its own (Tests/Peers/JackPeer.cpp).
@@ -70,9 +70,10 @@ class Peer {
 public:
     // `program` speaks JackPeer's commands: AlsaPeer plays the same part on the ALSA sequencer.
     explicit Peer(QString clientName, QString serverName = {}, QString program = VESKER_JACK_PEER)
-        : name_(std::move(clientName)), server_(std::move(serverName)), program_(std::move(program))
-    {
-    }
+        : name_(std::move(clientName))
+        , server_(std::move(serverName))
+        , program_(std::move(program))
+    {}
     ~Peer() { stop(); }
 
     QString clientName() const { return name_; }
@@ -116,17 +117,18 @@ public:
     bool waitForLine(const QString& prefix, int milliseconds = 10000)
     {
         return waitUntil(
-            [&] {
-                readAvailable();
-                for (qsizetype i = consumed_; i < lines_.size(); ++i) {
-                    if (lines_[i].startsWith(prefix)) {
-                        consumed_ = i + 1;
-                        return true;
-                    }
-                }
-                return !process_ || process_->state() == QProcess::NotRunning;
-            },
-            milliseconds) && process_ && process_->state() == QProcess::Running;
+                   [&] {
+                       readAvailable();
+                       for (qsizetype i = consumed_; i < lines_.size(); ++i) {
+                           if (lines_[i].startsWith(prefix)) {
+                               consumed_ = i + 1;
+                               return true;
+                           }
+                       }
+                       return !process_ || process_->state() == QProcess::NotRunning;
+                   },
+                   milliseconds)
+               && process_ && process_->state() == QProcess::Running;
     }
 
     void stop()
@@ -173,10 +175,13 @@ struct XRunWatch {
         client = jack_client_open(JackNames::unique("xruns").toUtf8().constData(), JackNoStartServer, &status);
         if (!client)
             return;
-        jack_set_xrun_callback(client, [](void* self) {
-            static_cast<XRunWatch*>(self)->xruns.fetch_add(1);
-            return 0;
-        }, this);
+        jack_set_xrun_callback(
+            client,
+            [](void* self) {
+                static_cast<XRunWatch*>(self)->xruns.fetch_add(1);
+                return 0;
+            },
+            this);
         jack_activate(client);
     }
     ~XRunWatch()
@@ -195,11 +200,11 @@ public:
     // its registry (eight servers at most) only for a server of the same name.
     // `periodFrames` at 48 kHz on jackd (PipeWire's runs its stock configuration).
     explicit PrivateServer(int periodFrames = 64)
-        : name_(qEnvironmentVariable("JACK_DEFAULT_SERVER", QString("vesker-%1").arg(QCoreApplication::applicationPid()))
-                + "-private")
+        : name_(
+            qEnvironmentVariable("JACK_DEFAULT_SERVER", QString("vesker-%1").arg(QCoreApplication::applicationPid()))
+            + "-private")
         , periodFrames_(periodFrames)
-    {
-    }
+    {}
     ~PrivateServer() { stop(); }
 
     QString name() const { return name_; }

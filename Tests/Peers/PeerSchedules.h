@@ -29,9 +29,10 @@ inline std::vector<std::uint8_t> quarterFrames(int rate, std::int64_t label)
     const std::int64_t seconds = (label / fps) % 60;
     const std::int64_t minutes = (label / fps / 60) % 60;
     const std::int64_t hours = (label / fps / 3600) % 24;
-    const std::int64_t values[8] = {frames & 0xF,  (frames >> 4) & 1, seconds & 0xF, (seconds >> 4) & 3,
-                                    minutes & 0xF, (minutes >> 4) & 3, hours & 0xF,
-                                    ((hours >> 4) & 1) | (std::int64_t(rate) << 1)};
+    const std::int64_t values[8] = {frames & 0xF,  (frames >> 4) & 1,
+                                    seconds & 0xF, (seconds >> 4) & 3,
+                                    minutes & 0xF, (minutes >> 4) & 3,
+                                    hours & 0xF,   ((hours >> 4) & 1) | (std::int64_t(rate) << 1)};
     std::vector<std::uint8_t> bytes;
     for (int piece = 0; piece < 8; ++piece)
         bytes.push_back(static_cast<std::uint8_t>((piece << 4) | values[piece]));

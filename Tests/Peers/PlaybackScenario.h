@@ -21,16 +21,16 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
-#include <numeric>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -74,16 +74,18 @@ public:
     std::optional<QString> waitForLine(const QString& prefix, int milliseconds)
     {
         std::optional<QString> found;
-        spin([&] {
-            read();
-            for (; consumed_ < lines_.size(); ++consumed_) {
-                if (lines_[consumed_].startsWith(prefix)) {
-                    found = lines_[consumed_++];
-                    return true;
+        spin(
+            [&] {
+                read();
+                for (; consumed_ < lines_.size(); ++consumed_) {
+                    if (lines_[consumed_].startsWith(prefix)) {
+                        found = lines_[consumed_++];
+                        return true;
+                    }
                 }
-            }
-            return process_.state() != QProcess::Running;
-        }, milliseconds);
+                return process_.state() != QProcess::Running;
+            },
+            milliseconds);
         return found;
     }
     QStringList lines(const QString& prefix)
@@ -150,8 +152,8 @@ inline AutomationPass makePass(MTCFrameRate rate, std::int64_t timecodeStart, st
         if (k % 5 == 0)
             pass.events.append(TimedEvent{offset, ChannelKind::input(2), PassEventValue::fader(10 + (k / 5) % 100)});
         if (k % 7 == 0)
-            pass.events.append(
-                TimedEvent{offset, ChannelKind::input(3), PassEventValue::switches(false, false, false, (k / 7) % 2 == 0)});
+            pass.events.append(TimedEvent{offset, ChannelKind::input(3),
+                                          PassEventValue::switches(false, false, false, (k / 7) % 2 == 0)});
     }
     return pass;
 }
@@ -176,7 +178,8 @@ inline std::vector<Expected> expectedStream(std::int64_t frames, std::optional<s
     const bool mutes[3] = {false, false, c >= 0 && (c / 7) % 2 == 0};
     for (int input = 1; input <= 3; ++input) {
         stream.push_back({int(MIDIChannelMapping::faderCC(ChannelKind::input(input))), faders[input - 1], -1});
-        stream.push_back({int(MIDIChannelMapping::switchCC(ChannelKind::input(input))), switchByte(mutes[input - 1]), -1});
+        stream.push_back(
+            {int(MIDIChannelMapping::switchCC(ChannelKind::input(input))), switchByte(mutes[input - 1]), -1});
     }
     for (std::int64_t k = c + 1; k < frames; ++k) {
         stream.push_back({int(MIDIChannelMapping::faderCC(ChannelKind::input(1))), int(1 + k % 120), k});
@@ -190,7 +193,7 @@ inline std::vector<Expected> expectedStream(std::int64_t frames, std::optional<s
 }
 
 struct Result {
-    QString failure; // empty when every event came once, in order
+    QString failure;              // empty when every event came once, in order
     std::vector<double> errorsMs; // per move: when it came minus when its frame began on the recorder
     double periodMs = 0;
     double quarterFrameMs = 0;
@@ -198,9 +201,9 @@ struct Result {
 
 // One run over the system at `rate`: `frames` frames of moves, the pass starting `lead` frames
 // after timecode does.
-inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QString& peerProgram,
-                  MTCFrameRate rate, std::int64_t timecodeStart, std::int64_t frames, double periodFrames,
-                  std::int64_t lead = leadIn, std::optional<std::int64_t> stopAfter = std::nullopt)
+inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QString& peerProgram, MTCFrameRate rate,
+                  std::int64_t timecodeStart, std::int64_t frames, double periodFrames, std::int64_t lead = leadIn,
+                  std::optional<std::int64_t> stopAfter = std::nullopt)
 {
     Result result;
     const QString suffix = QString::number(QCoreApplication::applicationPid()) + "-" + QString::number(rateCode(rate));
@@ -235,12 +238,14 @@ inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QSt
                 return destination.uniqueID;
         return std::nullopt;
     };
-    if (!spin([&] {
-            MainQueue::drain();
-            clock.connection()->refreshSources();
-            output.refreshDestinations();
-            return findSource() && findDestination();
-        }, 10000)) {
+    if (!spin(
+            [&] {
+                MainQueue::drain();
+                clock.connection()->refreshSources();
+                output.refreshDestinations();
+                return findSource() && findDestination();
+            },
+            10000)) {
         result.failure = "the peers' ports are not listed";
         return result;
     }
@@ -274,7 +279,10 @@ inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QSt
     if (stopAfter) {
         // READ left while rolling, as soon as frame `stopAfter`'s move is heard: the model shows
         // what the console was last sent, not a move handed over ahead and taken back.
-        const QString heard = QString(" %1 %2").arg(input1, 2, 16, QChar('0')).arg(firstInputValue(*stopAfter), 2, 16, QChar('0')).toUpper();
+        const QString heard = QString(" %1 %2")
+                                  .arg(input1, 2, 16, QChar('0'))
+                                  .arg(firstInputValue(*stopAfter), 2, 16, QChar('0'))
+                                  .toUpper();
         spin([&] { return !recorder.lines("at ").filter(heard).isEmpty(); }, 10000);
         // Left the moment the next frame's move is handed over, before it is due.
         spin([&] { return console.inputs().at(0)->faderValue() == firstInputValue(*stopAfter + 1); }, 1000);
@@ -287,7 +295,9 @@ inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QSt
                 lastSent = line.section(' ', 4, 4).toInt(nullptr, 16);
         const std::int64_t shown = console.inputs().at(0)->faderValue();
         if (lastSent != shown)
-            result.failure = QString("input 1 shows %1 after READ was left; the console was last sent %2").arg(shown).arg(lastSent);
+            result.failure = QString("input 1 shows %1 after READ was left; the console was last sent %2")
+                                 .arg(shown)
+                                 .arg(lastSent);
         return result;
     }
     if (!timecode.waitForLine("mtc-done", 60000)) {
@@ -327,7 +337,9 @@ inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QSt
         }
         chaseFrame = rollStart + ((received[0].value - firstInputValue(rollStart)) % 120 + 120) % 120;
         if (*chaseFrame - rollStart > TimecodeChase::realFramesPerSecond(rate)) {
-            result.failure = QString("the roll chased to frame %1 of a roll from frame %2").arg(*chaseFrame).arg(rollStart);
+            result.failure = QString("the roll chased to frame %1 of a roll from frame %2")
+                                 .arg(*chaseFrame)
+                                 .arg(rollStart);
             return result;
         }
     }
@@ -341,8 +353,9 @@ inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QSt
             result.failure = QString("message %1 of %2: got %3, expected %4")
                                  .arg(i)
                                  .arg(expected.size())
-                                 .arg(i < received.size() ? QString("cc %1 = %2").arg(received[i].controller).arg(received[i].value)
-                                                          : QString("nothing"))
+                                 .arg(i < received.size()
+                                          ? QString("cc %1 = %2").arg(received[i].controller).arg(received[i].value)
+                                          : QString("nothing"))
                                  .arg(i < expected.size() ? QString("cc %1 = %2 (frame %3)")
                                                                 .arg(expected[i].controller)
                                                                 .arg(expected[i].value)
@@ -381,11 +394,13 @@ inline QString chooseRecorder(PeerProcess& recorder, MIDIOutputManager& output)
                 return destination.uniqueID;
         return std::nullopt;
     };
-    if (!spin([&] {
-            MainQueue::drain();
-            output.refreshDestinations();
-            return findDestination().has_value();
-        }, 10000))
+    if (!spin(
+            [&] {
+                MainQueue::drain();
+                output.refreshDestinations();
+                return findDestination().has_value();
+            },
+            10000))
         return "the recorder's port is not listed";
     output.selectDestination(findDestination());
     return {};
@@ -428,10 +443,12 @@ inline Spacing runRecall(const std::shared_ptr<PlatformMIDI::System>& system, co
     for (qsizetype i = 0; i < std::max(lines.size(), qsizetype(expected.size())); ++i) {
         const QStringList fields = i < lines.size() ? lines[i].split(' ') : QStringList();
         const bool matches = fields.size() == 5 && std::size_t(i) < expected.size()
-            && fields[3].toInt(nullptr, 16) == expected[std::size_t(i)].first
-            && fields[4].toInt(nullptr, 16) == expected[std::size_t(i)].second;
+                             && fields[3].toInt(nullptr, 16) == expected[std::size_t(i)].first
+                             && fields[4].toInt(nullptr, 16) == expected[std::size_t(i)].second;
         if (!matches) {
-            result.failure = QString("message %1 of %2: got %3").arg(i).arg(expected.size())
+            result.failure = QString("message %1 of %2: got %3")
+                                 .arg(i)
+                                 .arg(expected.size())
                                  .arg(i < lines.size() ? lines[i] : QString("nothing"));
             return result;
         }
@@ -466,7 +483,9 @@ inline QString runWithdrawal(const std::shared_ptr<PlatformMIDI::System>& system
     QStringList values;
     for (const QString& line : recorder.lines("at ").mid(1))
         values << line.section(' ', 3);
-    const QString expected = QString("%1 04").arg(MIDIChannelMapping::faderCC(ChannelKind::input(4)), 2, 16, QChar('0')).toUpper();
+    const QString expected = QString("%1 04")
+                                 .arg(MIDIChannelMapping::faderCC(ChannelKind::input(4)), 2, 16, QChar('0'))
+                                 .toUpper();
     return values == QStringList{expected} ? QString() : "after the withdrawal came: " + values.join(", ");
 }
 
@@ -485,7 +504,9 @@ inline QString judgeSpacing(const Spacing& spacing, qsizetype oneIn = 10)
           messageMs / 2);
     if (close * oneIn > qsizetype(spacing.gapsMs.size()))
         return QString("%1 of %2 messages came less than %3 ms after the one before")
-            .arg(close).arg(spacing.gapsMs.size()).arg(messageMs / 2);
+            .arg(close)
+            .arg(spacing.gapsMs.size())
+            .arg(messageMs / 2);
     return {};
 }
 
@@ -523,7 +544,8 @@ inline QString judge(const Result& result, std::int64_t frames, std::int64_t lea
         return QString("%1 moves timed of %2").arg(result.errorsMs.size()).arg(moves);
     const double bound = result.quarterFrameMs + result.periodMs;
     const auto [low, high] = std::minmax_element(result.errorsMs.begin(), result.errorsMs.end());
-    const double mean = std::accumulate(result.errorsMs.begin(), result.errorsMs.end(), 0.0) / double(result.errorsMs.size());
+    const double mean = std::accumulate(result.errorsMs.begin(), result.errorsMs.end(), 0.0)
+                        / double(result.errorsMs.size());
     if (qEnvironmentVariableIsSet("VESKER_PRINT_ERRORS")) {
         QString all;
         for (double e : result.errorsMs)

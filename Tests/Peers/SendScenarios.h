@@ -13,14 +13,16 @@ inline std::optional<PlatformMIDI::EndpointRef> peerInput(PlatformMIDI::System& 
 {
     std::optional<PlatformMIDI::EndpointRef> destination;
     BackendTestSupport::waitUntil([&] {
-        return (destination = BackendTestSupport::findByName(system, system.destinations(), peer.inName().toStdString()))
+        return (destination = BackendTestSupport::findByName(system, system.destinations(),
+                                                             peer.inName().toStdString()))
             .has_value();
     });
     return destination;
 }
 
 // A Control Change, an MMC Locate (SysEx) and a quarter frame arrive as they were sent.
-inline void bytesReachAPeerUnchanged(PlatformMIDI::System& system, PlatformMIDI::PortRef output, JackTestSupport::Peer& peer)
+inline void bytesReachAPeerUnchanged(PlatformMIDI::System& system, PlatformMIDI::PortRef output,
+                                     JackTestSupport::Peer& peer)
 {
     PlatformMIDI::EventList events;
     events.appendWord(0x20B00740);

@@ -101,12 +101,14 @@ struct TimerWatch {
 // Chooses the peer's output as the connection's source once it is listed.
 inline bool choose(MIDIInputConnection& connection, JackTestSupport::Peer& peer)
 {
-    const bool listed = JackTestSupport::waitUntil([&] {
-        for (const MIDISourceInfo& source : connection.availableSources())
-            if (source.name == peer.outName())
-                return true;
-        return false;
-    }, 5000);
+    const bool listed = JackTestSupport::waitUntil(
+        [&] {
+            for (const MIDISourceInfo& source : connection.availableSources())
+                if (source.name == peer.outName())
+                    return true;
+            return false;
+        },
+        5000);
     if (!listed)
         return false;
     for (const MIDISourceInfo& source : connection.availableSources())
@@ -153,10 +155,13 @@ inline void replugEverySecond(const std::shared_ptr<PlatformMIDI::System>& syste
             QVERIFY(choose(recorder, *peer));
         }
         // Connected again by its own: both connections follow the source by its identity.
-        QVERIFY2(JackTestSupport::waitUntil([&] {
-            return manager.connection()->statusText() == "Connected: " + peer->outName()
-                && recorder.statusText() == "Connected: " + peer->outName();
-        }, 5000), qPrintable(recorder.statusText()));
+        QVERIFY2(JackTestSupport::waitUntil(
+                     [&] {
+                         return manager.connection()->statusText() == "Connected: " + peer->outName()
+                                && recorder.statusText() == "Connected: " + peer->outName();
+                     },
+                     5000),
+                 qPrintable(recorder.statusText()));
         QVERIFY(peer->command("wait-connected 2", "connected"));
         if (rounds > 0)
             worstReconnectMs = std::max(worstReconnectMs, reconnect.elapsed());
@@ -166,17 +171,20 @@ inline void replugEverySecond(const std::shared_ptr<PlatformMIDI::System>& syste
         QVERIFY(peer->command(QString("flood %1 200").arg(burst)));
         sent += burst;
         modelBefore += burst;
-        const bool whole = JackTestSupport::waitUntil([&] {
-            return check.received.load() >= sent && model.messageCount() >= modelBefore;
-        }, 5000);
+        const bool whole = JackTestSupport::waitUntil(
+            [&] { return check.received.load() >= sent && model.messageCount() >= modelBefore; }, 5000);
         QTest::qWait(100);
         if (!whole) {
             const long missed = missedCycles ? missedCycles() - missedBefore : 0;
             const long lost = std::max(sent - check.received.load(), modelBefore - model.messageCount());
             QVERIFY2(missed > 0 && lost <= missed * lostPerMissedCycle,
                      qPrintable(QString("round %1: %2 of %3, the model %4 of %5; the server missed %6 cycles")
-                                    .arg(rounds).arg(check.received.load()).arg(sent).arg(model.messageCount())
-                                    .arg(modelBefore).arg(missed)));
+                                    .arg(rounds)
+                                    .arg(check.received.load())
+                                    .arg(sent)
+                                    .arg(model.messageCount())
+                                    .arg(modelBefore)
+                                    .arg(missed)));
             ++cutShort;
             sent = check.received.load();
             modelBefore = model.messageCount();
@@ -185,13 +193,14 @@ inline void replugEverySecond(const std::shared_ptr<PlatformMIDI::System>& syste
         QCOMPARE(check.received.load(), sent); // nothing twice
         QCOMPARE(model.messageCount(), modelBefore);
         peer.reset();
-        QVERIFY(JackTestSupport::waitUntil([&] { return recorder.statusText() == QStringLiteral("Source reconnecting\u2026"); }, 5000));
+        QVERIFY(JackTestSupport::waitUntil(
+            [&] { return recorder.statusText() == QStringLiteral("Source reconnecting\u2026"); }, 5000));
         ++rounds;
         JackTestSupport::waitUntil([&] { return round.elapsed() >= 1000; }, 1000);
     }
     qInfo("replug: %d rounds in %.1f s, %ld messages, each once; connected again at most %lld ms after the "
-          "source's start; %d bursts cut short by missed cycles", rounds, double(elapsed.elapsed()) / 1000.0, sent,
-          (long long)worstReconnectMs, cutShort);
+          "source's start; %d bursts cut short by missed cycles",
+          rounds, double(elapsed.elapsed()) / 1000.0, sent, (long long)worstReconnectMs, cutShort);
     QCOMPARE(check.firstWrong.load(), -1L);
 }
 

@@ -28,10 +28,22 @@ std::vector<T> splitHex(const QString& hex)
 
 } // namespace
 
-QString hexWords(const std::vector<std::uint32_t>& words) { return joinHex(words); }
-std::vector<std::uint32_t> words(const QString& hex) { return splitHex<std::uint32_t>(hex); }
-QString hexBytes(const std::vector<std::uint8_t>& bytes) { return joinHex(bytes); }
-std::vector<std::uint8_t> bytes(const QString& hex) { return splitHex<std::uint8_t>(hex); }
+QString hexWords(const std::vector<std::uint32_t>& words)
+{
+    return joinHex(words);
+}
+std::vector<std::uint32_t> words(const QString& hex)
+{
+    return splitHex<std::uint32_t>(hex);
+}
+QString hexBytes(const std::vector<std::uint8_t>& bytes)
+{
+    return joinHex(bytes);
+}
+std::vector<std::uint8_t> bytes(const QString& hex)
+{
+    return splitHex<std::uint8_t>(hex);
+}
 
 PlatformMIDI::EventList eventList(const QString& hex)
 {

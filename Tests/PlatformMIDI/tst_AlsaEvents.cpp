@@ -25,23 +25,30 @@ private slots:
         QTest::newRow("note off") << int(SND_SEQ_EVENT_NOTEOFF) << 15 << 60 << 64 << QString("8F 3C 40");
         QTest::newRow("poly pressure") << int(SND_SEQ_EVENT_KEYPRESS) << 1 << 61 << 5 << QString("A1 3D 05");
         QTest::newRow("control change") << int(SND_SEQ_EVENT_CONTROLLER) << 0 << 7 << 64 << QString("B0 07 40");
-        QTest::newRow("control change, channel 16") << int(SND_SEQ_EVENT_CONTROLLER) << 15 << 39 << 127 << QString("BF 27 7F");
-        QTest::newRow("14-bit controller") << int(SND_SEQ_EVENT_CONTROL14) << 0 << 7 << 0x2001 << QString("B0 07 40 B0 27 01");
-        QTest::newRow("14-bit controller above 31") << int(SND_SEQ_EVENT_CONTROL14) << 0 << 64 << 0x7F << QString("B0 40 7F");
-        QTest::newRow("NRPN") << int(SND_SEQ_EVENT_NONREGPARAM) << 0 << 0x0102 << 0x0304 << QString("B0 63 02 B0 62 02 B0 06 06 B0 26 04");
-        QTest::newRow("RPN") << int(SND_SEQ_EVENT_REGPARAM) << 1 << 0 << 0x0100 << QString("B1 65 00 B1 64 00 B1 06 02 B1 26 00");
+        QTest::newRow("control change, channel 16")
+            << int(SND_SEQ_EVENT_CONTROLLER) << 15 << 39 << 127 << QString("BF 27 7F");
+        QTest::newRow("14-bit controller")
+            << int(SND_SEQ_EVENT_CONTROL14) << 0 << 7 << 0x2001 << QString("B0 07 40 B0 27 01");
+        QTest::newRow("14-bit controller above 31")
+            << int(SND_SEQ_EVENT_CONTROL14) << 0 << 64 << 0x7F << QString("B0 40 7F");
+        QTest::newRow("NRPN") << int(SND_SEQ_EVENT_NONREGPARAM) << 0 << 0x0102 << 0x0304
+                              << QString("B0 63 02 B0 62 02 B0 06 06 B0 26 04");
+        QTest::newRow("RPN") << int(SND_SEQ_EVENT_REGPARAM) << 1 << 0 << 0x0100
+                             << QString("B1 65 00 B1 64 00 B1 06 02 B1 26 00");
         QTest::newRow("program change") << int(SND_SEQ_EVENT_PGMCHANGE) << 3 << 0 << 12 << QString("C3 0C");
         QTest::newRow("channel pressure") << int(SND_SEQ_EVENT_CHANPRESS) << 0 << 0 << 100 << QString("D0 64");
         QTest::newRow("pitch bend centre") << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << 0 << QString("E0 00 40");
         QTest::newRow("pitch bend lowest") << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << -8192 << QString("E0 00 00");
         QTest::newRow("pitch bend highest") << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << 8191 << QString("E0 7F 7F");
         // Out of range from a careless client: held to the ends, no overflow on the way.
-        QTest::newRow("pitch bend above range") << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << 9000 << QString("E0 7F 7F");
-        QTest::newRow("pitch bend below range") << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << -9000 << QString("E0 00 00");
-        QTest::newRow("pitch bend int max") << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << std::numeric_limits<int>::max()
-                                            << QString("E0 7F 7F");
-        QTest::newRow("pitch bend int min") << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << std::numeric_limits<int>::min()
-                                            << QString("E0 00 00");
+        QTest::newRow("pitch bend above range")
+            << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << 9000 << QString("E0 7F 7F");
+        QTest::newRow("pitch bend below range")
+            << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << -9000 << QString("E0 00 00");
+        QTest::newRow("pitch bend int max")
+            << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << std::numeric_limits<int>::max() << QString("E0 7F 7F");
+        QTest::newRow("pitch bend int min")
+            << int(SND_SEQ_EVENT_PITCHBEND) << 0 << 0 << std::numeric_limits<int>::min() << QString("E0 00 00");
         QTest::newRow("quarter frame") << int(SND_SEQ_EVENT_QFRAME) << 0 << 0 << 0x23 << QString("F1 23");
         QTest::newRow("song position") << int(SND_SEQ_EVENT_SONGPOS) << 0 << 0 << 0x0181 << QString("F2 01 03");
         QTest::newRow("song select") << int(SND_SEQ_EVENT_SONGSEL) << 0 << 0 << 4 << QString("F3 04");
@@ -66,7 +73,7 @@ private slots:
         snd_seq_ev_clear(&event);
         event.type = static_cast<snd_seq_event_type_t>(type);
         const bool note = type == SND_SEQ_EVENT_NOTEON || type == SND_SEQ_EVENT_NOTEOFF
-                       || type == SND_SEQ_EVENT_KEYPRESS || type == SND_SEQ_EVENT_NOTE;
+                          || type == SND_SEQ_EVENT_KEYPRESS || type == SND_SEQ_EVENT_NOTE;
         if (note) {
             event.data.note.channel = static_cast<unsigned char>(channel);
             event.data.note.note = static_cast<unsigned char>(param);
@@ -96,9 +103,9 @@ private slots:
     void messagesBecomeSequencerEventsAndBack_data()
     {
         QTest::addColumn<QString>("message");
-        for (const char* message : {"90 3C 7F", "80 3C 40", "AF 3D 05", "B0 07 40", "C3 0C", "D0 64", "E0 00 40",
-                                    "E0 7F 7F", "F1 23", "F2 01 03", "F3 04", "F6", "F8", "FA", "FB", "FC", "FE", "FF",
-                                    "F0 7F 7F 06 02 F7"})
+        for (const char* message :
+             {"90 3C 7F", "80 3C 40", "AF 3D 05", "B0 07 40", "C3 0C", "D0 64", "E0 00 40", "E0 7F 7F", "F1 23",
+              "F2 01 03", "F3 04", "F6", "F8", "FA", "FB", "FC", "FE", "FF", "F0 7F 7F 06 02 F7"})
             QTest::newRow(message) << QString(message);
     }
     void messagesBecomeSequencerEventsAndBack()
@@ -185,7 +192,9 @@ private slots:
     // are compared again.
     void queueTimeBecomesMonotonicTime()
     {
-        const auto at = [](unsigned int seconds, unsigned int nanoseconds) { return snd_seq_real_time_t{seconds, nanoseconds}; };
+        const auto at = [](unsigned int seconds, unsigned int nanoseconds) {
+            return snd_seq_real_time_t{seconds, nanoseconds};
+        };
         Alsa::QueueClock clock;
         const std::uint64_t base = 50'000'000'000;
         QVERIFY(clock.needsCalibration(base));

@@ -1,7 +1,7 @@
-#include "PlatformMIDI/AlsaSystem.h"
-#include "PlatformMIDI/EndpointIdentity.h"
 #include "Peers/AlsaTestSupport.h"
 #include "Peers/SendScenarios.h"
+#include "PlatformMIDI/AlsaSystem.h"
+#include "PlatformMIDI/EndpointIdentity.h"
 
 #include <alsa/asoundlib.h>
 
@@ -128,7 +128,8 @@ private slots:
         AlsaSystem system;
         ClientRef client = 0;
         QCOMPARE(system.createClient("VeskerAutomation", {}, &client), StatusCode::noMIDISystem);
-        QCOMPARE(system.failureReason(StatusCode::noMIDISystem), std::string("ALSA sequencer: ") + snd_strerror(-ENOENT));
+        QCOMPARE(system.failureReason(StatusCode::noMIDISystem),
+                 std::string("ALSA sequencer: ") + snd_strerror(-ENOENT));
     }
 
     void listsOthersButNeverItsOwnClients()
@@ -149,8 +150,9 @@ private slots:
         QVERIFY(findByName(*system, system->sources(), "Midi Through Port-0"));
         QVERIFY(findByName(*system, system->destinations(), AlsaTestSupport::virtualPortName(0)));
         for (System* each : {static_cast<System*>(system.get()), static_cast<System*>(other.get())}) {
-            for (const char* own : {"VeskerAutomation Input", "VeskerAutomation Output Port", "VeskerAutomation Other Input",
-                                       "VeskerAutomation Other Output Port", "Announcements"}) {
+            for (const char* own :
+                 {"VeskerAutomation Input", "VeskerAutomation Output Port", "VeskerAutomation Other Input",
+                  "VeskerAutomation Other Output Port", "Announcements"}) {
                 QVERIFY2(!findByName(*each, each->sources(), own), own);
                 QVERIFY2(!findByName(*each, each->destinations(), own), own);
             }
@@ -167,7 +169,8 @@ private slots:
         QVERIFY(peer.seq && stranger.seq);
 
         std::optional<EndpointRef> source;
-        QVERIFY(waitUntil([&] { return (source = findByName(*system, system->sources(), peer.outName())).has_value(); }));
+        QVERIFY(
+            waitUntil([&] { return (source = findByName(*system, system->sources(), peer.outName())).has_value(); }));
         QCOMPARE(system->connectSource(layer.input, *source), StatusCode::noError);
         peer.sendControlChange(7, 64);
         QVERIFY(waitUntil([&] { return layer.inbox.count() >= 1; }));
@@ -196,7 +199,7 @@ private slots:
         // source too (here in the old one's place).
         QVERIFY(waitUntil([&] {
             return layer.setupChanges->load() > changesBefore
-                && system->connectedSources(layer.input) == std::vector<EndpointRef>{*source, *other};
+                   && system->connectedSources(layer.input) == std::vector<EndpointRef>{*source, *other};
         }));
         QCOMPARE(system->disconnectSource(layer.input, *source), StatusCode::noError);
         QCOMPARE(system->connectSource(layer.input, *other), StatusCode::noError);
@@ -228,7 +231,8 @@ private slots:
         const QString name = uniqueName("replug");
         auto peer = std::make_unique<RawClient>(name);
         std::optional<EndpointRef> first;
-        QVERIFY(waitUntil([&] { return (first = findByName(*system, system->sources(), peer->outName())).has_value(); }));
+        QVERIFY(
+            waitUntil([&] { return (first = findByName(*system, system->sources(), peer->outName())).has_value(); }));
         const std::int32_t id = idOf(*system, *first);
         QVERIFY(id != 0);
         QCOMPARE(system->connectSource(layer.input, *first), StatusCode::noError);
@@ -240,7 +244,8 @@ private slots:
         QCOMPARE(system->connectSource(layer.input, *first), StatusCode::invalidEndpoint);
         peer->createOut();
         std::optional<EndpointRef> second;
-        QVERIFY(waitUntil([&] { return (second = findByName(*system, system->sources(), peer->outName())).has_value(); }));
+        QVERIFY(
+            waitUntil([&] { return (second = findByName(*system, system->sources(), peer->outName())).has_value(); }));
         QVERIFY(*second != *first);
         QCOMPARE(idOf(*system, *second), id);
 
@@ -252,7 +257,8 @@ private slots:
 
         peer = std::make_unique<RawClient>(name);
         std::optional<EndpointRef> third;
-        QVERIFY(waitUntil([&] { return (third = findByName(*system, system->sources(), peer->outName())).has_value(); }));
+        QVERIFY(
+            waitUntil([&] { return (third = findByName(*system, system->sources(), peer->outName())).has_value(); }));
         QVERIFY(*third != *second);
         QCOMPARE(idOf(*system, *third), id);
         QCOMPARE(system->connectSource(layer.input, *third), StatusCode::noError);
@@ -271,7 +277,8 @@ private slots:
         for (int attempt = 0; attempt < 5; ++attempt) {
             RawClient peer(uniqueName("vanishing"));
             std::optional<EndpointRef> source;
-            QVERIFY(waitUntil([&] { return (source = findByName(*system, system->sources(), peer.outName())).has_value(); }));
+            QVERIFY(waitUntil(
+                [&] { return (source = findByName(*system, system->sources(), peer.outName())).has_value(); }));
             const int address = peer.out;
             snd_seq_delete_simple_port(peer.seq, peer.out);
             QCOMPARE(peer.createOut(peer.name + " newcomer"), address);
@@ -321,7 +328,8 @@ private slots:
         }));
         RawClient peer(uniqueName("stamped"));
         std::optional<EndpointRef> source;
-        QVERIFY(waitUntil([&] { return (source = findByName(*system, system->sources(), peer.outName())).has_value(); }));
+        QVERIFY(
+            waitUntil([&] { return (source = findByName(*system, system->sources(), peer.outName())).has_value(); }));
         QCOMPARE(system->connectSource(layer.input, *source), StatusCode::noError);
 
         const std::uint64_t firstSent = monotonicNowNs();
@@ -339,7 +347,8 @@ private slots:
         // Calibrating the queue's clock against the monotonic one leaves a little either way.
         const std::uint64_t slack = 2'000'000;
         QVERIFY2(stamps[1] + slack >= secondBefore && stamps[1] <= secondAfter + slack,
-                 qPrintable(QString("stamped %1 ms after it was sent").arg(double(std::int64_t(stamps[1] - secondBefore)) / 1e6)));
+                 qPrintable(QString("stamped %1 ms after it was sent")
+                                .arg(double(std::int64_t(stamps[1] - secondBefore)) / 1e6)));
     }
 };
 

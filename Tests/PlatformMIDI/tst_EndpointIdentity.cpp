@@ -62,7 +62,9 @@ private slots:
     {
         // Two identical devices: the first listed keeps the plain hash, the second always gets the
         // same other ID.
-        const std::vector<EndpointName> twins = {{"UM-ONE", "UM-ONE MIDI 1"}, {"Other", "Port"}, {"UM-ONE", "UM-ONE MIDI 1"}};
+        const std::vector<EndpointName> twins = {{"UM-ONE", "UM-ONE MIDI 1"},
+                                                 {"Other", "Port"},
+                                                 {"UM-ONE", "UM-ONE MIDI 1"}};
         const std::vector<std::int32_t> ids = uniqueIDsForListing("ALSA", twins);
         QCOMPARE(ids[0], endpointUniqueID("ALSA", "UM-ONE", "UM-ONE MIDI 1"));
         QCOMPARE(ids[1], endpointUniqueID("ALSA", "Other", "Port"));
@@ -74,7 +76,8 @@ private slots:
     {
         HandleCounter handles;
         EndpointTable table("JACK", handles);
-        const std::vector<EndpointRef> first = table.update({endpoint("a:out", "a", "out"), endpoint("b:out", "b", "out")});
+        const std::vector<EndpointRef> first = table.update(
+            {endpoint("a:out", "a", "out"), endpoint("b:out", "b", "out")});
         QCOMPARE(first.size(), std::size_t(2));
         // The system lists them in another order now, and a third one appears.
         const std::vector<EndpointRef> second = table.update(
@@ -125,7 +128,8 @@ private slots:
     {
         HandleCounter handles;
         EndpointTable table("ALSA", handles);
-        const std::vector<EndpointRef> twins = table.update({endpoint("20:0", "UM-ONE", "MIDI 1"), endpoint("24:0", "UM-ONE", "MIDI 1")});
+        const std::vector<EndpointRef> twins = table.update(
+            {endpoint("20:0", "UM-ONE", "MIDI 1"), endpoint("24:0", "UM-ONE", "MIDI 1")});
         const std::int32_t plain = endpointUniqueID("ALSA", "UM-ONE", "MIDI 1");
         QCOMPARE(idOf(table, twins[0]), plain);
         QVERIFY(idOf(table, twins[1]) != plain);

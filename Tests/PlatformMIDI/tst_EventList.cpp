@@ -97,10 +97,14 @@ private slots:
         PortRef output = 0;
         std::vector<std::uint32_t> receivedCounts;
         QCOMPARE(system.createClient("test", {}, &client), StatusCode::noError);
-        QCOMPARE(system.createInputPort(client, "in", [&](const EventList& events, EndpointRef) {
-            for (const EventPacket& packet : events.packets)
-                receivedCounts.push_back(packet.wordCount);
-        }, &input), StatusCode::noError);
+        QCOMPARE(system.createInputPort(
+                     client, "in",
+                     [&](const EventList& events, EndpointRef) {
+                         for (const EventPacket& packet : events.packets)
+                             receivedCounts.push_back(packet.wordCount);
+                     },
+                     &input),
+                 StatusCode::noError);
         QCOMPARE(system.createOutputPort(client, "out", &output), StatusCode::noError);
         const EndpointRef source = system.addSource(1, "source");
         const EndpointRef destination = system.addDestination(2, "destination");

@@ -1,8 +1,8 @@
+#include "Peers/JackTestSupport.h"
+#include "Peers/SendScenarios.h"
 #include "PlatformMIDI/DefaultSystem.h"
 #include "PlatformMIDI/EndpointIdentity.h"
 #include "PlatformMIDI/JackSystem.h"
-#include "Peers/JackTestSupport.h"
-#include "Peers/SendScenarios.h"
 #include "Support/JackNames.h"
 
 #include <jack/jack.h>
@@ -15,12 +15,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <functional>
 #include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
-#include <cstdio>
-#include <functional>
 #include <unistd.h>
 
 using namespace PlatformMIDI;
@@ -179,7 +179,9 @@ QString heldMessagesRound(System& system, int round)
         if (arrived < sent - 256 - 48) {
             if (early++ == 0)
                 first = QString("message %1 sent %2 frames after the first, arrived %3 after it")
-                            .arg(i).arg(sent, 0, 'f', 0).arg(arrived, 0, 'f', 0);
+                            .arg(i)
+                            .arg(sent, 0, 'f', 0)
+                            .arg(arrived, 0, 'f', 0);
         }
     }
     return early == 0 ? QString() : QString("%1 messages arrived early; %2").arg(early).arg(first);
@@ -242,8 +244,8 @@ private slots:
         QVERIFY(waitUntil([&] { return layer.inbox.count() >= 5; }));
         {
             std::lock_guard lock(layer.inbox.mutex);
-            QCOMPARE(layer.inbox.words, (std::vector<std::uint32_t>{0x20B00740, 0x30167F7F, 0x01010102,
-                                                                    0x30320304, 0x00000000}));
+            QCOMPARE(layer.inbox.words,
+                     (std::vector<std::uint32_t>{0x20B00740, 0x30167F7F, 0x01010102, 0x30320304, 0x00000000}));
             for (EndpointRef from : layer.inbox.sources)
                 QCOMPARE(from, *source);
         }
@@ -262,7 +264,7 @@ private slots:
         QCOMPARE(jack_connect(patchbay, stranger.outName().toUtf8(), ourInput.toUtf8()), 0);
         QVERIFY(waitUntil([&] {
             return layer.setupChanges->load() > changesBefore
-                && system->connectedSources(layer.input) == std::vector<EndpointRef>{*source, *other};
+                   && system->connectedSources(layer.input) == std::vector<EndpointRef>{*source, *other};
         }));
         QVERIFY(stranger.command("send B0 02 02"));
         QVERIFY(peer.command("send B0 02 03"));
@@ -463,8 +465,10 @@ private slots:
         }
         if (!all) {
             const long missed = xruns.xruns.load() + long(system->skippedCycles() - skippedBefore);
-            QVERIFY2(missed > 0 && count - received.size() <= missed * 60,
-                     qPrintable(QString("%1 of %2 came; the server missed %3 cycles").arg(received.size()).arg(count).arg(missed)));
+            QVERIFY2(
+                missed > 0 && count - received.size() <= missed * 60,
+                qPrintable(
+                    QString("%1 of %2 came; the server missed %3 cycles").arg(received.size()).arg(count).arg(missed)));
         }
     }
 
@@ -599,10 +603,11 @@ private slots:
         QVERIFY(peer.command("wait-connected", "connected"));
         // The private server's short periods are easily missed on a busy machine, and a missed
         // cycle's MIDI is lost: the message goes again until one arrives.
-        QVERIFY(waitUntil([&] { return layer.inbox.count() >= 1; }, 10000, [&] {
-            if (layer.inbox.count() == 0)
-                peer.command("send B0 07 40");
-        }));
+        QVERIFY(waitUntil([&] { return layer.inbox.count() >= 1; }, 10000,
+                          [&] {
+                              if (layer.inbox.count() == 0)
+                                  peer.command("send B0 07 40");
+                          }));
 
         server.stop();
         QVERIFY(waitUntil([&] { return system->sources().empty() && system->destinations().empty(); }, 10000));
@@ -670,8 +675,8 @@ private slots:
         qInfo("%llu cycles skipped, %llu judged lost", (unsigned long long)skipped,
               (unsigned long long)(system->lostCycles() - lostBefore));
         QVERIFY2(skipped >= 5, qPrintable(QString("%1 cycles skipped").arg(skipped)));
-        QCOMPARE(layer.inbox.takeWords(), (std::vector<std::uint32_t>{0x20B00700, 0x20B00701, 0x20B00702,
-                                                                       0x20B00703, 0x20B00704}));
+        QCOMPARE(layer.inbox.takeWords(),
+                 (std::vector<std::uint32_t>{0x20B00700, 0x20B00701, 0x20B00702, 0x20B00703, 0x20B00704}));
         QVERIFY2(!text.contains("MIDI they carried is lost"), text.constData());
         QCOMPARE(system->lostCycles(), lostBefore);
     }
@@ -760,19 +765,22 @@ private slots:
         QVERIFY(peer->start());
         std::optional<EndpointRef> source;
         std::optional<EndpointRef> destination;
-        QVERIFY(waitUntil([&] {
-            source = findByName(*system, system->sources(), peer->outName());
-            destination = findByName(*system, system->destinations(), peer->inName());
-            return source && destination;
-        }, 10000));
+        QVERIFY(waitUntil(
+            [&] {
+                source = findByName(*system, system->sources(), peer->outName());
+                destination = findByName(*system, system->destinations(), peer->inName());
+                return source && destination;
+            },
+            10000));
         qInfo("listed again %lld ms after the server was back", (long long)back.elapsed());
         QVERIFY(system->absenceReason().empty());
         std::int32_t idAfter = 0;
         QCOMPARE(system->uniqueID(*source, &idAfter), StatusCode::noError);
         QCOMPARE(idAfter, idBefore);
         // Our own ports are there again under their names, and carry MIDI both ways.
-        QVERIFY(!findByName(*system, system->sources(), QString::fromStdString(system->jackClientName(layer.client))
-                                                          + ":VeskerAutomation Output Port"));
+        QVERIFY(!findByName(*system, system->sources(),
+                            QString::fromStdString(system->jackClientName(layer.client))
+                                + ":VeskerAutomation Output Port"));
         QCOMPARE(system->connectSource(layer.input, *source), StatusCode::noError);
         QVERIFY(peer->command("wait-connected", "connected"));
         QVERIFY(peer->command("send B0 07 40"));
@@ -803,7 +811,8 @@ private slots:
         const QByteArray server = qgetenv("JACK_DEFAULT_SERVER");
         qputenv("JACK_DEFAULT_SERVER", uniqueName("absent").toUtf8());
         QCOMPARE(ourLines(standardErrorOf([&] { chosen = openDefaultSystem(); })),
-                 QByteArray("[PlatformMIDI] No MIDI: the ALSA sequencer cannot be opened and no JACK server is running\n"));
+                 QByteArray(
+                     "[PlatformMIDI] No MIDI: the ALSA sequencer cannot be opened and no JACK server is running\n"));
         qputenv("JACK_DEFAULT_SERVER", server);
         ClientRef client = 0;
         QCOMPARE(chosen->createClient("VeskerAutomation", {}, &client), StatusCode::noMIDISystem);
@@ -822,7 +831,8 @@ private slots:
                                               .arg(QRegularExpression::escape(QString::fromStdString(name))));
         QVERIFY2(expected.match(reason).hasMatch(), qPrintable(reason));
         if (!qEnvironmentVariableIsSet("VESKER_TEST_PIPEWIRE"))
-            QVERIFY2(reason.startsWith(QStringLiteral("JACK: unable to connect to the JACK server (")), qPrintable(reason));
+            QVERIFY2(reason.startsWith(QStringLiteral("JACK: unable to connect to the JACK server (")),
+                     qPrintable(reason));
         // A later failure of another kind has its own reason.
         QCOMPARE(system.failureReason(StatusCode::invalidPort), std::string("no such port"));
     }

@@ -13,12 +13,12 @@ private slots:
     {
         QTest::addColumn<QString>("stream");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("channel messages") << QString("B0 07 40 C1 05 E0 00 40")
-                                          << QStringList{"B0 07 40", "C1 05", "E0 00 40"};
+        QTest::newRow("channel messages")
+            << QString("B0 07 40 C1 05 E0 00 40") << QStringList{"B0 07 40", "C1 05", "E0 00 40"};
         QTest::newRow("system exclusive between others")
             << QString("F8 F0 7F 7F 06 02 F7 F1 23") << QStringList{"F8", "F0 7F 7F 06 02 F7", "F1 23"};
-        QTest::newRow("unterminated system exclusive runs to the end") << QString("B0 07 40 F0 7D 01")
-                                                                       << QStringList{"B0 07 40", "F0 7D 01"};
+        QTest::newRow("unterminated system exclusive runs to the end")
+            << QString("B0 07 40 F0 7D 01") << QStringList{"B0 07 40", "F0 7D 01"};
         QTest::newRow("stray data and a lone F7 are skipped") << QString("07 F7 B0 07 40") << QStringList{"B0 07 40"};
         QTest::newRow("a message cut short at the end is dropped") << QString("F6 B0 07") << QStringList{"F6"};
         QTest::newRow("real time inside system exclusive goes out on its own")
@@ -45,14 +45,12 @@ private slots:
     {
         QTest::addColumn<QString>("words");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("control change between sysex chunks")
-            << QString("30160102 03040506 20B00740 30310700 00000000")
-            << QStringList{"F0 01 02 03 04 05 06 F7", "B0 07 40"};
-        QTest::newRow("timing clock between sysex chunks")
-            << QString("30160102 03040506 10F80000 30310700 00000000")
-            << QStringList{"F8", "F0 01 02 03 04 05 06 07 F7"};
-        QTest::newRow("mmc, then a fader") << QString("30047F7F 06020000 20B00740")
-                                           << QStringList{"F0 7F 7F 06 02 F7", "B0 07 40"};
+        QTest::newRow("control change between sysex chunks") << QString("30160102 03040506 20B00740 30310700 00000000")
+                                                             << QStringList{"F0 01 02 03 04 05 06 F7", "B0 07 40"};
+        QTest::newRow("timing clock between sysex chunks") << QString("30160102 03040506 10F80000 30310700 00000000")
+                                                           << QStringList{"F8", "F0 01 02 03 04 05 06 07 F7"};
+        QTest::newRow("mmc, then a fader")
+            << QString("30047F7F 06020000 20B00740") << QStringList{"F0 7F 7F 06 02 F7", "B0 07 40"};
     }
     void wordsGoOutAsSeparateMessages()
     {

@@ -18,7 +18,9 @@ private slots:
         std::int32_t id = 99;
         std::string name = "kept";
 
-        QVERIFY(system.createClient("c", [] {}, &client) < 0);
+        QVERIFY(system.createClient(
+                    "c", [] {}, &client)
+                < 0);
         QCOMPARE(client, ClientRef(0));
         QVERIFY(system.createInputPort(1, "in", {}, &port) < 0);
         QCOMPARE(port, PortRef(0));

@@ -32,9 +32,12 @@ struct Fixture {
     PortRef inputPort()
     {
         auto port = std::make_shared<PortRef>(0);
-        system.createInputPort(client, "in", [this, port](const EventList& events, EndpointRef source) {
-            received.push_back({*port, source, hexWords(events.allWords())});
-        }, port.get());
+        system.createInputPort(
+            client, "in",
+            [this, port](const EventList& events, EndpointRef source) {
+                received.push_back({*port, source, hexWords(events.allWords())});
+            },
+            port.get());
         return *port;
     }
 
@@ -168,8 +171,8 @@ private slots:
 
         f.system.inject(a, eventList("2090407F"));
         f.system.inject(b, eventList("20B00740"));
-        QCOMPARE(f.received, (std::vector<Received>{
-            {onlyA, a, "2090407F"}, {both, a, "2090407F"}, {both, b, "20B00740"}}));
+        QCOMPARE(f.received,
+                 (std::vector<Received>{{onlyA, a, "2090407F"}, {both, a, "2090407F"}, {both, b, "20B00740"}}));
 
         f.received.clear();
         QCOMPARE(f.system.disconnectSource(both, a), StatusCode::noError);
@@ -235,9 +238,12 @@ private slots:
             std::string name;
             Status status = StatusCode::internalError;
             switch (kind) {
-            case CallKind::createClient: return f.system.createClient("c", {}, outRef);
-            case CallKind::createInputPort: return f.system.createInputPort(f.client, "i", {}, outRef);
-            case CallKind::createOutputPort: return f.system.createOutputPort(f.client, "o", outRef);
+            case CallKind::createClient:
+                return f.system.createClient("c", {}, outRef);
+            case CallKind::createInputPort:
+                return f.system.createInputPort(f.client, "i", {}, outRef);
+            case CallKind::createOutputPort:
+                return f.system.createOutputPort(f.client, "o", outRef);
             case CallKind::uniqueID:
                 status = f.system.uniqueID(source, &id);
                 *outRef = ObjectRef(id);
@@ -246,20 +252,25 @@ private slots:
                 status = f.system.displayName(source, &name);
                 *outRef = name == "S" ? 1 : 0;
                 return status;
-            default: break;
+            default:
+                break;
             }
             *outRef = 0; // the rest have no out value
             switch (kind) {
-            case CallKind::connectSource: return f.system.connectSource(in, source);
-            case CallKind::disconnectSource: return f.system.disconnectSource(in, source);
-            case CallKind::send: return f.system.send(out, destination, eventList("2090407F"));
-            default: break;
+            case CallKind::connectSource:
+                return f.system.connectSource(in, source);
+            case CallKind::disconnectSource:
+                return f.system.disconnectSource(in, source);
+            case CallKind::send:
+                return f.system.send(out, destination, eventList("2090407F"));
+            default:
+                break;
             }
             return status;
         };
         auto state = [&] {
-            return std::make_tuple(f.system.clients().size(), f.system.ports().size(),
-                                   f.system.connectedSources(in), f.system.sentTo(destination).size());
+            return std::make_tuple(f.system.clients().size(), f.system.ports().size(), f.system.connectedSources(in),
+                                   f.system.sentTo(destination).size());
         };
 
         const auto before = state();
@@ -317,8 +328,15 @@ private slots:
         ClientRef a = 0;
         ClientRef b = 0;
         // A callback may call back into the system.
-        system.createClient("a", [&] { ++first; sourceCounts.push_back(system.sources().size()); }, &a);
-        system.createClient("b", [&] { ++second; }, &b);
+        system.createClient(
+            "a",
+            [&] {
+                ++first;
+                sourceCounts.push_back(system.sources().size());
+            },
+            &a);
+        system.createClient(
+            "b", [&] { ++second; }, &b);
 
         const EndpointRef source = system.addSource(1, "S");
         const EndpointRef destination = system.addDestination(2, "D");
@@ -350,7 +368,8 @@ private slots:
         PortRef otherPort = 0;
         int otherReceived = 0;
         f.system.createClient("other", {}, &other);
-        f.system.createInputPort(other, "in", [&](const EventList&, EndpointRef) { ++otherReceived; }, &otherPort);
+        f.system.createInputPort(
+            other, "in", [&](const EventList&, EndpointRef) { ++otherReceived; }, &otherPort);
         const EndpointRef source = f.system.addSource(1, "S");
         const EndpointRef destination = f.system.addDestination(2, "D");
         f.system.connectSource(in, source);
@@ -396,9 +415,8 @@ private slots:
         PortRef port = 0;
         std::vector<std::thread::id> threads;
         system.createClient("c", {}, &client);
-        system.createInputPort(client, "in", [&](const EventList&, EndpointRef) {
-            threads.push_back(std::this_thread::get_id());
-        }, &port);
+        system.createInputPort(
+            client, "in", [&](const EventList&, EndpointRef) { threads.push_back(std::this_thread::get_id()); }, &port);
         const EndpointRef source = system.addSource(1);
         system.connectSource(port, source);
 

@@ -57,14 +57,17 @@ private slots:
         std::array<PortRef, 3> ports{};
         for (std::size_t i = 0; i < ports.size(); ++i) {
             Log& log = logs[i];
-            system.createInputPort(client, "in", [&log](const EventList& events, EndpointRef source) {
-                if (log.inside++ > 0)
-                    log.overlapped = true;
-                log.threads.push_back(std::this_thread::get_id());
-                for (std::uint32_t word : events.allWords())
-                    log.seen.emplace_back(source, word);
-                --log.inside;
-            }, &ports[i]);
+            system.createInputPort(
+                client, "in",
+                [&log](const EventList& events, EndpointRef source) {
+                    if (log.inside++ > 0)
+                        log.overlapped = true;
+                    log.threads.push_back(std::this_thread::get_id());
+                    for (std::uint32_t word : events.allWords())
+                        log.seen.emplace_back(source, word);
+                    --log.inside;
+                },
+                &ports[i]);
         }
         const EndpointRef a = system.addSource(1, "A");
         const EndpointRef b = system.addSource(2, "B");
@@ -141,13 +144,16 @@ private slots:
         std::shared_future<void> released = release.get_future().share();
 
         system.createClient("c", {}, &client);
-        system.createInputPort(client, "in", [&](const EventList&, EndpointRef) {
-            if (calls++ == 0) {
-                entered.set_value();
-                released.wait();
-                callbackFinished = true;
-            }
-        }, &port);
+        system.createInputPort(
+            client, "in",
+            [&](const EventList&, EndpointRef) {
+                if (calls++ == 0) {
+                    entered.set_value();
+                    released.wait();
+                    callbackFinished = true;
+                }
+            },
+            &port);
         const EndpointRef source = system.addSource(1);
         system.connectSource(port, source);
         for (std::uint32_t i = 0; i < 4; ++i)
@@ -200,16 +206,22 @@ private slots:
         PortRef port = 0;
         std::atomic<Status> inside{StatusCode::internalError};
 
-        system.createClient("c", [&] {
-            if (what == "setup")
-                inside = system.disposeClient(client);
-        }, &client);
-        system.createInputPort(client, "in", [&](const EventList&, EndpointRef) {
-            if (what == "port")
-                inside = system.disposePort(port);
-            else if (what == "client")
-                inside = system.disposeClient(client);
-        }, &port);
+        system.createClient(
+            "c",
+            [&] {
+                if (what == "setup")
+                    inside = system.disposeClient(client);
+            },
+            &client);
+        system.createInputPort(
+            client, "in",
+            [&](const EventList&, EndpointRef) {
+                if (what == "port")
+                    inside = system.disposePort(port);
+                else if (what == "client")
+                    inside = system.disposeClient(client);
+            },
+            &port);
         const EndpointRef source = system.addSource(1);
         system.connectSource(port, source);
         system.inject(source, oneWord(0x2090407F));
@@ -230,8 +242,10 @@ private slots:
         PortRef port = 0;
         std::atomic<int> listings{0};
         std::vector<EndpointRef> seen;
-        system.createClient("c", [&] { listings += int(system.sources().size()); }, &client);
-        system.createInputPort(client, "in", [&](const EventList&, EndpointRef from) { seen.push_back(from); }, &port);
+        system.createClient(
+            "c", [&] { listings += int(system.sources().size()); }, &client);
+        system.createInputPort(
+            client, "in", [&](const EventList&, EndpointRef from) { seen.push_back(from); }, &port);
         const EndpointRef steady = system.addSource(1, "steady");
         system.connectSource(port, steady);
 

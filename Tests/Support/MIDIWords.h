@@ -52,9 +52,10 @@ inline std::array<std::uint8_t, 8> quarterFrameBytes(const TimecodePosition& car
 {
     const TimecodePosition& p = carried;
     const std::array<std::int64_t, 8> values{
-        p.frames & 0xF,  (p.frames >> 4) & 1,  p.seconds & 0xF, (p.seconds >> 4) & 3,
-        p.minutes & 0xF, (p.minutes >> 4) & 3, p.hours & 0xF,
-        ((p.hours >> 4) & 1) | (std::int64_t(p.frameRate.rawValue()) << 1)};
+        p.frames & 0xF,  (p.frames >> 4) & 1,
+        p.seconds & 0xF, (p.seconds >> 4) & 3,
+        p.minutes & 0xF, (p.minutes >> 4) & 3,
+        p.hours & 0xF,   ((p.hours >> 4) & 1) | (std::int64_t(p.frameRate.rawValue()) << 1)};
     std::array<std::uint8_t, 8> bytes{};
     for (std::size_t piece = 0; piece < 8; ++piece)
         bytes[piece] = std::uint8_t((piece << 4) | std::size_t(values[piece]));
@@ -72,8 +73,14 @@ inline std::vector<std::uint32_t> quarterFrameWords(const TimecodePosition& carr
 // The full-frame message F0 7F 7F 01 01 hh mm ss ff F7 (without F0 and F7) for a position.
 inline std::vector<std::uint8_t> fullFrameBytes(const TimecodePosition& position)
 {
-    return {0x7F, 0x7F, 0x01, 0x01, std::uint8_t((position.frameRate.rawValue() << 5) | (position.hours & 0x1F)),
-            std::uint8_t(position.minutes), std::uint8_t(position.seconds), std::uint8_t(position.frames)};
+    return {0x7F,
+            0x7F,
+            0x01,
+            0x01,
+            std::uint8_t((position.frameRate.rawValue() << 5) | (position.hours & 0x1F)),
+            std::uint8_t(position.minutes),
+            std::uint8_t(position.seconds),
+            std::uint8_t(position.frames)};
 }
 
 } // namespace MIDIWords

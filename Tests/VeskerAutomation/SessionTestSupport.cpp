@@ -6,8 +6,9 @@
 
 ParsedJson::ParsedJson(const QByteArray& text)
 {
-    const simdjson::error_code error =
-        JsonRead::parse(parser_, std::string_view(text.constData(), std::size_t(text.size())), false, root_);
+    const simdjson::error_code error = JsonRead::parse(parser_,
+                                                       std::string_view(text.constData(), std::size_t(text.size())),
+                                                       false, root_);
     if (error != simdjson::SUCCESS)
         qFatal("test JSON does not parse: %s", simdjson::error_message(error));
 }

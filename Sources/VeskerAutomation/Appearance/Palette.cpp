@@ -4,10 +4,22 @@
 
 namespace {
 
-QColor grey(double level) { return QColor::fromRgbF(float(level), float(level), float(level)); }
-QColor rgb(double r, double g, double b) { return QColor::fromRgbF(float(r), float(g), float(b)); }
-QColor whiteAt(double opacity) { return QColor::fromRgbF(1, 1, 1, float(opacity)); }
-QColor blackAt(double opacity) { return QColor::fromRgbF(0, 0, 0, float(opacity)); }
+QColor grey(double level)
+{
+    return QColor::fromRgbF(float(level), float(level), float(level));
+}
+QColor rgb(double r, double g, double b)
+{
+    return QColor::fromRgbF(float(r), float(g), float(b));
+}
+QColor whiteAt(double opacity)
+{
+    return QColor::fromRgbF(1, 1, 1, float(opacity));
+}
+QColor blackAt(double opacity)
+{
+    return QColor::fromRgbF(0, 0, 0, float(opacity));
+}
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "VeskerAutomation/Automation/AutomationMode.h"
 
-const std::array<AutomationMode, 4> AutomationMode::allCases{
-    AutomationMode::off, AutomationMode::write, AutomationMode::update, AutomationMode::read};
+const std::array<AutomationMode, 4> AutomationMode::allCases{AutomationMode::off, AutomationMode::write,
+                                                             AutomationMode::update, AutomationMode::read};
 
 QString AutomationMode::rawValue() const
 {

@@ -17,8 +17,7 @@ struct FrameOffset {
     static std::int64_t framesAt(const TimecodePosition& position, MTCFrameRate rate);
 
     // Frames from a pass's start to `position`, counted at the pass's frame rate.
-    static std::int64_t between(const TimecodePosition& start, const TimecodePosition& position,
-                                MTCFrameRate passRate)
+    static std::int64_t between(const TimecodePosition& start, const TimecodePosition& position, MTCFrameRate passRate)
     {
         return saturatingSub(framesAt(position, passRate), framesAt(start, passRate));
     }

@@ -327,8 +327,8 @@ PassEngine::BaselineTable PassEngine::baselineTable(const Source* source) const
             if (!slot)
                 continue;
             table[trackIndex(*slot, Track::fader)] = entry.faderValue;
-            table[trackIndex(*slot, Track::switches)] =
-                switchByteOf(entry.monMuted, entry.auxMuted, entry.eqOn, entry.chanMuted);
+            table[trackIndex(*slot, Track::switches)] = switchByteOf(entry.monMuted, entry.auxMuted, entry.eqOn,
+                                                                     entry.chanMuted);
         }
     }
     return table;
@@ -336,8 +336,7 @@ PassEngine::BaselineTable PassEngine::baselineTable(const Source* source) const
 
 void PassEngine::applyBaselineToConsole(bool send)
 {
-    const std::optional<QList<ChannelSnapshot>> baseline =
-        baselineState(selectedSource_ ? &*selectedSource_ : nullptr);
+    const std::optional<QList<ChannelSnapshot>> baseline = baselineState(selectedSource_ ? &*selectedSource_ : nullptr);
     if (!baseline || baseline->empty())
         return;
     std::vector<ConsoleChannelValues> toSend;
@@ -365,8 +364,8 @@ void PassEngine::applyBaselineToConsole(bool send)
             continue;
         toSend.push_back({entry.kind, entry.faderValue, entry.monMuted, entry.auxMuted, entry.eqOn, entry.chanMuted});
         lastValues_[trackIndex(*slot, Track::fader)] = entry.faderValue;
-        lastValues_[trackIndex(*slot, Track::switches)] =
-            switchByteOf(entry.monMuted, entry.auxMuted, entry.eqOn, entry.chanMuted);
+        lastValues_[trackIndex(*slot, Track::switches)] = switchByteOf(entry.monMuted, entry.auxMuted, entry.eqOn,
+                                                                       entry.chanMuted);
     }
     if (send)
         midiOutputManager_.sendChannels(toSend);
@@ -476,18 +475,19 @@ void PassEngine::resetPlaybackRun()
 
 void PassEngine::tick()
 {
-    const bool rolling =
-        mode_ != AutomationMode::off && mtcClock_.isRunning() && mtcClock_.currentPosition().has_value();
+    const bool rolling = mode_ != AutomationMode::off && mtcClock_.isRunning()
+                         && mtcClock_.currentPosition().has_value();
     // Every mode plays and records at the running position, which moves on between updates;
     // READ and UPDATE play it ahead, and UPDATE records where it stands now.
-    const std::uint64_t lead =
-        rolling && (mode_ == AutomationMode::read || mode_ == AutomationMode::update) ? playbackLeadNs() : 0;
-    const std::optional<TimecodeChase::Reading> reading =
-        rolling ? mtcClock_.playbackPosition(lead) : std::optional<TimecodeChase::Reading>();
+    const std::uint64_t lead = rolling && (mode_ == AutomationMode::read || mode_ == AutomationMode::update)
+                                   ? playbackLeadNs()
+                                   : 0;
+    const std::optional<TimecodeChase::Reading> reading = rolling ? mtcClock_.playbackPosition(lead)
+                                                                  : std::optional<TimecodeChase::Reading>();
     const std::optional<TimecodeChase::Reading> present = lead > 0 ? mtcClock_.playbackPosition() : reading;
     aheadRate_ = reading && lead > 0 ? std::optional<MTCFrameRate>(reading->position.frameRate) : std::nullopt;
-    const std::optional<TimecodePosition> position =
-        reading ? std::optional<TimecodePosition>(reading->position) : mtcClock_.currentPosition();
+    const std::optional<TimecodePosition> position = reading ? std::optional<TimecodePosition>(reading->position)
+                                                             : mtcClock_.currentPosition();
 
     if (!rolling) {
         if (isRolling_)
@@ -515,8 +515,8 @@ void PassEngine::tick()
 
     if (nullEnabled_ && mode_.needsPass()) {
         const std::optional<TimecodePosition> latest = mtcClock_.currentPosition();
-        const std::optional<std::int64_t> frames =
-            latest ? std::optional<std::int64_t>(latest->totalFrames()) : std::nullopt;
+        const std::optional<std::int64_t> frames = latest ? std::optional<std::int64_t>(latest->totalFrames())
+                                                          : std::nullopt;
         if (frames != lastNullRefreshFrames_)
             refreshNullTargets();
     }
@@ -540,8 +540,8 @@ std::uint64_t PassEngine::dueOf(const Source& source, std::int64_t offset) const
 {
     if (!aheadRate_ || *aheadRate_ != source.rate)
         return 0;
-    const std::int64_t frame =
-        TimecodeChase::realFrame(source.rate, FrameOffset::saturatingAdd(source.start.totalFrames(), offset));
+    const std::int64_t frame = TimecodeChase::realFrame(source.rate,
+                                                        FrameOffset::saturatingAdd(source.start.totalFrames(), offset));
     return mtcClock_.frameStartNs(frame).value_or(0);
 }
 
@@ -652,7 +652,7 @@ void PassEngine::playbackStep(const Source& source, std::int64_t offset)
     // Beyond a second ahead it is a locate, not frames to play one by one.
     const std::int64_t catchUpLimit = source.rate.framesPerSecond();
     bool chase = !lastPlaybackFrameOffset_ || offset < *lastPlaybackFrameOffset_
-        || FrameOffset::saturatingSub(offset, *lastPlaybackFrameOffset_) > catchUpLimit;
+                 || FrameOffset::saturatingSub(offset, *lastPlaybackFrameOffset_) > catchUpLimit;
     if (!lastPlaybackFrameOffset_ && !baselineSentThisRun_) {
         // A new run: the console may have been changed meanwhile, so the whole state goes out.
         lastValues_.fill(std::nullopt);
@@ -908,16 +908,17 @@ void PassEngine::composeUpdateTake()
     composed.reserve(events.size());
     for (const TimedEvent& event : std::as_const(events)) {
         const std::optional<int> slot = PassTimeline::slot(event.kind);
-        const std::optional<Take::Touch>* touch =
-            slot && event.value.asFader() ? &take.touches[static_cast<std::size_t>(*slot)] : nullptr;
+        const std::optional<Take::Touch>* touch = slot && event.value.asFader()
+                                                      ? &take.touches[static_cast<std::size_t>(*slot)]
+                                                      : nullptr;
         if (!touch || !touch->has_value() || event.frameOffset < (*touch)->frame) {
             composed.push_back(event);
             continue;
         }
         // Beyond the end of the take the rest of the channel keeps its shape, moved by the trim.
         if (event.frameOffset > take.lastOffset) {
-            const std::int64_t trimmed =
-                FrameOffset::clampFader(FrameOffset::saturatingAdd(event.value.asFader()->value, (*touch)->trim));
+            const std::int64_t trimmed = FrameOffset::clampFader(
+                FrameOffset::saturatingAdd(event.value.asFader()->value, (*touch)->trim));
             composed.push_back(TimedEvent{event.frameOffset, event.kind, PassEventValue::fader(trimmed)});
         }
     }

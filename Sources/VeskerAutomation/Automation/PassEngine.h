@@ -40,8 +40,8 @@ class SnapshotStore;
 //   console's state as its starting state;
 // - READ asserts the starting state at the first rolling frame and sends the state the pass
 //   calls for there (the starting state with the moves up to that frame, never a value already
-//   passed), then each move as its frame is reached, frame by frame in order, none skipped; a locate, a backward step or a jump of
-//   more than a second sends the whole state at the new time instead;
+//   passed), then each move as its frame is reached, frame by frame in order, none skipped; a locate, a backward step
+//   or a jump of more than a second sends the whole state at the new time instead;
 // - UPDATE plays like READ into a copy of the pass; a fader the user moves from the pass's first
 //   frame on plays and records the automation plus the user's offset (its trim), the rest plays
 //   through (so do moves before the first frame).
@@ -178,7 +178,10 @@ private:
         std::array<std::optional<Touch>, channelCount> touches{};
     };
 
-    static std::size_t trackIndex(int slot, Track track) { return static_cast<std::size_t>(slot) * 2 + (track == Track::fader ? 0 : 1); }
+    static std::size_t trackIndex(int slot, Track track)
+    {
+        return static_cast<std::size_t>(slot) * 2 + (track == Track::fader ? 0 : 1);
+    }
     static Source makeSource(const AutomationPass& pass);
 
     void setHasAssertedInitialState(bool asserted);
@@ -216,7 +219,8 @@ private:
     // Records at `position`, plays at `playPosition` (ahead of it, or the same).
     void updateStep(const TimecodePosition& position, const TimecodePosition& playPosition);
     void startUpdateTake(const TimecodePosition& position);
-    std::int64_t automationValue(const Source& source, int slot, std::int64_t offset, const BaselineTable& baseline) const;
+    std::int64_t automationValue(const Source& source, int slot, std::int64_t offset,
+                                 const BaselineTable& baseline) const;
     // Ends the take in progress: an UPDATE take gets its trimmed events, and a take that holds
     // nothing new is dropped.
     void endTake();
@@ -273,7 +277,7 @@ private:
     // Takes back what was handed over ahead and is not due yet: a stop, a locate, a mode change.
     void withdrawScheduled();
     std::optional<MTCFrameRate> aheadRate_; // while playing ahead, at that rate
-    std::uint64_t playbackDue_ = 0; // of the move being sent, 0 for at once
+    std::uint64_t playbackDue_ = 0;         // of the move being sent, 0 for at once
     bool scheduledSent_ = false;
     // The model shows a move when it is handed over. Per track, the moves handed over and not yet
     // due, and the value in force before them: a withdrawal takes the model back to what was due.

@@ -42,14 +42,17 @@ public:
 
     // The frame offset of the track's entry `index` (0 to the track's event count - 1), in
     // playing order.
-    std::int64_t offsetOfEntry(int slot, Track track, std::size_t index) const { return series(slot, track).offsets[index]; }
+    std::int64_t offsetOfEntry(int slot, Track track, std::size_t index) const
+    {
+        return series(slot, track).offsets[index];
+    }
 
     std::size_t eventCount() const { return eventCount_; }
 
 private:
     struct Series {
-        std::vector<std::int64_t> offsets;  // ascending
-        std::vector<std::int64_t> winners;  // the value in force after each entry
+        std::vector<std::int64_t> offsets; // ascending
+        std::vector<std::int64_t> winners; // the value in force after each entry
     };
 
     static void sortSeries(Series& series);

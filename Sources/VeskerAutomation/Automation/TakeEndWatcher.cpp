@@ -3,7 +3,9 @@
 #include "VeskerAutomation/Automation/PassEngine.h"
 
 TakeEndWatcher::TakeEndWatcher(PassEngine& engine, QObject* parent)
-    : QObject(parent), engine_(engine), lastMode_(engine.mode())
+    : QObject(parent)
+    , engine_(engine)
+    , lastMode_(engine.mode())
 {
     connect(&engine, &PassEngine::modeChanged, this, &TakeEndWatcher::modeChanged);
 }

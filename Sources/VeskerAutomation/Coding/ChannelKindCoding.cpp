@@ -8,9 +8,15 @@ namespace ChannelKindCoding {
 void appendCompact(std::string& out, const ChannelKind& kind)
 {
     switch (kind.kindCase()) {
-    case ChannelKind::Case::input: out += R"({"input":{"_0":)"; break;
-    case ChannelKind::Case::group: out += R"({"group":{"_0":)"; break;
-    case ChannelKind::Case::stereo: out += R"({"stereo":{}})"; return;
+    case ChannelKind::Case::input:
+        out += R"({"input":{"_0":)";
+        break;
+    case ChannelKind::Case::group:
+        out += R"({"group":{"_0":)";
+        break;
+    case ChannelKind::Case::stereo:
+        out += R"({"stereo":{}})";
+        return;
     }
     JsonWriter::appendInt(out, kind.number());
     out += "}}";
@@ -32,9 +38,15 @@ ChannelKind decode(const JsonValue& value)
         if (!kindCase)
             continue;
         switch (*kindCase) {
-        case ChannelKind::Case::input: ++inputs; break;
-        case ChannelKind::Case::group: ++groups; break;
-        case ChannelKind::Case::stereo: ++stereos; break;
+        case ChannelKind::Case::input:
+            ++inputs;
+            break;
+        case ChannelKind::Case::group:
+            ++groups;
+            break;
+        case ChannelKind::Case::stereo:
+            ++stereos;
+            break;
         }
         caseValue = element;
         caseName = key;

@@ -77,16 +77,17 @@ std::string widenBigIntegers(std::string_view text)
             ++i;
         const std::size_t digitsEnd = i;
         if (i < text.size() && (text[i] == '.' || text[i] == 'e' || text[i] == 'E')) {
-            while (i < text.size() && (isDigit(text[i]) || text[i] == '.' || text[i] == 'e' || text[i] == 'E'
-                                       || text[i] == '+' || text[i] == '-'))
+            while (i < text.size()
+                   && (isDigit(text[i]) || text[i] == '.' || text[i] == 'e' || text[i] == 'E' || text[i] == '+'
+                       || text[i] == '-'))
                 ++i;
         } else {
             const char* first = text.data() + start;
             const char* last = text.data() + digitsEnd;
             std::int64_t asSigned = 0;
             std::uint64_t asUnsigned = 0;
-            const std::errc error =
-                c == '-' ? std::from_chars(first, last, asSigned).ec : std::from_chars(first, last, asUnsigned).ec;
+            const std::errc error = c == '-' ? std::from_chars(first, last, asSigned).ec
+                                             : std::from_chars(first, last, asUnsigned).ec;
             if (error == std::errc::result_out_of_range) {
                 result.append(text.data() + copied, digitsEnd - copied);
                 result += ".0";
@@ -104,14 +105,20 @@ std::string widenBigIntegers(std::string_view text)
 const char* typeName(const JsonValue& value)
 {
     switch (value.type()) {
-    case simdjson::dom::element_type::ARRAY: return "an array";
-    case simdjson::dom::element_type::OBJECT: return "an object";
+    case simdjson::dom::element_type::ARRAY:
+        return "an array";
+    case simdjson::dom::element_type::OBJECT:
+        return "an object";
     case simdjson::dom::element_type::INT64:
     case simdjson::dom::element_type::UINT64:
-    case simdjson::dom::element_type::DOUBLE: return "a number";
-    case simdjson::dom::element_type::STRING: return "a string";
-    case simdjson::dom::element_type::BOOL: return "a boolean";
-    case simdjson::dom::element_type::NULL_VALUE: return "null";
+    case simdjson::dom::element_type::DOUBLE:
+        return "a number";
+    case simdjson::dom::element_type::STRING:
+        return "a string";
+    case simdjson::dom::element_type::BOOL:
+        return "a boolean";
+    case simdjson::dom::element_type::NULL_VALUE:
+        return "null";
     }
     return "an unknown value";
 }
@@ -156,8 +163,8 @@ std::optional<QDateTime> parseDate(std::string_view text)
     } else {
         const char sign = text[19];
         const int offsetHours = digits(text, 20, 2), offsetMinutes = digits(text, 23, 2);
-        if ((sign != '+' && sign != '-') || text[22] != ':' || offsetHours < 0 || offsetHours > 23
-            || offsetMinutes < 0 || offsetMinutes > 59)
+        if ((sign != '+' && sign != '-') || text[22] != ':' || offsetHours < 0 || offsetHours > 23 || offsetMinutes < 0
+            || offsetMinutes > 59)
             return std::nullopt;
         offsetSeconds = (offsetHours * 60 + offsetMinutes) * 60 * (sign == '-' ? -1 : 1);
     }
@@ -266,10 +273,14 @@ std::int64_t integer(const JsonValue& value)
 double number(const JsonValue& value)
 {
     switch (value.type()) {
-    case simdjson::dom::element_type::INT64: return double(std::int64_t(value));
-    case simdjson::dom::element_type::UINT64: return double(std::uint64_t(value));
-    case simdjson::dom::element_type::DOUBLE: return double(value);
-    default: mismatch("a number", value);
+    case simdjson::dom::element_type::INT64:
+        return double(std::int64_t(value));
+    case simdjson::dom::element_type::UINT64:
+        return double(std::uint64_t(value));
+    case simdjson::dom::element_type::DOUBLE:
+        return double(value);
+    default:
+        mismatch("a number", value);
     }
 }
 

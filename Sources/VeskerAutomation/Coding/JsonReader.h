@@ -77,9 +77,11 @@ public:
     public:
         explicit Within(std::string_view key) : list_(current()), from_(list_ ? list_->keys_.size() : 0), key_(key) {}
         explicit Within(std::size_t index)
-            : list_(current()), from_(list_ ? list_->keys_.size() : 0), index_(index), isIndex_(true)
-        {
-        }
+            : list_(current())
+            , from_(list_ ? list_->keys_.size() : 0)
+            , index_(index)
+            , isIndex_(true)
+        {}
         ~Within()
         {
             if (list_ && list_->keys_.size() > from_)
@@ -152,13 +154,31 @@ auto optionalField(const Object& object, std::string_view key, Decode&& decode)
     }
 }
 
-inline std::int64_t integerField(const Object& o, std::string_view key) { return field(o, key, integer); }
-inline double numberField(const Object& o, std::string_view key) { return field(o, key, number); }
-inline bool booleanField(const Object& o, std::string_view key) { return field(o, key, boolean); }
-inline QString stringField(const Object& o, std::string_view key) { return field(o, key, string); }
+inline std::int64_t integerField(const Object& o, std::string_view key)
+{
+    return field(o, key, integer);
+}
+inline double numberField(const Object& o, std::string_view key)
+{
+    return field(o, key, number);
+}
+inline bool booleanField(const Object& o, std::string_view key)
+{
+    return field(o, key, boolean);
+}
+inline QString stringField(const Object& o, std::string_view key)
+{
+    return field(o, key, string);
+}
 
-inline void readScalar(const Object& o, std::string_view key, bool& into) { into = booleanField(o, key); }
-inline void readScalar(const Object& o, std::string_view key, double& into) { into = numberField(o, key); }
+inline void readScalar(const Object& o, std::string_view key, bool& into)
+{
+    into = booleanField(o, key);
+}
+inline void readScalar(const Object& o, std::string_view key, double& into)
+{
+    into = numberField(o, key);
+}
 
 simdjson::dom::array array(const JsonValue& value);
 

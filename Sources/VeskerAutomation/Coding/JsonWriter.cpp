@@ -37,7 +37,9 @@ void appendDouble(std::string& out, double value)
 JsonWriter::JsonWriter(std::string& out) : out_(out) {}
 
 JsonWriter::JsonWriter(std::string& out, Sink sink, std::size_t chunkSize)
-    : out_(out), sink_(std::move(sink)), chunkSize_(chunkSize)
+    : out_(out)
+    , sink_(std::move(sink))
+    , chunkSize_(chunkSize)
 {
     out_.reserve(chunkSize_ + 4096);
 }
@@ -96,11 +98,26 @@ void JsonWriter::close(char bracket)
         out_ += '\n';
 }
 
-void JsonWriter::beginObject() { open('{'); }
-void JsonWriter::endObject() { close('}'); }
-void JsonWriter::beginArray() { open('['); }
-void JsonWriter::endArray() { close(']'); }
-void JsonWriter::writeNextOnOneLine() { nextOnOneLine_ = true; }
+void JsonWriter::beginObject()
+{
+    open('{');
+}
+void JsonWriter::endObject()
+{
+    close('}');
+}
+void JsonWriter::beginArray()
+{
+    open('[');
+}
+void JsonWriter::endArray()
+{
+    close(']');
+}
+void JsonWriter::writeNextOnOneLine()
+{
+    nextOnOneLine_ = true;
+}
 
 void JsonWriter::key(std::string_view utf8)
 {
@@ -206,13 +223,27 @@ void JsonWriter::appendEscaped(std::string_view utf8)
         out_.append(utf8.data() + plainFrom, i - plainFrom);
         plainFrom = i + 1;
         switch (c) {
-        case '"': out_ += "\\\""; break;
-        case '\\': out_ += "\\\\"; break;
-        case '\n': out_ += "\\n"; break;
-        case '\r': out_ += "\\r"; break;
-        case '\t': out_ += "\\t"; break;
-        case '\b': out_ += "\\b"; break;
-        case '\f': out_ += "\\f"; break;
+        case '"':
+            out_ += "\\\"";
+            break;
+        case '\\':
+            out_ += "\\\\";
+            break;
+        case '\n':
+            out_ += "\\n";
+            break;
+        case '\r':
+            out_ += "\\r";
+            break;
+        case '\t':
+            out_ += "\\t";
+            break;
+        case '\b':
+            out_ += "\\b";
+            break;
+        case '\f':
+            out_ += "\\f";
+            break;
         default:
             out_ += "\\u00";
             out_ += hex[c >> 4];

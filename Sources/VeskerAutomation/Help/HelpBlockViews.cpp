@@ -21,23 +21,20 @@ constexpr int tablePixels = 12;
 // A filled rule in a palette colour, painted so that it follows palette changes.
 class Rule : public QWidget {
 public:
-    Rule(QPalette::ColorRole role, qreal opacity, QWidget* parent)
-        : QWidget(parent), m_role(role), m_opacity(opacity)
-    {
-    }
+    Rule(QPalette::ColorRole role, qreal opacity, QWidget* parent) : QWidget(parent), role_(role), opacity_(opacity) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        QColor colour = palette().color(m_role);
-        colour.setAlphaF(float(colour.alphaF() * m_opacity));
+        QColor colour = palette().color(role_);
+        colour.setAlphaF(float(colour.alphaF() * opacity_));
         painter.fillRect(rect(), colour);
     }
 
 private:
-    QPalette::ColorRole m_role;
-    qreal m_opacity;
+    QPalette::ColorRole role_;
+    qreal opacity_;
 };
 
 // A table cell: as wide as its text on one line while the grid has room, wrapping only when
@@ -52,16 +49,13 @@ public:
         probe.setTextFormat(textFormat());
         probe.setFont(font());
         probe.setText(text());
-        m_naturalWidth = probe.sizeHint().width();
+        naturalWidth_ = probe.sizeHint().width();
     }
 
-    QSize sizeHint() const override
-    {
-        return {m_naturalWidth, heightForWidth(m_naturalWidth)};
-    }
+    QSize sizeHint() const override { return {naturalWidth_, heightForWidth(naturalWidth_)}; }
 
 private:
-    int m_naturalWidth = 0;
+    int naturalWidth_ = 0;
 };
 
 QLabel* plainLabel(const QString& text, const QFont& font, QWidget* parent)

@@ -53,8 +53,8 @@ QString escapedBlockStart(const QString& line)
 
 bool isLineBreak(QChar c)
 {
-    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x2028)
-        || c == QChar(0x2029) || c == QChar(0x85);
+    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x2028) || c == QChar(0x2029)
+           || c == QChar(0x85);
 }
 
 // Leaves `out` empty when the document is anything but one plain paragraph of text fragments.
@@ -64,10 +64,8 @@ void collectRuns(const QTextDocument& document, QList<Run>& out)
         return;
     const QTextBlock block = document.firstBlock();
     const QTextBlockFormat format = block.blockFormat();
-    if (block.textList() || format.headingLevel() > 0
-        || format.hasProperty(QTextFormat::BlockQuoteLevel)
-        || format.hasProperty(QTextFormat::BlockCodeFence)
-        || format.hasProperty(QTextFormat::BlockCodeLanguage)
+    if (block.textList() || format.headingLevel() > 0 || format.hasProperty(QTextFormat::BlockQuoteLevel)
+        || format.hasProperty(QTextFormat::BlockCodeFence) || format.hasProperty(QTextFormat::BlockCodeLanguage)
         || format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
         return;
     QList<Run> runs;
@@ -132,8 +130,7 @@ QString html(const QList<Run>& runs, const QString& codeFamily)
     for (const Run& run : runs) {
         QString piece = run.text.toHtmlEscaped();
         if (run.code)
-            piece = QStringLiteral("<span style=\"font-family:'%1'\">%2</span>")
-                        .arg(codeFamily.toHtmlEscaped(), piece);
+            piece = QStringLiteral("<span style=\"font-family:'%1'\">%2</span>").arg(codeFamily.toHtmlEscaped(), piece);
         if (run.italic)
             piece = QStringLiteral("<i>") + piece + QStringLiteral("</i>");
         if (run.bold)

@@ -12,10 +12,10 @@ struct Block {
     enum class Kind { heading, paragraph, bullet, step, quote, table, spacer };
 
     Kind kind = Kind::spacer;
-    QString text;                  // heading, paragraph, bullet, step, quote
-    QString marker;                // step: its digits and full stop
-    QStringList header;            // table
-    QList<QStringList> rows;       // table, each row as read (not padded or cut)
+    QString text;            // heading, paragraph, bullet, step, quote
+    QString marker;          // step: its digits and full stop
+    QStringList header;      // table
+    QList<QStringList> rows; // table, each row as read (not padded or cut)
 
     bool operator==(const Block&) const = default;
 

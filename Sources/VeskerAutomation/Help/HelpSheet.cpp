@@ -9,10 +9,10 @@ HelpSheet::HelpSheet(QWidget* mainWindow) : QDialog(mainWindow)
     setWindowTitle(QStringLiteral("Vesker Automation Manual"));
     setWindowModality(Qt::WindowModal);
     setSizeGripEnabled(true);
-    m_view = new HelpView(this);
+    view_ = new HelpView(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
-    connect(m_view, &HelpView::doneClicked, this, &QDialog::accept);
-    resize(m_view->sizeHint());
+    layout->addWidget(view_);
+    connect(view_, &HelpView::doneClicked, this, &QDialog::accept);
+    resize(view_->sizeHint());
 }

@@ -12,8 +12,8 @@ class HelpSheet : public QDialog {
 public:
     explicit HelpSheet(QWidget* mainWindow);
 
-    HelpView* view() const { return m_view; }
+    HelpView* view() const { return view_; }
 
 private:
-    HelpView* m_view = nullptr;
+    HelpView* view_ = nullptr;
 };

@@ -14,7 +14,8 @@ struct TopicText {
 // The bodies are written in the manual's markup: "### " headings, "- " bullets, "1. " steps,
 // "> " notes, "|" table lines; **bold**, *italic* and `code` inside a line.
 const TopicText topicTexts[] = {
-    {"Overview", R"(Vesker Automation turns an analog in-line recording console with VCA fader automation into a recallable, automatable mixer. The console and the program are linked by MIDI alone.
+    {"Overview",
+     R"(Vesker Automation turns an analog in-line recording console with VCA fader automation into a recallable, automatable mixer. The console and the program are linked by MIDI alone.
 
 The console sends only a few Control Change messages: one per channel for its fader, and one switch byte per channel that carries its four automated switches, monitor mute, aux mute, EQ on and channel mute. Its trims, EQ, aux sends, routing, pans and the whole master section send nothing.
 
@@ -26,7 +27,8 @@ The program does three jobs:
 
 > The manual record is never sent to the console: the console cannot receive it. It is there for you to read when you set the console's knobs by hand.)"},
 
-    {"What You Need", R"(- A Linux computer with the ALSA sequencer, or with a running JACK server. The program uses the ALSA sequencer when it can open it, else JACK.
+    {"What You Need",
+     R"(- A Linux computer with the ALSA sequencer, or with a running JACK server. The program uses the ALSA sequencer when it can open it, else JACK.
 - A MIDI interface wired both ways to the console: the console's MIDI OUT to an input of the interface, and an output of the interface to the console's MIDI IN.
 - The console, with 32 or 24 inputs.
 - Optionally, a recorder that speaks MMC and sends MTC, for the transport buttons, the timecode counter and the automation.
@@ -40,7 +42,8 @@ The console must be in **SNAPSHOT mode** to transmit its faders and switches. In
 
 After the first launch the session is empty and titled "Untitled", and no MIDI port is connected yet: choose the ports in Settings, as the topic "Setting Up MIDI" explains.)"},
 
-    {"Setting Up MIDI", R"(Open the settings sheet with the gear button at the right end of the header, or with Ctrl+, (comma). Every change takes effect at once; Done closes the sheet. The sheet has four groups.
+    {"Setting Up MIDI",
+     R"(Open the settings sheet with the gear button at the right end of the header, or with Ctrl+, (comma). Every change takes effect at once; Done closes the sheet. The sheet has four groups.
 
 **Console**
 
@@ -70,7 +73,8 @@ Your port choices, the MIDI channel, the device ID and the theme are remembered 
 
 **Not in the session**: the MIDI ports and the MMC device ID belong to the computer. They stay as they are when you open another session.)"},
 
-    {"Getting Your Console State Into the App", R"(The console cannot be asked for its state: no message makes it report where its faders and switches stand. It does, however, transmit every fader and switch at once when one of its scene memories is recalled.
+    {"Getting Your Console State Into the App",
+     R"(The console cannot be asked for its state: no message makes it report where its faders and switches stand. It does, however, transmit every fader and switch at once when one of its scene memories is recalled.
 
 **To bring the console's state into a session:**
 
@@ -82,7 +86,8 @@ Your port choices, the MIDI channel, the device ID and the theme are remembered 
 
 > The program recognises such a burst of fader messages, from 16 or more channels within half a second, as a state load rather than as moves: each channel's value also becomes its NULL target.)"},
 
-    {"The Main Window", R"(The window is laid out like the console: a header along the top holds the transport and the program's own controls, and the console area below it holds one strip per channel.
+    {"The Main Window",
+     R"(The window is laid out like the console: a header along the top holds the transport and the program's own controls, and the console area below it holds one strip per channel.
 
 - The timecode counter shows the MTC that arrives from the recorder, with a lock indicator and the frame rate.
 - The START and END locators hold two timecode positions; each has a button that captures the counter's position and a button that clears it.
@@ -92,7 +97,8 @@ Your port choices, the MIDI channel, the device ID and the theme are remembered 
 - The input strips scroll left and right as one block. The master section, the STEREO strip and the eight group strips stay fixed at the right.
 - Across every strip runs the aluminium strip with the channel numbers and the scribble strips, and the faders stay locked to the bottom edge of the window.)"},
 
-    {"Channel Strips", R"(Each input strip is laid out like a module of the console. Its upper part holds, from top to bottom:
+    {"Channel Strips",
+     R"(Each input strip is laid out like a module of the console. Its upper part holds, from top to bottom:
 
 - **Input**: phantom power, PAD, the MIC and LINE trims, the LINE input switch, FLIP and the high-pass filter.
 - **Equalizer**: the 10K and 100 shelves, the HI MID and LO MID bands with their frequencies, and the EQ switch.
@@ -113,7 +119,8 @@ Drag a knob up or down to turn it, double-click it to centre it, or click it onc
 - The aux sends show their level, from 0 to 127.
 - The two pans show C at the centre, else L or R with how far, up to 100.)"},
 
-    {"The Master Section", R"(The master column at the right of the window holds the console's master section. None of it sends MIDI: like the manual controls of the input strips, it is a record that you set by hand to match the console, stored with the session as one record.
+    {"The Master Section",
+     R"(The master column at the right of the window holds the console's master section. None of it sends MIDI: like the manual controls of the input strips, it is a record that you set by hand to match the console, stored with the session as one record.
 
 From left to right it holds these modules:
 
@@ -127,7 +134,8 @@ From left to right it holds these modules:
 
 Below the master section, the STEREO strip and the eight group strips each carry a BYPASS switch. These are manual too, and are kept with the record of their channel.)"},
 
-    {"Scribble Strips and Channel Names", R"(Every strip carries a scribble strip: the channel's name on the channel's colour, above its number.
+    {"Scribble Strips and Channel Names",
+     R"(Every strip carries a scribble strip: the channel's name on the channel's colour, above its number.
 
 Click a scribble strip to edit it in place: type a name, and pick one of its nine colour swatches. **Return** commits the name.
 
@@ -135,7 +143,8 @@ Click a scribble strip to edit it in place: type a name, and pick one of its nin
 
 Names and colours are saved with the session. Zero Console clears them.)"},
 
-    {"Transport and Timecode", R"(The program and the recorder talk over two separate paths. MIDI Machine Control (MMC) goes out to the port chosen as Send To in Settings, and MIDI Time Code (MTC) comes back on the port chosen as MTC Source. They may be separate cables, or even separate devices.
+    {"Transport and Timecode",
+     R"(The program and the recorder talk over two separate paths. MIDI Machine Control (MMC) goes out to the port chosen as Send To in Settings, and MIDI Time Code (MTC) comes back on the port chosen as MTC Source. They may be separate cables, or even separate devices.
 
 - Play and Stop start and stop the recorder. Space plays, or stops while timecode is running.
 - Rewind and Fast Forward wind it.
@@ -144,7 +153,8 @@ Names and colours are saved with the session. Zero Console clears them.)"},
 
 MMC is not acknowledged: the recorder never confirms a command. The incoming MTC, shown by the counter and its lock indicator, is the only sign that the machine rolls.)"},
 
-    {"Recording Automation (WRITE and UPDATE)", R"(**WRITE** records a new pass. When timecode rolls, the program takes the console's state as the pass's starting state, then records every fader and switch move against timecode.
+    {"Recording Automation (WRITE and UPDATE)",
+     R"(**WRITE** records a new pass. When timecode rolls, the program takes the console's state as the pass's starting state, then records every fader and switch move against timecode.
 
 **UPDATE** plays the selected pass and records your fader moves on top of it: from the moment you touch a fader, the pass keeps the offset between your fader and the recorded move, so the shape of the move stays and its level follows you.
 
@@ -152,19 +162,22 @@ Stopping the recorder ends the take. The mode returns to **READ** and the progra
 
 Selecting a pass from the Passes menu makes it the pass that **READ** and **UPDATE** play, and recalls its starting state to the console.)"},
 
-    {"Playing Back Automation (READ)", R"(READ plays the selected pass back to the console. Choose a pass in the Passes menu, engage READ and start the recorder.
+    {"Playing Back Automation (READ)",
+     R"(READ plays the selected pass back to the console. Choose a pass in the Passes menu, engage READ and start the recorder.
 
 At the first timecode frame that arrives, the program sends the state the pass calls for at that frame: its starting state, or the session's default snapshot when the pass has none, with every move recorded up to that frame. From then on it sends each recorded move as its timecode arrives, to the MIDI Out port on the console's MIDI channel. After a locate it sends the state at the new position.
 
 The starting state is asserted because the console keeps whatever it was last set to. Without it, a channel that the pass never moves would stay wherever it was left, and the mix would not be the one you recorded.)"},
 
-    {"Nulling Faders (NULL)", R"(The console's faders are not motorised. During playback the program sets the console's VCAs, but the fader knobs stay where you left them. To take a channel over by hand without a jump, its fader must first stand where the automation has it.
+    {"Nulling Faders (NULL)",
+     R"(The console's faders are not motorised. During playback the program sets the console's VCAs, but the fader knobs stay where you left them. To take a channel over by hand without a jump, its fader must first stand where the automation has it.
 
 With NULL on, each channel's NULL row shows which way to move its fader to match the automation: the up arrow lights when it must go up, the down arrow when it must go down, and both turn green when it matches. The arrows follow the timecode, also with the transport parked, so you can null every fader before you roll.
 
 NULL combines with READ or UPDATE; without one of them it is not available.)"},
 
-    {"Zeroing the Console", R"(Zero Console, in the header, resets the program's picture of the console to a known starting point. It has three levels. Each asks for confirmation first, and none can be undone.
+    {"Zeroing the Console",
+     R"(Zero Console, in the header, resets the program's picture of the console to a known starting point. It has three levels. Each asks for confirmation first, and none can be undone.
 
 1. "Zero Channels" resets every channel: its manual controls, the faders and automated switches as shown, and the scribble strips. Nothing is sent.
 2. "Zero Channels + Master Section" does the same, and also resets the master section and the four effects returns. Nothing is sent.
@@ -184,7 +197,8 @@ NULL combines with READ or UPDATE; without one of them it is not available.)"},
 | Ctrl+? / F1 | Open this manual |
 | Ctrl+Q | Quit |)"},
 
-    {"Troubleshooting", R"(**No fader moves on screen.** Check that the console is in SNAPSHOT mode and that MIDI In, in Settings, names the port that the console's MIDI OUT is wired to; the Status row shows whether it is connected. *aconnect -l* or *jack_lsp* shows whether the computer sees the interface at all.
+    {"Troubleshooting",
+     R"(**No fader moves on screen.** Check that the console is in SNAPSHOT mode and that MIDI In, in Settings, names the port that the console's MIDI OUT is wired to; the Status row shows whether it is connected. *aconnect -l* or *jack_lsp* shows whether the computer sees the interface at all.
 
 **The console and the computer stopped hearing each other, though nothing was unplugged.** Some multi-port MIDI interfaces fall into a standalone patchbay mode when they lose the computer, after it slept for example, and then route their ports to each other only. Unplug the interface and plug it in again, then check its ports in Settings.
 
@@ -196,7 +210,8 @@ NULL combines with READ or UPDATE; without one of them it is not available.)"},
 
 **Opening a session does not restore the console.** The session's default snapshot is sent when the session opens: make sure that the session has one and that MIDI Out is connected, and set the manual controls by hand, as they cannot be sent. See *Getting Your Console State Into the App*.)"},
 
-    {"Limitations and Known Issues", R"(- **The manual controls are a record, not a remote.** The program cannot read or set the console's knobs and manual switches; it only remembers what you enter.
+    {"Limitations and Known Issues",
+     R"(- **The manual controls are a record, not a remote.** The program cannot read or set the console's knobs and manual switches; it only remembers what you enter.
 - **The console cannot be asked for its state.** Only a scene recall on the console, or a move, tells the program where a fader stands.
 - **Updates sent to the console are assumed to land.** The console does not echo what it receives, so the program cannot confirm that a recall or a playback move arrived.
 - **MMC is not acknowledged.** Incoming timecode is the only sign that the recorder obeyed.

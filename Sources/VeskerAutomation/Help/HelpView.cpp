@@ -30,22 +30,22 @@ constexpr int columnPadding = 28;
 // longer than the sidebar is wide wraps onto a second line rather than losing its end.
 class TopicRowDelegate : public QStyledItemDelegate {
 public:
-    explicit TopicRowDelegate(QListWidget* list) : QStyledItemDelegate(list), m_list(list) {}
+    explicit TopicRowDelegate(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyleOptionViewItem wrapped = option;
         initStyleOption(&wrapped, index);
         wrapped.features |= QStyleOptionViewItem::WrapText;
-        wrapped.rect = QRect(0, 0, m_list->viewport()->width(), 10'000);
+        wrapped.rect = QRect(0, 0, list_->viewport()->width(), 10'000);
         QSize size = QStyledItemDelegate::sizeHint(wrapped, index);
-        size.setWidth(qMin(size.width(), m_list->viewport()->width()));
+        size.setWidth(qMin(size.width(), list_->viewport()->width()));
         size.setHeight(qMax(size.height() + 6, 24));
         return size;
     }
 
 private:
-    QListWidget* m_list;
+    QListWidget* list_;
 };
 
 class HorizontalRule : public QWidget {
@@ -53,10 +53,7 @@ public:
     explicit HorizontalRule(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter(this).fillRect(rect(), palette().color(QPalette::Mid));
-    }
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), palette().color(QPalette::Mid)); }
 };
 
 } // namespace
@@ -73,39 +70,39 @@ HelpView::HelpView(QWidget* parent) : QWidget(parent)
     auto* sidebarLayout = new QVBoxLayout(sidebar);
     sidebarLayout->setContentsMargins(10, 10, 10, 10);
     sidebarLayout->setSpacing(8);
-    m_search = new QLineEdit(sidebar);
-    m_search->setPlaceholderText(QStringLiteral("Search the manual"));
-    m_search->setFont(ViewFonts::ui(13));
-    m_list = new QListWidget(sidebar);
-    m_list->setFont(ViewFonts::ui(12));
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setWordWrap(true);
-    m_list->setResizeMode(QListView::Adjust);
-    m_list->viewport()->setAutoFillBackground(false);
-    m_list->setItemDelegate(new TopicRowDelegate(m_list));
-    sidebarLayout->addWidget(m_search);
-    sidebarLayout->addWidget(m_list, 1);
+    search_ = new QLineEdit(sidebar);
+    search_->setPlaceholderText(QStringLiteral("Search the manual"));
+    search_->setFont(ViewFonts::ui(13));
+    list_ = new QListWidget(sidebar);
+    list_->setFont(ViewFonts::ui(12));
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setWordWrap(true);
+    list_->setResizeMode(QListView::Adjust);
+    list_->viewport()->setAutoFillBackground(false);
+    list_->setItemDelegate(new TopicRowDelegate(list_));
+    sidebarLayout->addWidget(search_);
+    sidebarLayout->addWidget(list_, 1);
 
-    m_detail = new QScrollArea;
-    m_detail->setFrameShape(QFrame::NoFrame);
-    m_detail->setWidgetResizable(true);
-    m_detail->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_detail->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_page = new QWidget;
-    m_page->setBackgroundRole(QPalette::Window);
-    m_page->setAutoFillBackground(true);
-    auto* pageLayout = new QHBoxLayout(m_page);
+    detail_ = new QScrollArea;
+    detail_->setFrameShape(QFrame::NoFrame);
+    detail_->setWidgetResizable(true);
+    detail_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    detail_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    page_ = new QWidget;
+    page_->setBackgroundRole(QPalette::Window);
+    page_->setAutoFillBackground(true);
+    auto* pageLayout = new QHBoxLayout(page_);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->setSpacing(0);
-    m_detail->setWidget(m_page);
+    detail_->setWidget(page_);
 
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->setChildrenCollapsible(false);
     splitter->setHandleWidth(1);
     splitter->addWidget(sidebar);
-    splitter->addWidget(m_detail);
+    splitter->addWidget(detail_);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({sidebarIdeal, 940 - sidebarIdeal});
@@ -113,12 +110,12 @@ HelpView::HelpView(QWidget* parent) : QWidget(parent)
     auto* buttonRow = new QHBoxLayout;
     buttonRow->setContentsMargins(12, 12, 12, 12);
     buttonRow->addStretch(1);
-    m_done = new QPushButton(QStringLiteral("Done"));
-    m_done->setFont(ViewFonts::ui(13));
+    done_ = new QPushButton(QStringLiteral("Done"));
+    done_->setFont(ViewFonts::ui(13));
     // Return in the search field must not close the manual.
-    m_done->setAutoDefault(false);
-    m_done->setDefault(false);
-    buttonRow->addWidget(m_done);
+    done_->setAutoDefault(false);
+    done_->setDefault(false);
+    buttonRow->addWidget(done_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -127,15 +124,15 @@ HelpView::HelpView(QWidget* parent) : QWidget(parent)
     layout->addWidget(new HorizontalRule(this));
     layout->addLayout(buttonRow);
 
-    connect(m_done, &QPushButton::clicked, this, &HelpView::doneClicked);
-    connect(m_search, &QLineEdit::textChanged, this, [this] {
+    connect(done_, &QPushButton::clicked, this, &HelpView::doneClicked);
+    connect(search_, &QLineEdit::textChanged, this, [this] {
         refreshList();
         refreshDetail();
     });
-    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
         // A row deselected (Ctrl+click) leaves no selection, and the pane follows it.
-        const QList<QListWidgetItem*> chosen = m_list->selectedItems();
-        m_selection = chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen.first()->text());
+        const QList<QListWidgetItem*> chosen = list_->selectedItems();
+        selection_ = chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen.first()->text());
         refreshDetail();
     });
 
@@ -145,19 +142,19 @@ HelpView::HelpView(QWidget* parent) : QWidget(parent)
 
 QString HelpView::query() const
 {
-    return m_search->text();
+    return search_->text();
 }
 
 void HelpView::setQuery(const QString& query)
 {
-    m_search->setText(query);
+    search_->setText(query);
 }
 
 void HelpView::setSelection(const std::optional<QString>& title)
 {
-    if (m_selection == title)
+    if (selection_ == title)
         return;
-    m_selection = title;
+    selection_ = title;
     refreshList();
     refreshDetail();
 }
@@ -165,14 +162,14 @@ void HelpView::setSelection(const std::optional<QString>& title)
 QStringList HelpView::listedTitles() const
 {
     QStringList titles;
-    for (int row = 0; row < m_list->count(); ++row)
-        titles << m_list->item(row)->text();
+    for (int row = 0; row < list_->count(); ++row)
+        titles << list_->item(row)->text();
     return titles;
 }
 
 std::optional<HelpTopic> HelpView::shownTopic() const
 {
-    return HelpTopics::shown(HelpTopics::matching(query()), m_selection);
+    return HelpTopics::shown(HelpTopics::matching(query()), selection_);
 }
 
 QSize HelpView::sizeHint() const
@@ -182,29 +179,29 @@ QSize HelpView::sizeHint() const
 
 void HelpView::refreshList()
 {
-    const QSignalBlocker blocker(m_list);
-    m_list->clear();
+    const QSignalBlocker blocker(list_);
+    list_->clear();
     for (const HelpTopic& topic : HelpTopics::matching(query())) {
-        auto* item = new QListWidgetItem(topic.title, m_list);
-        if (m_selection && topic.title == *m_selection) {
-            m_list->setCurrentItem(item);
+        auto* item = new QListWidgetItem(topic.title, list_);
+        if (selection_ && topic.title == *selection_) {
+            list_->setCurrentItem(item);
             item->setSelected(true);
         }
     }
-    if (m_list->selectedItems().isEmpty())
-        m_list->setCurrentRow(-1);
+    if (list_->selectedItems().isEmpty())
+        list_->setCurrentRow(-1);
 }
 
 void HelpView::refreshDetail()
 {
     const std::optional<HelpTopic> topic = shownTopic();
-    if (m_detailBuilt) {
-        if (topic && m_shownTitle == topic->title)
+    if (detailBuilt_) {
+        if (topic && shownTitle_ == topic->title)
             return;
-        if (!topic && !m_shownTitle && m_shownEmptyQuery == query())
+        if (!topic && !shownTitle_ && shownEmptyQuery_ == query())
             return;
     }
-    const bool scroll = m_detailBuilt && topic;
+    const bool scroll = detailBuilt_ && topic;
     showTopic(topic);
     if (scroll)
         scrollToTitle();
@@ -212,44 +209,44 @@ void HelpView::refreshDetail()
 
 void HelpView::showTopic(const std::optional<HelpTopic>& topic)
 {
-    delete m_column;
-    m_title = nullptr;
-    m_column = new QWidget(m_page);
-    auto* pageLayout = static_cast<QHBoxLayout*>(m_page->layout());
+    delete column_;
+    title_ = nullptr;
+    column_ = new QWidget(page_);
+    auto* pageLayout = static_cast<QHBoxLayout*>(page_->layout());
     while (pageLayout->count() > 0)
         delete pageLayout->takeAt(0);
 
     if (topic) {
-        m_column->setMaximumWidth(columnWidth + 2 * columnPadding);
-        auto* stack = new QVBoxLayout(m_column);
+        column_->setMaximumWidth(columnWidth + 2 * columnPadding);
+        auto* stack = new QVBoxLayout(column_);
         stack->setContentsMargins(columnPadding, columnPadding, columnPadding, columnPadding);
         stack->setSpacing(10);
-        m_title = new QLabel(m_column);
-        m_title->setTextFormat(Qt::PlainText);
-        m_title->setText(topic->title);
-        m_title->setFont(ViewFonts::ui(22, QFont::DemiBold));
-        m_title->setWordWrap(true);
-        m_title->setContentsMargins(0, 0, 0, 2);
-        stack->addWidget(m_title);
+        title_ = new QLabel(column_);
+        title_->setTextFormat(Qt::PlainText);
+        title_->setText(topic->title);
+        title_->setFont(ViewFonts::ui(22, QFont::DemiBold));
+        title_->setWordWrap(true);
+        title_->setContentsMargins(0, 0, 0, 2);
+        stack->addWidget(title_);
         for (const HelpMarkdown::Block& block : HelpMarkdown::blocks(topic->body))
-            stack->addWidget(HelpBlockViews::create(block, m_column));
+            stack->addWidget(HelpBlockViews::create(block, column_));
         stack->addStretch(1);
-        pageLayout->addWidget(m_column, 1);
+        pageLayout->addWidget(column_, 1);
         pageLayout->addStretch(0);
-        m_shownTitle = topic->title;
-        m_shownEmptyQuery.clear();
+        shownTitle_ = topic->title;
+        shownEmptyQuery_.clear();
     } else {
         // Nothing matches: say so, for the query typed.
-        auto* stack = new QVBoxLayout(m_column);
+        auto* stack = new QVBoxLayout(column_);
         stack->setContentsMargins(40, 40, 40, 40);
         stack->setSpacing(8);
-        auto* headline = new QLabel(m_column);
+        auto* headline = new QLabel(column_);
         headline->setTextFormat(Qt::PlainText);
         headline->setText(QStringLiteral("No Results for \u201C%1\u201D").arg(query()));
         headline->setFont(ViewFonts::ui(17, QFont::DemiBold));
         headline->setWordWrap(true);
         headline->setAlignment(Qt::AlignCenter);
-        auto* message = new QLabel(QStringLiteral("Check the spelling or try a new search."), m_column);
+        auto* message = new QLabel(QStringLiteral("Check the spelling or try a new search."), column_);
         message->setFont(ViewFonts::ui(13));
         message->setForegroundRole(QPalette::PlaceholderText);
         message->setWordWrap(true);
@@ -258,20 +255,20 @@ void HelpView::showTopic(const std::optional<HelpTopic>& topic)
         stack->addWidget(headline);
         stack->addWidget(message);
         stack->addStretch(1);
-        pageLayout->addWidget(m_column, 1);
-        m_shownTitle.reset();
-        m_shownEmptyQuery = query();
+        pageLayout->addWidget(column_, 1);
+        shownTitle_.reset();
+        shownEmptyQuery_ = query();
     }
-    m_column->show();
-    m_detailBuilt = true;
+    column_->show();
+    detailBuilt_ = true;
 }
 
 void HelpView::scrollToTitle()
 {
     // At once, so that the old position is not seen, and again once the new page is laid out.
-    m_detail->verticalScrollBar()->setValue(columnPadding);
+    detail_->verticalScrollBar()->setValue(columnPadding);
     QTimer::singleShot(0, this, [this] {
-        if (m_title)
-            m_detail->verticalScrollBar()->setValue(m_title->mapTo(m_page, QPoint(0, 0)).y());
+        if (title_)
+            detail_->verticalScrollBar()->setValue(title_->mapTo(page_, QPoint(0, 0)).y());
     });
 }

@@ -28,19 +28,19 @@ public:
     void setQuery(const QString& query);
 
     // The title last chosen in the list; kept while a search hides it.
-    std::optional<QString> selection() const { return m_selection; }
+    std::optional<QString> selection() const { return selection_; }
     void setSelection(const std::optional<QString>& title);
 
     QStringList listedTitles() const;
     // The topic the detail pane shows; none while nothing matches the query.
     std::optional<HelpTopic> shownTopic() const;
 
-    QLineEdit* searchField() const { return m_search; }
-    QListWidget* topicList() const { return m_list; }
-    QScrollArea* detailArea() const { return m_detail; }
-    QPushButton* doneButton() const { return m_done; }
+    QLineEdit* searchField() const { return search_; }
+    QListWidget* topicList() const { return list_; }
+    QScrollArea* detailArea() const { return detail_; }
+    QPushButton* doneButton() const { return done_; }
     // The shown topic's title label (the place the pane scrolls back to), or null.
-    QLabel* titleLabel() const { return m_title; }
+    QLabel* titleLabel() const { return title_; }
 
     QSize sizeHint() const override;
 
@@ -53,17 +53,17 @@ private:
     void showTopic(const std::optional<HelpTopic>& topic);
     void scrollToTitle();
 
-    std::optional<QString> m_selection;
+    std::optional<QString> selection_;
     // What the detail pane shows now: a topic's title, or the query that found nothing.
-    std::optional<QString> m_shownTitle;
-    QString m_shownEmptyQuery;
-    bool m_detailBuilt = false;
+    std::optional<QString> shownTitle_;
+    QString shownEmptyQuery_;
+    bool detailBuilt_ = false;
 
-    QLineEdit* m_search = nullptr;
-    QListWidget* m_list = nullptr;
-    QScrollArea* m_detail = nullptr;
-    QWidget* m_page = nullptr;
-    QWidget* m_column = nullptr;
-    QLabel* m_title = nullptr;
-    QPushButton* m_done = nullptr;
+    QLineEdit* search_ = nullptr;
+    QListWidget* list_ = nullptr;
+    QScrollArea* detail_ = nullptr;
+    QWidget* page_ = nullptr;
+    QWidget* column_ = nullptr;
+    QLabel* title_ = nullptr;
+    QPushButton* done_ = nullptr;
 };

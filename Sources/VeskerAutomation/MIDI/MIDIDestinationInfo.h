@@ -12,8 +12,8 @@
 struct MIDIDestinationInfo {
     static inline const QString unknownName = QStringLiteral("Unknown MIDI Destination");
 
-    std::int32_t uniqueID = 0;           // 0 when the system cannot tell it
-    QString name;                        // unknownName when the system cannot tell it
+    std::int32_t uniqueID = 0; // 0 when the system cannot tell it
+    QString name;              // unknownName when the system cannot tell it
     PlatformMIDI::EndpointRef endpoint = 0;
 
     std::int32_t id() const { return uniqueID; }

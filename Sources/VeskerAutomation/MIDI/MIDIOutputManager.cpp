@@ -14,7 +14,8 @@ namespace {
 // another channel (input 33's fader controller is group 1's) or to nothing.
 bool isConsoleChannel(const ChannelKind& kind)
 {
-    const std::optional<ChannelKind> mapped = MIDIChannelMapping::channelKindForFaderCC(MIDIChannelMapping::faderCC(kind));
+    const std::optional<ChannelKind> mapped = MIDIChannelMapping::channelKindForFaderCC(
+        MIDIChannelMapping::faderCC(kind));
     return mapped && *mapped == kind;
 }
 

@@ -98,6 +98,6 @@ private:
     bool badChannelReported_ = false;
     std::deque<ControlChange> pending_;
     QTimer pacer_;
-    std::uint64_t wireFreeAt_ = 0;  // when the last message handed over has gone on the wire
+    std::uint64_t wireFreeAt_ = 0;   // when the last message handed over has gone on the wire
     std::uint64_t lastPacedDue_ = 0; // the due time of the last one handed over without its own
 };

@@ -24,8 +24,9 @@ MIDIOutputSide::MIDIOutputSide(std::shared_ptr<PlatformMIDI::System> system, con
     // A client that cannot be made leaves handle 0; the port call then fails in turn, for the
     // client's reason.
     const PlatformMIDI::Status clientStatus = system_->createClient(clientName.toStdString(), onSetupChanged, &client_);
-    const std::string clientFailure =
-        clientStatus == PlatformMIDI::StatusCode::noError ? std::string() : system_->failureReason(clientStatus);
+    const std::string clientFailure = clientStatus == PlatformMIDI::StatusCode::noError
+                                          ? std::string()
+                                          : system_->failureReason(clientStatus);
     outputPortStatus_ = system_->createOutputPort(client_, portName.toStdString(), &outputPort_);
     if (outputPortStatus_ != PlatformMIDI::StatusCode::noError)
         outputPortFailure_ = QString::fromStdString(clientFailure.empty() ? system_->failureReason(outputPortStatus_)
@@ -41,8 +42,8 @@ MIDIOutputSide::~MIDIOutputSide()
 
 void MIDIOutputSide::refreshDestinations()
 {
-    std::vector<MIDIDestinationInfo> listed = describeEndpoints<MIDIDestinationInfo>(
-        *system_, system_->destinations(), MIDIDestinationInfo::unknownName);
+    std::vector<MIDIDestinationInfo> listed = describeEndpoints<MIDIDestinationInfo>(*system_, system_->destinations(),
+                                                                                     MIDIDestinationInfo::unknownName);
     if (listed != availableDestinations_) {
         availableDestinations_ = std::move(listed);
         emit availableDestinationsChanged();

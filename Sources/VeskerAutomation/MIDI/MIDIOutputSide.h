@@ -55,9 +55,8 @@ protected:
     // Creates the client and the output port and lists the destinations. `statusPrefix` is what
     // precedes the destination's name in the status text ("Output: ", "Transport: "); `owner`
     // names the object in diagnostic lines.
-    MIDIOutputSide(std::shared_ptr<PlatformMIDI::System> system, const QString& clientName,
-                   const QString& portName, const QString& statusPrefix, const QString& owner,
-                   QObject* parent);
+    MIDIOutputSide(std::shared_ptr<PlatformMIDI::System> system, const QString& clientName, const QString& portName,
+                   const QString& statusPrefix, const QString& owner, QObject* parent);
 
     PlatformMIDI::Status outputPortStatus() const { return outputPortStatus_; }
     // Why the output port could not be made, in the MIDI system's words; empty when it was.

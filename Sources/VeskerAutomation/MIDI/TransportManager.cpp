@@ -11,13 +11,20 @@ namespace {
 std::uint8_t commandNumber(MMCCommand command)
 {
     switch (command) {
-    case MMCCommand::stop: return 0x01;
-    case MMCCommand::play: return 0x02;
-    case MMCCommand::fastForward: return 0x04;
-    case MMCCommand::rewind: return 0x05;
-    case MMCCommand::recordStrobe: return 0x06;
-    case MMCCommand::recordExit: return 0x07;
-    case MMCCommand::pause: return 0x09;
+    case MMCCommand::stop:
+        return 0x01;
+    case MMCCommand::play:
+        return 0x02;
+    case MMCCommand::fastForward:
+        return 0x04;
+    case MMCCommand::rewind:
+        return 0x05;
+    case MMCCommand::recordStrobe:
+        return 0x06;
+    case MMCCommand::recordExit:
+        return 0x07;
+    case MMCCommand::pause:
+        return 0x09;
     }
     return 0x01;
 }
@@ -48,7 +55,8 @@ std::uint8_t clampedField(std::int64_t value, std::int64_t highest)
 
 TransportManager::TransportManager(std::shared_ptr<PlatformMIDI::System> system, QObject* parent)
     : MIDIOutputSide(std::move(system), QStringLiteral("VeskerAutomation Transport"),
-                     QStringLiteral("VeskerAutomation Transport Port"), QStringLiteral("Transport: "), QStringLiteral("TransportManager"), parent)
+                     QStringLiteral("VeskerAutomation Transport Port"), QStringLiteral("Transport: "),
+                     QStringLiteral("TransportManager"), parent)
     , deviceID_(savedDeviceID())
 {
     if (outputPortStatus() != PlatformMIDI::StatusCode::noError)
@@ -75,9 +83,8 @@ void TransportManager::locate(const TimecodePosition& position)
     // from a damaged session file are held to what the bytes can express.
     const std::int64_t highestFrame = position.frameRate.framesPerSecond() - 1;
     const auto rateBits = static_cast<std::uint8_t>(position.frameRate.rawValue() << 5);
-    sendBytes({sysExStart, realTimeUniversal, wireDeviceID(), mmcCommandSubID, locateCommand,
-               locateTargetLength, locateTargetSubCommand,
-               static_cast<std::uint8_t>(rateBits | clampedField(position.hours, 23)),
+    sendBytes({sysExStart, realTimeUniversal, wireDeviceID(), mmcCommandSubID, locateCommand, locateTargetLength,
+               locateTargetSubCommand, static_cast<std::uint8_t>(rateBits | clampedField(position.hours, 23)),
                clampedField(position.minutes, 59), clampedField(position.seconds, 59),
                clampedField(position.frames, highestFrame), 0x00, sysExEnd});
 }
@@ -86,4 +93,3 @@ std::uint8_t TransportManager::wireDeviceID() const
 {
     return std::min<std::uint8_t>(deviceID_, 0x7F);
 }
-

@@ -3,9 +3,9 @@
 #include <type_traits>
 
 ManualChannelSettingsBox::ManualChannelSettingsBox(const ManualChannelSettings& settings, QObject* parent)
-    : QObject(parent), settings_(settings)
-{
-}
+    : QObject(parent)
+    , settings_(settings)
+{}
 
 void ManualChannelSettingsBox::setSettings(const ManualChannelSettings& settings)
 {
@@ -19,10 +19,10 @@ namespace {
 template <typename T>
 ManualChannelSettingsBox::Field fieldNamed(T ManualChannelSettings::*field)
 {
-#define VESKER_FIELD(type, field_, Field_, initial)                         \
-    if constexpr (std::is_same_v<T, type>) {                                \
-        if (field == &ManualChannelSettings::field_)                        \
-            return ManualChannelSettingsBox::Field::field_;                 \
+#define VESKER_FIELD(type, field_, Field_, initial)         \
+    if constexpr (std::is_same_v<T, type>) {                \
+        if (field == &ManualChannelSettings::field_)        \
+            return ManualChannelSettingsBox::Field::field_; \
     }
     VESKER_MANUAL_CHANNEL_FIELDS(VESKER_FIELD)
 #undef VESKER_FIELD
@@ -49,13 +49,13 @@ void ManualChannelSettingsBox::assign(T ManualChannelSettings::*field, T value)
     if (settings_.*field == value)
         return;
     settings_.*field = value;
-#define VESKER_FIELD(type, field_, Field_, initial)                        \
-    if constexpr (std::is_same_v<T, type>) {                                \
-        if (field == &ManualChannelSettings::field_) {                      \
-            emit field_##Changed();                                         \
-            emit fieldChanged(Field::field_);                               \
-            return;                                                         \
-        }                                                                   \
+#define VESKER_FIELD(type, field_, Field_, initial)    \
+    if constexpr (std::is_same_v<T, type>) {           \
+        if (field == &ManualChannelSettings::field_) { \
+            emit field_##Changed();                    \
+            emit fieldChanged(Field::field_);          \
+            return;                                    \
+        }                                              \
     }
     VESKER_MANUAL_CHANNEL_FIELDS(VESKER_FIELD)
 #undef VESKER_FIELD

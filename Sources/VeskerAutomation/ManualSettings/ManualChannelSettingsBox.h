@@ -26,18 +26,36 @@ public:
     explicit ManualChannelSettingsBox(const ManualChannelSettings& settings = {}, QObject* parent = nullptr);
 
     // The whole record; assigning it sets each field through its own setter, in order.
-    ManualChannelSettings settings() const { return settings_; }
+    ManualChannelSettings settings() const
+    {
+        return settings_;
+    }
     void setSettings(const ManualChannelSettings& settings);
 
     // A field named by pointer, for controls bound generically (&ManualChannelSettings::micTrim).
     template <typename T>
-    T value(T ManualChannelSettings::*field) const { return settings_.*field; }
-    void setValue(bool ManualChannelSettings::*field, bool value) { assign(field, value); }
-    void setValue(double ManualChannelSettings::*field, double value) { assign(field, value); }
+    T value(T ManualChannelSettings::*field) const
+    {
+        return settings_.*field;
+    }
+    void setValue(bool ManualChannelSettings::*field, bool value)
+    {
+        assign(field, value);
+    }
+    void setValue(double ManualChannelSettings::*field, double value)
+    {
+        assign(field, value);
+    }
 
-#define VESKER_FIELD(type, field, Field, initial)               \
-    type field() const { return settings_.field; }             \
-    void set##Field(type value) { assign(&ManualChannelSettings::field, value); }
+#define VESKER_FIELD(type, field, Field, initial)     \
+    type field() const                                \
+    {                                                 \
+        return settings_.field;                       \
+    }                                                 \
+    void set##Field(type value)                       \
+    {                                                 \
+        assign(&ManualChannelSettings::field, value); \
+    }
     VESKER_MANUAL_CHANNEL_FIELDS(VESKER_FIELD)
 #undef VESKER_FIELD
 

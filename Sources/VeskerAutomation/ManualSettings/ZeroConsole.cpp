@@ -7,8 +7,8 @@
 
 namespace ZeroConsole {
 
-void perform(ResetTier tier, ManualSettingsStore& manualSettings, ChannelLabelStore& labels,
-             MIDIOutputManager& output, ConsoleModel& console, MasterSectionStore& masterSection)
+void perform(ResetTier tier, ManualSettingsStore& manualSettings, ChannelLabelStore& labels, MIDIOutputManager& output,
+             ConsoleModel& console, MasterSectionStore& masterSection)
 {
     manualSettings.resetAll();
     labels.resetAll();

@@ -3,9 +3,12 @@
 QString appThemeRawValue(AppTheme theme)
 {
     switch (theme) {
-    case AppTheme::system: return QStringLiteral("system");
-    case AppTheme::dark: return QStringLiteral("dark");
-    case AppTheme::light: return QStringLiteral("light");
+    case AppTheme::system:
+        return QStringLiteral("system");
+    case AppTheme::dark:
+        return QStringLiteral("dark");
+    case AppTheme::light:
+        return QStringLiteral("light");
     }
     return {};
 }
@@ -22,9 +25,12 @@ std::optional<AppTheme> appThemeFromRawValue(const QString& rawValue)
 QString appThemeTitle(AppTheme theme)
 {
     switch (theme) {
-    case AppTheme::system: return QStringLiteral("System");
-    case AppTheme::dark: return QStringLiteral("Dark");
-    case AppTheme::light: return QStringLiteral("Light");
+    case AppTheme::system:
+        return QStringLiteral("System");
+    case AppTheme::dark:
+        return QStringLiteral("Dark");
+    case AppTheme::light:
+        return QStringLiteral("Light");
     }
     return {};
 }

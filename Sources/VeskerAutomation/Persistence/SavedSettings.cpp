@@ -19,14 +19,22 @@ std::unique_ptr<QSettings>& store()
 QString SavedSettings::keyText(Key key)
 {
     switch (key) {
-    case Key::consoleSourceID: return QStringLiteral("consoleSourceID");
-    case Key::midiOutDestinationID: return QStringLiteral("midiOutDestinationID");
-    case Key::timecodeSourceID: return QStringLiteral("timecodeSourceID");
-    case Key::midiChannel: return QStringLiteral("midiChannel");
-    case Key::appTheme: return QStringLiteral("appTheme");
-    case Key::transportDestinationID: return QStringLiteral("transportDestinationID");
-    case Key::mmcDeviceID: return QStringLiteral("mmcDeviceID");
-    case Key::lastSessionPath: return QStringLiteral("lastSessionPath");
+    case Key::consoleSourceID:
+        return QStringLiteral("consoleSourceID");
+    case Key::midiOutDestinationID:
+        return QStringLiteral("midiOutDestinationID");
+    case Key::timecodeSourceID:
+        return QStringLiteral("timecodeSourceID");
+    case Key::midiChannel:
+        return QStringLiteral("midiChannel");
+    case Key::appTheme:
+        return QStringLiteral("appTheme");
+    case Key::transportDestinationID:
+        return QStringLiteral("transportDestinationID");
+    case Key::mmcDeviceID:
+        return QStringLiteral("mmcDeviceID");
+    case Key::lastSessionPath:
+        return QStringLiteral("lastSessionPath");
     }
     return {};
 }
@@ -35,8 +43,8 @@ QSettings& SavedSettings::defaults()
 {
     std::unique_ptr<QSettings>& settings = store();
     if (!settings)
-        settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                               QStringLiteral("Vesker"), QStringLiteral("VeskerAutomation"));
+        settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vesker"),
+                                               QStringLiteral("VeskerAutomation"));
     return *settings;
 }
 
@@ -91,7 +99,8 @@ std::optional<std::int64_t> SavedSettings::midiChannel()
 std::optional<std::int32_t> SavedSettings::uniqueID(Key key)
 {
     const std::optional<std::int64_t> value = integer(key);
-    if (!value || *value < std::numeric_limits<std::int32_t>::min() || *value > std::numeric_limits<std::int32_t>::max())
+    if (!value || *value < std::numeric_limits<std::int32_t>::min()
+        || *value > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return std::int32_t(*value);
 }

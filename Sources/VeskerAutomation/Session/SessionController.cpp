@@ -1,11 +1,11 @@
 #include "VeskerAutomation/Session/SessionController.h"
 
 #include "VeskerAutomation/Automation/PassStore.h"
+#include "VeskerAutomation/Coding/JsonWriter.h"
 #include "VeskerAutomation/ManualSettings/ChannelLabelStore.h"
 #include "VeskerAutomation/ManualSettings/ManualSettingsStore.h"
 #include "VeskerAutomation/ManualSettings/MasterSectionStore.h"
 #include "VeskerAutomation/Persistence/SavedSettings.h"
-#include "VeskerAutomation/Coding/JsonWriter.h"
 #include "VeskerAutomation/Session/LocatorStore.h"
 #include "VeskerAutomation/Session/SafeFileWriter.h"
 #include "VeskerAutomation/Snapshots/SnapshotStore.h"
@@ -51,16 +51,17 @@ bool readFile(const QString& path, QByteArray& contents, QString* errorDescripti
 
 SessionController::SessionController(SnapshotStore* snapshotStore, PassStore* passStore,
                                      ManualSettingsStore* manualSettingsStore, ChannelLabelStore* channelLabelStore,
-                                     MasterSectionStore* masterSectionStore, LocatorStore* locatorStore, QObject* parent)
-    : QObject(parent),
-      snapshotStore_(snapshotStore),
-      passStore_(passStore),
-      manualSettingsStore_(manualSettingsStore),
-      channelLabelStore_(channelLabelStore),
-      masterSectionStore_(masterSectionStore),
-      locatorStore_(locatorStore),
-      clock_(&SessionDocument::now),
-      createdAt_(clock_())
+                                     MasterSectionStore* masterSectionStore, LocatorStore* locatorStore,
+                                     QObject* parent)
+    : QObject(parent)
+    , snapshotStore_(snapshotStore)
+    , passStore_(passStore)
+    , manualSettingsStore_(manualSettingsStore)
+    , channelLabelStore_(channelLabelStore)
+    , masterSectionStore_(masterSectionStore)
+    , locatorStore_(locatorStore)
+    , clock_(&SessionDocument::now)
+    , createdAt_(clock_())
 {
     const QPointer<SessionController> self(this);
     const auto markChanged = [self] {
@@ -167,8 +168,9 @@ bool SessionController::open(const QString& path, QString* errorDescription)
     static const QStringList keysWithoutUserData{QStringLiteral("formatVersion"), QStringLiteral("createdAt"),
                                                  QStringLiteral("modifiedAt")};
     for (const SessionDocument::FallenBackKey& key : std::as_const(decoding.fallenBack)) {
-        DiagnosticLog::write(QStringLiteral("[SessionController] \"%1\" of %2 couldn't be read and was left at its default: %3")
-                                 .arg(key.key, absolutePath, key.reason));
+        DiagnosticLog::write(
+            QStringLiteral("[SessionController] \"%1\" of %2 couldn't be read and was left at its default: %3")
+                .arg(key.key, absolutePath, key.reason));
         if (!keysWithoutUserData.contains(key.key))
             setHasUnsavedChanges(true);
     }
@@ -202,7 +204,8 @@ bool SessionController::write(const QString& path, QString* errorDescription)
     SafeFileWriter file(path);
     if (file.open()) {
         std::string buffer;
-        JsonWriter writer(buffer, [&](std::string_view text) { file.write(text); }, 1 << 20);
+        JsonWriter writer(
+            buffer, [&](std::string_view text) { file.write(text); }, 1 << 20);
         currentDocument().encode(writer);
         writer.finish();
     }

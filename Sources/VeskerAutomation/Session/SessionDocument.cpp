@@ -146,7 +146,8 @@ public:
     template <typename T, typename Decode>
     void readOptional(const char* key, std::optional<T>& into, Decode&& decode)
     {
-        read(key, into, [&](const JsonValue& v) { return v.is_null() ? std::optional<T>() : std::optional<T>(decode(v)); });
+        read(key, into,
+             [&](const JsonValue& v) { return v.is_null() ? std::optional<T>() : std::optional<T>(decode(v)); });
     }
 
     // Keys that held a value and were read; none means the object is no session at all.
@@ -188,8 +189,9 @@ SessionDocument::Decoding SessionDocument::decode(const QByteArray& json)
     simdjson::dom::parser parser;
     const bool padded = json.capacity() - json.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
     simdjson::dom::element root;
-    const simdjson::error_code parsed =
-        JsonRead::parse(parser, std::string_view(json.constData(), std::size_t(json.size())), padded, root);
+    const simdjson::error_code parsed = JsonRead::parse(parser,
+                                                        std::string_view(json.constData(), std::size_t(json.size())),
+                                                        padded, root);
     if (parsed != simdjson::SUCCESS) {
         // The parser's own words mean nothing to someone who picked a picture by mistake.
         result.error = QStringLiteral("The data isn't a session: it isn't JSON text, or it is damaged.");

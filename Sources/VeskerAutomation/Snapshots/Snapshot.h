@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VeskerAutomation/ManualSettings/ManualChannelSettings.h"
 #include "VeskerAutomation/Coding/JsonCoding.h"
+#include "VeskerAutomation/ManualSettings/ManualChannelSettings.h"
 
 #include "VeskerKit/Models/ChannelKind.h"
 

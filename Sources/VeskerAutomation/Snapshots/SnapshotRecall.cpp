@@ -1,9 +1,9 @@
 #include "VeskerAutomation/Snapshots/SnapshotRecall.h"
 
-#include "VeskerAutomation/ManualSettings/ManualChannelSettingsBox.h"
-#include "VeskerAutomation/ManualSettings/ManualSettingsStore.h"
 #include "VeskerAutomation/MIDI/ConsoleChannelValues.h"
 #include "VeskerAutomation/MIDI/MIDIOutputManager.h"
+#include "VeskerAutomation/ManualSettings/ManualChannelSettingsBox.h"
+#include "VeskerAutomation/ManualSettings/ManualSettingsStore.h"
 #include "VeskerAutomation/Session/LoadedItem.h"
 
 #include "VeskerKit/Models/ConsoleModel.h"

@@ -12,8 +12,8 @@
 // its unique ID, 0 when the system cannot read it, and its display name, `unknownName` when the
 // system cannot tell it.
 template <class Info>
-std::vector<Info> describeEndpoints(PlatformMIDI::System& system, const std::vector<PlatformMIDI::EndpointRef>& endpoints,
-                                    const QString& unknownName)
+std::vector<Info> describeEndpoints(PlatformMIDI::System& system,
+                                    const std::vector<PlatformMIDI::EndpointRef>& endpoints, const QString& unknownName)
 {
     std::vector<Info> listed;
     listed.reserve(endpoints.size());
@@ -25,8 +25,8 @@ std::vector<Info> describeEndpoints(PlatformMIDI::System& system, const std::vec
             info.uniqueID = uniqueID;
         std::string name;
         info.name = system.displayName(endpoint, &name) == PlatformMIDI::StatusCode::noError
-            ? QString::fromStdString(name)
-            : unknownName;
+                        ? QString::fromStdString(name)
+                        : unknownName;
         listed.push_back(std::move(info));
     }
     return listed;

@@ -81,9 +81,7 @@ void MIDIInputConnection::setupClient()
     // Whatever changed, list again later on the main thread.
     const PlatformMIDI::Status clientStatus = system_->createClient(
         clientName_.toStdString(),
-        [self = self_] {
-            MainQueue::post(self, [](MIDIInputConnection& connection) { connection.refreshSources(); });
-        },
+        [self = self_] { MainQueue::post(self, [](MIDIInputConnection& connection) { connection.refreshSources(); }); },
         &client_);
     if (clientStatus != PlatformMIDI::StatusCode::noError) {
         const QString reason = QString::fromStdString(system_->failureReason(clientStatus));
@@ -104,8 +102,8 @@ void MIDIInputConnection::setupClient()
 
 void MIDIInputConnection::refreshSources()
 {
-    std::vector<MIDISourceInfo> sources = describeEndpoints<MIDISourceInfo>(
-        *system_, system_->sources(), QStringLiteral("Unknown MIDI Source"));
+    std::vector<MIDISourceInfo> sources = describeEndpoints<MIDISourceInfo>(*system_, system_->sources(),
+                                                                            QStringLiteral("Unknown MIDI Source"));
     setAvailableSources(std::move(sources));
 
     // With the MIDI system itself gone, say that rather than wait for one source; the choice
@@ -141,8 +139,8 @@ void MIDIInputConnection::refreshSources()
     const MIDISourceInfo source = *listed;
     if (!connectedEndpoint_ || *connectedEndpoint_ != source.endpoint || connectedSourceWasRecentlyMissing_) {
         QString line = QStringLiteral("Reconnecting to ") + source.name + QStringLiteral(" (endpoint ")
-            + endpointText(connectedEndpoint_) + QStringLiteral(" -> ") + QString::number(source.endpoint)
-            + QStringLiteral(")");
+                       + endpointText(connectedEndpoint_) + QStringLiteral(" -> ") + QString::number(source.endpoint)
+                       + QStringLiteral(")");
         if (connectedSourceWasRecentlyMissing_)
             line += QStringLiteral(" [was missing]");
         log(line);
@@ -213,8 +211,8 @@ void MIDIInputConnection::connect(const MIDISourceInfo& source, bool reconnectin
         const QString reason = QString::fromStdString(system_->failureReason(status));
         log(QStringLiteral("Connecting to the source FAILED (") + reason + QStringLiteral(") name=") + source.name
             + QStringLiteral(" uid=") + QString::number(source.uniqueID));
-        setStatusText(QStringLiteral("Connected: ") + source.name + QStringLiteral(" (connecting to the source failed: ")
-                      + reason + QStringLiteral(")"));
+        setStatusText(QStringLiteral("Connected: ") + source.name
+                      + QStringLiteral(" (connecting to the source failed: ") + reason + QStringLiteral(")"));
     }
 }
 
@@ -248,7 +246,7 @@ void MIDIInputConnection::handleEventList(const PlatformMIDI::EventList& events)
                 if (onTimedWord_) {
                     allTaken = onTimedWord_(std::uint8_t(word >> 28), std::uint8_t(word >> 16), (word >> 8) & 0xFF,
                                             word & 0xFF, packet.timeStamp)
-                        && allTaken;
+                               && allTaken;
                 } else {
                     allTaken = false;
                     if (onWord_)
@@ -327,7 +325,7 @@ void MIDIInputConnection::handleSysEx7(std::uint32_t word0, std::uint32_t word1)
         return;
 
     const std::uint8_t bytes[6] = {
-        std::uint8_t(word0 >> 8), std::uint8_t(word0),       std::uint8_t(word1 >> 24),
+        std::uint8_t(word0 >> 8),  std::uint8_t(word0),      std::uint8_t(word1 >> 24),
         std::uint8_t(word1 >> 16), std::uint8_t(word1 >> 8), std::uint8_t(word1),
     };
     const std::size_t count = std::min<std::size_t>((word0 >> 16) & 0xF, 6);

@@ -28,8 +28,8 @@ class MIDIInputConnection final : public QObject {
 
 public:
     // (message type 1 or 2, status, data 1, data 2) of one MIDI 1.0 word.
-    using WordHandler = std::function<void(std::uint8_t messageType, std::uint8_t status,
-                                           std::int64_t data1, std::int64_t data2)>;
+    using WordHandler = std::function<void(std::uint8_t messageType, std::uint8_t status, std::int64_t data1,
+                                           std::int64_t data2)>;
     // The same with the arrival time of the word's packet (PlatformMIDI::EventPacket::timeStamp:
     // monotonic nanoseconds, 0 when the MIDI system did not say). Returns whether the owner took
     // the word and hands it, alone or with the next ones, to the main queue itself: a list of

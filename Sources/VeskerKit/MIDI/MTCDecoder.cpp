@@ -22,11 +22,8 @@ std::optional<TimecodePosition> MTCDecoder::handleQuarterFrame(std::int64_t data
         return std::nullopt;
 
     const auto rate = static_cast<MTCFrameRate::Value>((pieces[7] >> 1) & 3);
-    TimecodePosition position(rate,
-                              pieces[6] | (pieces[7] & 1) << 4,
-                              pieces[4] | (pieces[5] & 3) << 4,
-                              pieces[2] | (pieces[3] & 3) << 4,
-                              pieces[0] | (pieces[1] & 1) << 4);
+    TimecodePosition position(rate, pieces[6] | (pieces[7] & 1) << 4, pieces[4] | (pieces[5] & 3) << 4,
+                              pieces[2] | (pieces[3] & 3) << 4, pieces[0] | (pieces[1] & 1) << 4);
     position.addFrames(2);
     return position;
 }

@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QObject>
 
-#include <mutex>
 #include <deque>
+#include <mutex>
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::int64_t dropFramesPerMinute = 30 * 60 - 2;            // 1798
+constexpr std::int64_t dropFramesPerMinute = 30 * 60 - 2;              // 1798
 constexpr std::int64_t dropFramesPerTenMinutes = 10 * 30 * 60 - 9 * 2; // 17982
 // Values this close below a whole frame count as that frame: stamps are whole nanoseconds.
 constexpr double frameEpsilon = 1e-6;

@@ -52,8 +52,7 @@ std::optional<std::int64_t> integerField(const QJsonObject& object, QLatin1Strin
 
 } // namespace
 
-TimecodePosition::TimecodePosition(MTCFrameRate rate, std::int64_t totalFrames)
-    : frameRate(rate)
+TimecodePosition::TimecodePosition(MTCFrameRate rate, std::int64_t totalFrames) : frameRate(rate)
 {
     const std::int64_t fps = rate.framesPerSecond();
     const std::int64_t t = totalFrames < 0 ? 0 : totalFrames;
@@ -94,10 +93,8 @@ QString TimecodePosition::displayString() const
 QJsonObject TimecodePosition::toJson() const
 {
     return QJsonObject{
-        {QStringLiteral("frameRate"), frameRate.rawValue()},
-        {QStringLiteral("hours"), qint64(hours)},
-        {QStringLiteral("minutes"), qint64(minutes)},
-        {QStringLiteral("seconds"), qint64(seconds)},
+        {QStringLiteral("frameRate"), frameRate.rawValue()}, {QStringLiteral("hours"), qint64(hours)},
+        {QStringLiteral("minutes"), qint64(minutes)},        {QStringLiteral("seconds"), qint64(seconds)},
         {QStringLiteral("frames"), qint64(frames)},
     };
 }

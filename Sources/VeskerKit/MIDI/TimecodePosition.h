@@ -23,9 +23,12 @@ struct TimecodePosition {
 
     TimecodePosition() = default;
     TimecodePosition(MTCFrameRate rate, std::int64_t h, std::int64_t m, std::int64_t s, std::int64_t f)
-        : frameRate(rate), hours(h), minutes(m), seconds(s), frames(f)
-    {
-    }
+        : frameRate(rate)
+        , hours(h)
+        , minutes(m)
+        , seconds(s)
+        , frames(f)
+    {}
     // A negative count gives 00:00:00:00. Hours are not wrapped at 24.
     TimecodePosition(MTCFrameRate rate, std::int64_t totalFrames);
 

@@ -2,11 +2,11 @@
 
 QString ChannelKind::id() const
 {
-    switch (m_case) {
+    switch (case_) {
     case Case::input:
-        return QStringLiteral("input-") + QString::number(m_number);
+        return QStringLiteral("input-") + QString::number(number_);
     case Case::group:
-        return QStringLiteral("group-") + QString::number(m_number);
+        return QStringLiteral("group-") + QString::number(number_);
     case Case::stereo:
         break;
     }
@@ -40,10 +40,10 @@ std::optional<ChannelKind::Case> ChannelKind::caseForName(std::string_view key)
 QByteArray ChannelKind::toJSON() const
 {
     QByteArray text = "{\"";
-    text += caseName(m_case);
+    text += caseName(case_);
     if (hasNumber()) {
         text += "\":{\"_0\":";
-        text += QByteArray::number(static_cast<qlonglong>(m_number));
+        text += QByteArray::number(static_cast<qlonglong>(number_));
         text += "}}";
     } else {
         text += "\":{}}";

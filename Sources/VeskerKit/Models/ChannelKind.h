@@ -18,10 +18,10 @@ public:
     static ChannelKind group(std::int64_t number) { return {Case::group, number}; }
     static ChannelKind stereo() { return {Case::stereo, 0}; }
 
-    Case kindCase() const { return m_case; }
+    Case kindCase() const { return case_; }
     // The input or group number; 0 for stereo.
-    std::int64_t number() const { return m_number; }
-    bool hasNumber() const { return m_case != Case::stereo; }
+    std::int64_t number() const { return number_; }
+    bool hasNumber() const { return case_ != Case::stereo; }
 
     // The key of the channel in every per-channel table: "input-7", "group-2", "stereo".
     QString id() const;
@@ -62,10 +62,10 @@ public:
     static QString invalidKeyCountMessage();
 
 private:
-    ChannelKind(Case c, std::int64_t number) : m_case(c), m_number(number) {}
+    ChannelKind(Case c, std::int64_t number) : case_(c), number_(number) {}
 
-    Case m_case;
-    std::int64_t m_number;
+    Case case_;
+    std::int64_t number_;
 };
 
 struct ChannelKind::Decoded {

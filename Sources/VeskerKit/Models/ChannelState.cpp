@@ -17,7 +17,8 @@ bool exceedsTolerance(std::int64_t a, std::int64_t b)
 }
 
 // Stores value and says whether it differed: every property notifies only on change.
-template <typename T> bool assignIfChanged(T& member, const T& value)
+template <typename T>
+bool assignIfChanged(T& member, const T& value)
 {
     if (member == value)
         return false;
@@ -29,12 +30,11 @@ template <typename T> bool assignIfChanged(T& member, const T& value)
 
 ChannelState::ChannelState(ChannelKind kind, QString displayName, QObject* parent)
     : QObject(parent)
-    , m_kind(kind)
-    , m_id(kind.id())
-    , m_displayName(std::move(displayName))
-    , m_lastUpdate(distantPast())
-{
-}
+    , kind_(kind)
+    , id_(kind.id())
+    , displayName_(std::move(displayName))
+    , lastUpdate_(distantPast())
+{}
 
 QDateTime ChannelState::distantPast()
 {
@@ -44,53 +44,53 @@ QDateTime ChannelState::distantPast()
 
 void ChannelState::setFaderValue(std::int64_t value)
 {
-    if (assignIfChanged(m_faderValue, value))
+    if (assignIfChanged(faderValue_, value))
         emit faderValueChanged();
 }
 
 void ChannelState::setMonMuted(bool muted)
 {
-    if (assignIfChanged(m_monMuted, muted))
+    if (assignIfChanged(monMuted_, muted))
         emit monMutedChanged();
 }
 
 void ChannelState::setAuxMuted(bool muted)
 {
-    if (assignIfChanged(m_auxMuted, muted))
+    if (assignIfChanged(auxMuted_, muted))
         emit auxMutedChanged();
 }
 
 void ChannelState::setEqOn(bool on)
 {
-    if (assignIfChanged(m_eqOn, on))
+    if (assignIfChanged(eqOn_, on))
         emit eqOnChanged();
 }
 
 void ChannelState::setChanMuted(bool muted)
 {
-    if (assignIfChanged(m_chanMuted, muted))
+    if (assignIfChanged(chanMuted_, muted))
         emit chanMutedChanged();
 }
 
 void ChannelState::setLastUpdate(const QDateTime& when)
 {
-    if (assignIfChanged(m_lastUpdate, when))
+    if (assignIfChanged(lastUpdate_, when))
         emit lastUpdateChanged();
 }
 
 void ChannelState::setNullTarget(std::optional<std::int64_t> target)
 {
-    if (assignIfChanged(m_nullTarget, target))
+    if (assignIfChanged(nullTarget_, target))
         emit nullTargetChanged();
 }
 
 ChannelState::NullMatchState ChannelState::nullMatchState() const
 {
-    if (!m_nullTarget)
+    if (!nullTarget_)
         return NullMatchState::none;
-    const std::int64_t target = *m_nullTarget;
+    const std::int64_t target = *nullTarget_;
 
-    const std::optional<double> faderDB = FaderDBCalibration::decibels(m_faderValue);
+    const std::optional<double> faderDB = FaderDBCalibration::decibels(faderValue_);
     const std::optional<double> targetDB = FaderDBCalibration::decibels(target);
     if (faderDB && targetDB) {
         const double difference = *faderDB - *targetDB;
@@ -103,9 +103,9 @@ ChannelState::NullMatchState ChannelState::nullMatchState() const
 
     // Below raw 1 there is no dB value: compare raw positions. A session file can bring in any
     // 64-bit target, so target ± 2 is never computed.
-    if (exceedsTolerance(m_faderValue, target))
+    if (exceedsTolerance(faderValue_, target))
         return NullMatchState::needsUp;
-    if (exceedsTolerance(target, m_faderValue))
+    if (exceedsTolerance(target, faderValue_))
         return NullMatchState::needsDown;
     return NullMatchState::matched;
 }

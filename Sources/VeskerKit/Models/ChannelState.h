@@ -27,35 +27,35 @@ public:
     // exactly this value.
     static QDateTime distantPast();
 
-    const QString& id() const { return m_id; }
-    ChannelKind kind() const { return m_kind; }
-    const QString& displayName() const { return m_displayName; }
+    const QString& id() const { return id_; }
+    ChannelKind kind() const { return kind_; }
+    const QString& displayName() const { return displayName_; }
 
-    std::int64_t faderValue() const { return m_faderValue; }
+    std::int64_t faderValue() const { return faderValue_; }
     void setFaderValue(std::int64_t value);
 
-    bool monMuted() const { return m_monMuted; }
+    bool monMuted() const { return monMuted_; }
     void setMonMuted(bool muted);
-    bool auxMuted() const { return m_auxMuted; }
+    bool auxMuted() const { return auxMuted_; }
     void setAuxMuted(bool muted);
-    bool eqOn() const { return m_eqOn; }
+    bool eqOn() const { return eqOn_; }
     void setEqOn(bool on);
-    bool chanMuted() const { return m_chanMuted; }
+    bool chanMuted() const { return chanMuted_; }
     void setChanMuted(bool muted);
 
-    const QDateTime& lastUpdate() const { return m_lastUpdate; }
+    const QDateTime& lastUpdate() const { return lastUpdate_; }
     void setLastUpdate(const QDateTime& when);
     // lastUpdate is still distantPast(): the channel has never been heard from nor set.
-    bool neverUpdated() const { return m_lastUpdate == distantPast(); }
+    bool neverUpdated() const { return lastUpdate_ == distantPast(); }
 
-    std::optional<std::int64_t> nullTarget() const { return m_nullTarget; }
+    std::optional<std::int64_t> nullTarget() const { return nullTarget_; }
     void setNullTarget(std::optional<std::int64_t> target);
 
     // Worked out on every call from faderValue and nullTarget; observers recompute it on
     // faderValueChanged and nullTargetChanged.
     NullMatchState nullMatchState() const;
     // faderValue / 127, not clamped: the fader views' knob position. Changes with faderValue.
-    double normalizedFader() const { return double(m_faderValue) / 127.0; }
+    double normalizedFader() const { return double(faderValue_) / 127.0; }
 
 signals:
     void faderValueChanged();
@@ -67,14 +67,14 @@ signals:
     void nullTargetChanged();
 
 private:
-    const ChannelKind m_kind;
-    const QString m_id;
-    const QString m_displayName;
-    std::int64_t m_faderValue = 0;
-    bool m_monMuted = false;
-    bool m_auxMuted = false;
-    bool m_eqOn = false;
-    bool m_chanMuted = false;
-    QDateTime m_lastUpdate;
-    std::optional<std::int64_t> m_nullTarget;
+    const ChannelKind kind_;
+    const QString id_;
+    const QString displayName_;
+    std::int64_t faderValue_ = 0;
+    bool monMuted_ = false;
+    bool auxMuted_ = false;
+    bool eqOn_ = false;
+    bool chanMuted_ = false;
+    QDateTime lastUpdate_;
+    std::optional<std::int64_t> nullTarget_;
 };

@@ -34,8 +34,7 @@ char16_t* putLatin1(char16_t* out, std::string_view latin1)
 struct Decimal {
     explicit Decimal(std::int64_t value)
         : length(std::size_t(std::to_chars(digits, digits + sizeof digits, value).ptr - digits))
-    {
-    }
+    {}
     std::string_view text() const { return {digits, length}; }
 
     char digits[24];
@@ -64,51 +63,50 @@ int ConsoleModel::inputCount(ModelSize size)
 
 std::int64_t ConsoleModel::steadyNanoseconds()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
 ConsoleModel::ConsoleModel(QObject* parent)
     : QObject(parent)
-    , m_lastMessage(QStringLiteral("No MIDI received yet"))
-    , m_clock(&ConsoleModel::steadyNanoseconds)
+    , lastMessage_(QStringLiteral("No MIDI received yet"))
+    , clock_(&ConsoleModel::steadyNanoseconds)
 {
     int index = 0;
     for (int n = 1; n <= 32; ++n) {
         auto* state = new ChannelState(ChannelKind::input(n), QString::number(n), this);
-        m_inputs.append(state);
-        m_channels[index++] = state;
+        inputs_.append(state);
+        channels_[index++] = state;
     }
     for (int n = 1; n <= 8; ++n) {
         auto* state = new ChannelState(ChannelKind::group(n), QStringLiteral("G%1").arg(n), this);
-        m_groups.append(state);
-        m_channels[index++] = state;
+        groups_.append(state);
+        channels_[index++] = state;
     }
-    m_stereo = new ChannelState(ChannelKind::stereo(), QStringLiteral("ST"), this);
-    m_channels[index] = m_stereo;
+    stereo_ = new ChannelState(ChannelKind::stereo(), QStringLiteral("ST"), this);
+    channels_[index] = stereo_;
 }
 
 void ConsoleModel::setModelSize(ModelSize size)
 {
-    if (m_modelSize == size)
+    if (modelSize_ == size)
         return;
-    m_modelSize = size;
+    modelSize_ = size;
     emit modelSizeChanged();
 }
 
 QList<ChannelState*> ConsoleModel::visibleInputs() const
 {
-    return m_inputs.first(inputCount(m_modelSize));
+    return inputs_.first(inputCount(modelSize_));
 }
 
 QList<ChannelState*> ConsoleModel::allVisibleChannels() const
 {
     QList<ChannelState*> channels;
-    channels.reserve(inputCount(m_modelSize) + m_groups.size() + 1);
+    channels.reserve(inputCount(modelSize_) + groups_.size() + 1);
     channels.append(visibleInputs());
-    channels.append(m_groups);
-    channels.append(m_stereo);
+    channels.append(groups_);
+    channels.append(stereo_);
     return channels;
 }
 
@@ -128,24 +126,24 @@ int ConsoleModel::channelIndex(ChannelKind kind)
 
 bool ConsoleModel::isVisible(int index) const
 {
-    return index >= firstGroupIndex || index < inputCount(m_modelSize);
+    return index >= firstGroupIndex || index < inputCount(modelSize_);
 }
 
 ChannelState* ConsoleModel::channelState(ChannelKind kind) const
 {
     const int index = channelIndex(kind);
-    return index < 0 ? nullptr : m_channels[index];
+    return index < 0 ? nullptr : channels_[index];
 }
 
 void ConsoleModel::handle(std::int64_t cc, std::int64_t value)
 {
-    ++m_messageCount;
+    ++messageCount_;
     emit messageCountChanged();
 
     if (const auto kind = MIDIChannelMapping::channelKindForFaderCC(cc)) {
         const int index = channelIndex(*kind);
         if (index >= 0) {
-            ChannelState* state = m_channels[index];
+            ChannelState* state = channels_[index];
             state->setFaderValue(value);
             state->setLastUpdate(QDateTime::currentDateTimeUtc());
             noteFaderMessage(index, value);
@@ -157,7 +155,7 @@ void ConsoleModel::handle(std::int64_t cc, std::int64_t value)
     if (const auto kind = MIDIChannelMapping::channelKindForSwitchCC(cc)) {
         const int index = channelIndex(*kind);
         if (index >= 0) {
-            ChannelState* state = m_channels[index];
+            ChannelState* state = channels_[index];
             const MIDIChannelMapping::SwitchFlags flags = MIDIChannelMapping::decodeSwitchByte(value);
             state->setMonMuted(flags.monMuted);
             state->setAuxMuted(flags.auxMuted);
@@ -171,23 +169,23 @@ void ConsoleModel::handle(std::int64_t cc, std::int64_t value)
 
 void ConsoleModel::noteFaderMessage(int index, std::int64_t value)
 {
-    const std::int64_t now = m_clock();
+    const std::int64_t now = clock_();
 
     // A gap of more than the window ends a dump and starts a new window with this message.
-    if (!m_lastFaderMessageAt || beyondWindow(*m_lastFaderMessageAt, now)) {
-        m_heardAt.fill(std::nullopt);
-        m_isReceivingStateDump = false;
+    if (!lastFaderMessageAt_ || beyondWindow(*lastFaderMessageAt_, now)) {
+        heardAt_.fill(std::nullopt);
+        isReceivingStateDump_ = false;
     }
-    m_lastFaderMessageAt = now;
-    m_heardAt[index] = now;
+    lastFaderMessageAt_ = now;
+    heardAt_[index] = now;
 
-    if (m_isReceivingStateDump) {
-        m_channels[index]->setNullTarget(value);
+    if (isReceivingStateDump_) {
+        channels_[index]->setNullTarget(value);
         return;
     }
 
     int distinct = 0;
-    for (std::optional<std::int64_t>& heard : m_heardAt) {
+    for (std::optional<std::int64_t>& heard : heardAt_) {
         if (heard && beyondWindow(*heard, now))
             heard.reset();
         if (heard)
@@ -197,17 +195,16 @@ void ConsoleModel::noteFaderMessage(int index, std::int64_t value)
         return;
 
     // Recognised: every visible channel of the window takes its last received value as target.
-    m_isReceivingStateDump = true;
+    isReceivingStateDump_ = true;
     for (int i = 0; i < channelCount; ++i) {
-        if (m_heardAt[i] && isVisible(i)) {
-            ChannelState* state = m_channels[i];
+        if (heardAt_[i] && isVisible(i)) {
+            ChannelState* state = channels_[i];
             state->setNullTarget(state->faderValue());
         }
     }
 }
 
-void ConsoleModel::setLastMessage(std::int64_t cc, const QString& name, std::string_view what,
-                                  std::int64_t value)
+void ConsoleModel::setLastMessage(std::int64_t cc, const QString& name, std::string_view what, std::int64_t value)
 {
     // Built on the stack and copied into the existing buffer: this runs for every message of a
     // burst, and a repeated message changes nothing.
@@ -215,9 +212,8 @@ void ConsoleModel::setLastMessage(std::int64_t cc, const QString& name, std::str
     const std::string_view arrow = " -> ";
     const Decimal ccText(cc);
     const Decimal valueText(value);
-    QVarLengthArray<char16_t, 96> text(qsizetype(prefix.size() + ccText.length + arrow.size()
-                                                 + what.size() + valueText.length)
-                                       + name.size());
+    QVarLengthArray<char16_t, 96> text(
+        qsizetype(prefix.size() + ccText.length + arrow.size() + what.size() + valueText.length) + name.size());
     char16_t* out = putLatin1(text.data(), prefix);
     out = putLatin1(out, ccText.text());
     out = putLatin1(out, arrow);
@@ -226,9 +222,9 @@ void ConsoleModel::setLastMessage(std::int64_t cc, const QString& name, std::str
     putLatin1(out, valueText.text());
 
     const QStringView view(text.constData(), text.size());
-    if (view == m_lastMessage)
+    if (view == lastMessage_)
         return;
-    m_lastMessage.resize(view.size());
-    std::copy(view.begin(), view.end(), m_lastMessage.data());
+    lastMessage_.resize(view.size());
+    std::copy(view.begin(), view.end(), lastMessage_.data());
     emit lastMessageChanged();
 }

@@ -38,13 +38,13 @@ public:
 
     explicit ConsoleModel(QObject* parent = nullptr);
 
-    ModelSize modelSize() const { return m_modelSize; }
+    ModelSize modelSize() const { return modelSize_; }
     void setModelSize(ModelSize size);
 
     // Always all 32 inputs, whatever the size; hidden inputs are still updated and found.
-    const QList<ChannelState*>& inputs() const { return m_inputs; }
-    const QList<ChannelState*>& groups() const { return m_groups; }
-    ChannelState* stereo() const { return m_stereo; }
+    const QList<ChannelState*>& inputs() const { return inputs_; }
+    const QList<ChannelState*>& groups() const { return groups_; }
+    ChannelState* stereo() const { return stereo_; }
 
     // The first inputCount(modelSize()) inputs. Follows modelSizeChanged.
     QList<ChannelState*> visibleInputs() const;
@@ -58,11 +58,11 @@ public:
     void handle(std::int64_t cc, std::int64_t value);
 
     // Diagnostics: every message handed to handle(), and a description of the last mapped one.
-    std::int64_t messageCount() const { return m_messageCount; }
-    const QString& lastMessage() const { return m_lastMessage; }
+    std::int64_t messageCount() const { return messageCount_; }
+    const QString& lastMessage() const { return lastMessage_; }
 
     // Replaces the state-dump clock; the clock must not run backwards.
-    void setMonotonicClock(MonotonicClock clock) { m_clock = std::move(clock); }
+    void setMonotonicClock(MonotonicClock clock) { clock_ = std::move(clock); }
 
 signals:
     void modelSizeChanged();
@@ -77,23 +77,22 @@ private:
     static int channelIndex(ChannelKind kind);
     bool isVisible(int index) const;
     void noteFaderMessage(int index, std::int64_t value);
-    void setLastMessage(std::int64_t cc, const QString& name, std::string_view what,
-                        std::int64_t value);
+    void setLastMessage(std::int64_t cc, const QString& name, std::string_view what, std::int64_t value);
 
-    ModelSize m_modelSize = ModelSize::ch32;
-    QList<ChannelState*> m_inputs;
-    QList<ChannelState*> m_groups;
-    ChannelState* m_stereo = nullptr;
-    std::array<ChannelState*, channelCount> m_channels{}; // inputs, groups, stereo
+    ModelSize modelSize_ = ModelSize::ch32;
+    QList<ChannelState*> inputs_;
+    QList<ChannelState*> groups_;
+    ChannelState* stereo_ = nullptr;
+    std::array<ChannelState*, channelCount> channels_{}; // inputs, groups, stereo
 
-    std::int64_t m_messageCount = 0;
-    QString m_lastMessage;
+    std::int64_t messageCount_ = 0;
+    QString lastMessage_;
 
     // State-dump window. Per channel, the time of its latest fader message in the current
     // window: a channel is in the window while that time is at most 0.5 s old, which keeps the
     // distinct-channel count to 41 comparisons however fast the messages come.
-    MonotonicClock m_clock;
-    std::array<std::optional<std::int64_t>, channelCount> m_heardAt{};
-    std::optional<std::int64_t> m_lastFaderMessageAt; // absent: no fader message yet
-    bool m_isReceivingStateDump = false;
+    MonotonicClock clock_;
+    std::array<std::optional<std::int64_t>, channelCount> heardAt_{};
+    std::optional<std::int64_t> lastFaderMessageAt_; // absent: no fader message yet
+    bool isReceivingStateDump_ = false;
 };

@@ -13,8 +13,7 @@ std::optional<double> FaderDBCalibration::decibels(std::int64_t rawValue)
         const Point& low = referencePoints[i];
         const Point& high = referencePoints[i + 1];
         if (low.rawValue <= rawValue && rawValue <= high.rawValue) {
-            const double fraction
-                = double(rawValue - low.rawValue) / double(high.rawValue - low.rawValue);
+            const double fraction = double(rawValue - low.rawValue) / double(high.rawValue - low.rawValue);
             return low.decibels + (high.decibels - low.decibels) * fraction;
         }
     }

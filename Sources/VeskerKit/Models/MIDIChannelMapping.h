@@ -73,8 +73,7 @@ struct MIDIChannelMapping {
     // 0x18 plus the bit of every switch that is off: all off gives 0x3F, all on 0x18.
     static int encodeSwitchByte(bool monMuted, bool auxMuted, bool eqOn, bool chanMuted)
     {
-        return 0x18 | (monMuted ? 0 : 0x01) | (auxMuted ? 0 : 0x02) | (eqOn ? 0 : 0x04)
-            | (chanMuted ? 0 : 0x20);
+        return 0x18 | (monMuted ? 0 : 0x01) | (auxMuted ? 0 : 0x02) | (eqOn ? 0 : 0x04) | (chanMuted ? 0 : 0x20);
     }
     static int encodeSwitchByte(const SwitchFlags& flags)
     {

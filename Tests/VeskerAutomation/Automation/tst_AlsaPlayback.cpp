@@ -37,9 +37,10 @@ void AlsaPlaybackTest::everyFrameOnTime()
     // after their frame in the median, 5.7 ms at the 90th percentile.
     const double schedulingMicroseconds = 5'000;
     const auto frameRate = MTCFrameRate(static_cast<MTCFrameRate::Value>(rate));
-    const PlaybackScenario::Result result =
-        PlaybackScenario::run(system, VESKER_ALSA_PEER, frameRate, timecodeStart, frames, schedulingMicroseconds, lead);
-    const QString failure = PlaybackScenario::judge(result, frames, lead, AlsaTestSupport::onEmulatedMachine() ? 20 : 50);
+    const PlaybackScenario::Result result = PlaybackScenario::run(system, VESKER_ALSA_PEER, frameRate, timecodeStart,
+                                                                  frames, schedulingMicroseconds, lead);
+    const QString failure = PlaybackScenario::judge(result, frames, lead,
+                                                    AlsaTestSupport::onEmulatedMachine() ? 20 : 50);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 

@@ -26,7 +26,8 @@ private slots:
         // Offsets from a damaged file: divided only, so nothing overflows.
         QTest::newRow("largest offset") << int(MTCFrameRate::fps25) << QList<qint64>{std::numeric_limits<qint64>::max()}
                                         << "6148914691236517:12";
-        QTest::newRow("smallest offset") << int(MTCFrameRate::fps25) << QList<qint64>{std::numeric_limits<qint64>::min()}
+        QTest::newRow("smallest offset") << int(MTCFrameRate::fps25)
+                                         << QList<qint64>{std::numeric_limits<qint64>::min()}
                                          << "-6148914691236517:-12";
     }
 
@@ -46,31 +47,36 @@ private slots:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("fader") << QByteArray(R"({"frameOffset":3,"kind":{"group":{"_0":2}},"value":{"fader":{"_0":64}}})") << "";
+        QTest::newRow("fader") << QByteArray(
+            R"({"frameOffset":3,"kind":{"group":{"_0":2}},"value":{"fader":{"_0":64}}})")
+                               << "";
         QTest::newRow("unknown key beside the case")
-            << QByteArray(R"({"frameOffset":3,"kind":{"input":{"_0":5},"x":1},"value":{"fader":{"_0":64},"y":{}}})") << "";
+            << QByteArray(R"({"frameOffset":3,"kind":{"input":{"_0":5},"x":1},"value":{"fader":{"_0":64},"y":{}}})")
+            << "";
         QTest::newRow("stereo ignores its contents")
             << QByteArray(R"({"frameOffset":3,"kind":{"stereo":{"_0":9}},"value":{"fader":{"_0":1}}})") << "";
-        QTest::newRow("kind of no case")
-            << QByteArray(R"({"frameOffset":3,"kind":{},"value":{"fader":{"_0":64}}})")
-            << "kind: Invalid number of keys found, expected one.";
+        QTest::newRow("kind of no case") << QByteArray(R"({"frameOffset":3,"kind":{},"value":{"fader":{"_0":64}}})")
+                                         << "kind: Invalid number of keys found, expected one.";
         QTest::newRow("kind of two cases")
             << QByteArray(R"({"frameOffset":3,"kind":{"input":{"_0":1},"group":{"_0":1}},"value":{"fader":{"_0":64}}})")
             << "kind: Invalid number of keys found, expected one.";
         QTest::newRow("input number not whole")
-            << QByteArray(R"({"frameOffset":3,"kind":{"input":{"_0":1.5}},"value":{"fader":{"_0":64}}})") << "kind: Expected an integer";
+            << QByteArray(R"({"frameOffset":3,"kind":{"input":{"_0":1.5}},"value":{"fader":{"_0":64}}})")
+            << "kind: Expected an integer";
         QTest::newRow("stereo not an object")
-            << QByteArray(R"({"frameOffset":3,"kind":{"stereo":true},"value":{"fader":{"_0":64}}})") << "kind: Expected an object";
+            << QByteArray(R"({"frameOffset":3,"kind":{"stereo":true},"value":{"fader":{"_0":64}}})")
+            << "kind: Expected an object";
         QTest::newRow("value of two cases")
             << QByteArray(R"({"frameOffset":3,"kind":{"stereo":{}},"value":{"fader":{"_0":64},"switches":{}}})")
             << "value: Invalid number of keys found, expected one.";
         QTest::newRow("fader without number")
-            << QByteArray(R"({"frameOffset":3,"kind":{"stereo":{}},"value":{"fader":{}}})") << R"(value.fader: No value for key "_0".)";
-        QTest::newRow("switch flag as number")
-            << QByteArray(R"({"frameOffset":3,"kind":{"stereo":{}},"value":{"switches":{"monMuted":1,"auxMuted":false,"eqOn":false,"chanMuted":false}}})")
-            << "value.switches.monMuted: Expected a boolean";
-        QTest::newRow("no frame offset")
-            << QByteArray(R"({"kind":{"stereo":{}},"value":{"fader":{"_0":1}}})") << R"(No value for key "frameOffset".)";
+            << QByteArray(R"({"frameOffset":3,"kind":{"stereo":{}},"value":{"fader":{}}})")
+            << R"(value.fader: No value for key "_0".)";
+        QTest::newRow("switch flag as number") << QByteArray(
+            R"({"frameOffset":3,"kind":{"stereo":{}},"value":{"switches":{"monMuted":1,"auxMuted":false,"eqOn":false,"chanMuted":false}}})")
+                                               << "value.switches.monMuted: Expected a boolean";
+        QTest::newRow("no frame offset") << QByteArray(R"({"kind":{"stereo":{}},"value":{"fader":{"_0":1}}})")
+                                         << R"(No value for key "frameOffset".)";
     }
 
     void eventValuesAndKindsReadStrictly()
@@ -88,19 +94,23 @@ private slots:
     {
         QCOMPARE(encodeText(TimedEvent{7, ChannelKind::input(3), PassEventValue::fader(64)}),
                  QByteArray(R"({"frameOffset":7,"kind":{"input":{"_0":3}},"value":{"fader":{"_0":64}}})"));
-        QCOMPARE(encodeText(TimedEvent{0, ChannelKind::stereo(), PassEventValue::switches(true, false, true, false)}),
-                 QByteArray(R"({"frameOffset":0,"kind":{"stereo":{}},"value":{"switches":{"monMuted":true,"auxMuted":false,"eqOn":true,"chanMuted":false}}})"));
-        const TimedEvent read = decodeText(R"({"frameOffset":3,"kind":{"input":{"_0":5},"x":1},"value":{"fader":{"_0":64}}})",
-                                           TimedEvent::decode);
+        QCOMPARE(
+            encodeText(TimedEvent{0, ChannelKind::stereo(), PassEventValue::switches(true, false, true, false)}),
+            QByteArray(
+                R"({"frameOffset":0,"kind":{"stereo":{}},"value":{"switches":{"monMuted":true,"auxMuted":false,"eqOn":true,"chanMuted":false}}})"));
+        const TimedEvent read = decodeText(
+            R"({"frameOffset":3,"kind":{"input":{"_0":5},"x":1},"value":{"fader":{"_0":64}}})", TimedEvent::decode);
         QCOMPARE(read, (TimedEvent{3, ChannelKind::input(5), PassEventValue::fader(64)}));
     }
 
     void aStartingStateIsOptionalButAnEmptyOneIsKept()
     {
-        const QByteArray head = R"({"id":"A1B2C3D4-E5F6-4711-8899-AABBCCDDEEFF","name":"T","createdAt":"2024-01-01T00:00:00Z","frameRate":0,"startTimecode":{"frameRate":0,"hours":0,"minutes":0,"seconds":0,"frames":0},"events":[])";
+        const QByteArray head =
+            R"({"id":"A1B2C3D4-E5F6-4711-8899-AABBCCDDEEFF","name":"T","createdAt":"2024-01-01T00:00:00Z","frameRate":0,"startTimecode":{"frameRate":0,"hours":0,"minutes":0,"seconds":0,"frames":0},"events":[])";
         QVERIFY(!decodeText(head + "}", AutomationPass::decode).initialState);
         QVERIFY(!decodeText(head + R"(,"initialState":null})", AutomationPass::decode).initialState);
-        QCOMPARE(decodeText(head + R"(,"initialState":[]})", AutomationPass::decode).initialState, QList<ChannelSnapshot>());
+        QCOMPARE(decodeText(head + R"(,"initialState":[]})", AutomationPass::decode).initialState,
+                 QList<ChannelSnapshot>());
         QVERIFY(!encodeText(decodeText(head + "}", AutomationPass::decode)).contains("initialState"));
     }
 };

@@ -51,8 +51,8 @@ void JackPlaybackTest::everyFrameOnTime()
     for (int attempt = 0; attempt < attempts; ++attempt) {
         JackTestSupport::XRunWatch xruns;
         const std::uint64_t skipped = system->skippedCycles();
-        const PlaybackScenario::Result result =
-            PlaybackScenario::run(system, VESKER_JACK_PEER, frameRate, timecodeStart, frames, period, lead);
+        const PlaybackScenario::Result result = PlaybackScenario::run(system, VESKER_JACK_PEER, frameRate,
+                                                                      timecodeStart, frames, period, lead);
         const QString failure = PlaybackScenario::judge(result, frames, lead);
         const long missed = xruns.xruns.load() + long(system->skippedCycles() - skipped);
         QVERIFY2(failure.isEmpty() || missed > 0, qPrintable(failure));
@@ -71,7 +71,8 @@ void JackPlaybackTest::aRecallArrivesEvenlySpaced()
     QVERIFY(probe);
     const double sampleRate = jack_get_sample_rate(probe);
     jack_client_close(probe);
-    const QString failure = PlaybackScenario::judgeSpacing(PlaybackScenario::runRecall(system, VESKER_JACK_PEER, sampleRate));
+    const QString failure = PlaybackScenario::judgeSpacing(
+        PlaybackScenario::runRecall(system, VESKER_JACK_PEER, sampleRate));
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
@@ -86,8 +87,8 @@ void JackPlaybackTest::leavingReadShowsWhatWasSent()
 {
     REQUIRE_JACK_SYSTEM(system);
     // READ left 40 frames into a pass that moves input 1 every frame.
-    const PlaybackScenario::Result result = PlaybackScenario::run(system, VESKER_JACK_PEER, MTCFrameRate::fps25, 0,
-                                                                  100, 0, PlaybackScenario::leadIn, 40);
+    const PlaybackScenario::Result result = PlaybackScenario::run(system, VESKER_JACK_PEER, MTCFrameRate::fps25, 0, 100,
+                                                                  0, PlaybackScenario::leadIn, 40);
     QVERIFY2(result.failure.isEmpty(), qPrintable(result.failure));
 }
 

@@ -104,8 +104,8 @@ private slots:
         sinceKill.start();
         const bool said = waitWithEvents([&] {
             return clock.connection()->statusText() == QStringLiteral("No MIDI: the JACK server has stopped")
-                && output.statusText() == QStringLiteral("Output: no MIDI (the JACK server has stopped)")
-                && !engine.isRolling();
+                   && output.statusText() == QStringLiteral("Output: no MIDI (the JACK server has stopped)")
+                   && !engine.isRolling();
         });
         qInfo("after the kill: \"%s\", \"%s\" within %lld ms; the main thread turned %d times",
               qPrintable(clock.connection()->statusText()), qPrintable(output.statusText()),
@@ -136,16 +136,15 @@ private slots:
         QVERIFY(recorderAgain.start() && consoleAgain.start());
         QVERIFY(waitWithEvents([&] {
             return clock.connection()->statusText() == "Connected: " + recorder.outName()
-                && output.statusText() == "Output: " + console.inName();
+                   && output.statusText() == "Output: " + console.inName();
         }));
         const qint64 connectedMs = sinceBack.elapsed();
         QVERIFY(clock.connection()->midiSystemAbsence().isEmpty());
         QVERIFY(recorderAgain.command("wait-connected", "connected"));
         recorderAgain.write("mtc-steady 30");
         // Timecode in, the pass's moves out.
-        const bool flowing = waitWithEvents([&] {
-            return engine.isRolling() && consoleAgain.lines("in B0 00").size() >= 10;
-        });
+        const bool flowing = waitWithEvents(
+            [&] { return engine.isRolling() && consoleAgain.lines("in B0 00").size() >= 10; });
         qInfo("server back: source and destination connected again after %lld ms, MIDI both ways after %lld ms",
               (long long)connectedMs, (long long)sinceBack.elapsed());
         QVERIFY(flowing);

@@ -94,14 +94,15 @@ QMap<QString, std::int64_t> referenceSwitchBytes(const ConsoleModel& console, co
     QMap<QString, std::int64_t> values;
     for (const ChannelSnapshot& entry : pass.initialState.value_or(QList<ChannelSnapshot>())) {
         if (const ChannelState* channel = console.channelState(entry.kind))
-            values.insert(channel->id(),
-                          MIDIChannelMapping::encodeSwitchByte(entry.monMuted, entry.auxMuted, entry.eqOn, entry.chanMuted));
+            values.insert(channel->id(), MIDIChannelMapping::encodeSwitchByte(entry.monMuted, entry.auxMuted,
+                                                                              entry.eqOn, entry.chanMuted));
     }
     for (const TimedEvent& event : pass.events) {
         const PassEventValue::Switches* s = event.value.asSwitches();
         const ChannelState* channel = console.channelState(event.kind);
         if (s && channel && event.frameOffset <= offset)
-            values.insert(channel->id(), MIDIChannelMapping::encodeSwitchByte(s->monMuted, s->auxMuted, s->eqOn, s->chanMuted));
+            values.insert(channel->id(),
+                          MIDIChannelMapping::encodeSwitchByte(s->monMuted, s->auxMuted, s->eqOn, s->chanMuted));
     }
     return values;
 }
@@ -138,7 +139,8 @@ AutomationPass randomPass(std::mt19937& random)
         for (int i = 0; i < entries; ++i)
             initialState->append(channelSnapshot(randomKind(random), std::int64_t(random() % 128), random() % 2));
     }
-    return makePass(timecode(1, 0, std::int64_t(random() % 3), std::int64_t(random() % 24), rate), events, initialState);
+    return makePass(timecode(1, 0, std::int64_t(random() % 3), std::int64_t(random() % 24), rate), events,
+                    initialState);
 }
 
 } // namespace
@@ -239,7 +241,7 @@ void PassEngineTest::writeRecordsATakeAgainstTimecode()
 {
     PassEngineRig rig;
     PassEngine& engine = *rig.engine;
-    rig.consoleSends(0, 40);     // input 1 before the take: part of its starting state
+    rig.consoleSends(0, 40);        // input 1 before the take: part of its starting state
     rig.consoleSends(64 + 1, 0x1F); // input 2 channel-muted
     engine.clickModeButton(AutomationMode::write);
 
@@ -270,12 +272,12 @@ void PassEngineTest::writeRecordsATakeAgainstTimecode()
     engine.tick();
     engine.tick();
     rig.showPosition(framesAfter(start, 2));
-    rig.consoleSends(64, 0x1F);  // input 1 channel mute
-    rig.consoleSends(48, 100);   // stereo fader
-    rig.consoleSends(40, 90);    // unmapped: nothing
+    rig.consoleSends(64, 0x1F); // input 1 channel mute
+    rig.consoleSends(48, 100);  // stereo fader
+    rig.consoleSends(40, 90);   // unmapped: nothing
     engine.tick();
     rig.showPosition(framesAfter(start, 4));
-    rig.consoleSends(0, 60);     // back to a recorded value... unchanged: nothing
+    rig.consoleSends(0, 60); // back to a recorded value... unchanged: nothing
     engine.tick();
     QCOMPARE(engine.recordedEventCount(), 3);
 
@@ -307,11 +309,14 @@ void PassEngineTest::readPlaysBackTheRecordedStream()
         for (int slot = 0; slot < 41; ++slot) {
             if (random() % 6 != 0)
                 continue;
-            const ChannelKind kind = slot < 32 ? ChannelKind::input(slot + 1)
-                                               : slot < 40 ? ChannelKind::group(slot - 31) : ChannelKind::stereo();
+            const ChannelKind kind = slot < 32   ? ChannelKind::input(slot + 1)
+                                     : slot < 40 ? ChannelKind::group(slot - 31)
+                                                 : ChannelKind::stereo();
             const bool fader = random() % 3 != 0;
             const int controller = int(fader ? MIDIChannelMapping::faderCC(kind) : MIDIChannelMapping::switchCC(kind));
-            int value = fader ? int(random() % 128) : int(MIDIChannelMapping::encodeSwitchByte(random() % 2, random() % 2, random() % 2, random() % 2));
+            int value = fader ? int(random() % 128)
+                              : int(MIDIChannelMapping::encodeSwitchByte(random() % 2, random() % 2, random() % 2,
+                                                                         random() % 2));
             if (current.count(controller) ? current[controller] == value : (fader ? value == 0 : value == 0x3F))
                 continue;
             current[controller] = value;
@@ -425,11 +430,11 @@ void PassEngineTest::updateTrimsClamp()
     const TimecodePosition start = timecode(1, 0, 0, 0);
     const ChannelKind in1 = ChannelKind::input(1);
     const ChannelKind in2 = ChannelKind::input(2);
-    const AutomationPass source = makePass(
-        start,
-        {faderEvent(8, in2, 50), faderEvent(10, in1, laterValue), faderEvent(40, in1, afterTakeValue),
-         faderEvent(40, in2, 70)},
-        QList<ChannelSnapshot>{channelSnapshot(in1, startValue), channelSnapshot(in2, 40)});
+    const AutomationPass source = makePass(start,
+                                           {faderEvent(8, in2, 50), faderEvent(10, in1, laterValue),
+                                            faderEvent(40, in1, afterTakeValue), faderEvent(40, in2, 70)},
+                                           QList<ChannelSnapshot>{channelSnapshot(in1, startValue),
+                                                                  channelSnapshot(in2, 40)});
     engine.select(source);
     engine.setNullEnabled(nullOn);
     QVERIFY(engine.clickModeButton(AutomationMode::update));
@@ -716,7 +721,7 @@ void PassEngineTest::indexMatchesThePassRule()
         for (int probe = 0; probe < 8; ++probe) {
             const MTCFrameRate rate = *MTCFrameRate::fromRawValue(random() % 4);
             const TimecodePosition at(rate, TimecodePosition(rate, std::int64_t(rate.framesPerSecond()) * 3600
-                                                                     + std::int64_t(random() % 400) - 60)
+                                                                       + std::int64_t(random() % 400) - 60)
                                                 .totalFrames());
             rig.locate(at);
             QCOMPARE(engine.automationFaderValues(),
@@ -751,12 +756,12 @@ void PassEngineTest::offsetsCountAtThePassRate_data()
     QTest::addColumn<TimecodePosition>("position");
     QTest::addColumn<qint64>("offset");
     QTest::newRow("same rate") << timecode(1, 0, 0, 0) << timecode(1, 0, 1, 5) << qint64(30);
-    QTest::newRow("25 fps clock, 30 fps pass") << timecode(0, 59, 59, 0, MTCFrameRate::fps30) << timecode(1, 0, 0, 10)
-                                               << qint64(42);
-    QTest::newRow("drop frame counts as 30") << timecode(1, 0, 0, 0, MTCFrameRate::fps30)
-                                             << timecode(1, 0, 0, 7, MTCFrameRate::fps30Drop) << qint64(7);
-    QTest::newRow("24 fps clock, 25 fps pass, rounds down") << timecode(1, 0, 0, 0) << timecode(1, 0, 0, 23, MTCFrameRate::fps24)
-                                                            << qint64(23);
+    QTest::newRow("25 fps clock, 30 fps pass")
+        << timecode(0, 59, 59, 0, MTCFrameRate::fps30) << timecode(1, 0, 0, 10) << qint64(42);
+    QTest::newRow("drop frame counts as 30")
+        << timecode(1, 0, 0, 0, MTCFrameRate::fps30) << timecode(1, 0, 0, 7, MTCFrameRate::fps30Drop) << qint64(7);
+    QTest::newRow("24 fps clock, 25 fps pass, rounds down")
+        << timecode(1, 0, 0, 0) << timecode(1, 0, 0, 23, MTCFrameRate::fps24) << qint64(23);
     const std::int64_t huge = std::numeric_limits<std::int64_t>::max() / 2;
     QTest::newRow("corrupt start saturates") << timecode(huge, 0, 0, 0, MTCFrameRate::fps30) << timecode(1, 0, 0, 0)
                                              << qint64(std::numeric_limits<std::int64_t>::min() + 1);
@@ -854,7 +859,8 @@ void PassEngineTest::playsEveryFrameOnTime()
         const double due = double(origin) + double(PlaybackScenario::leadIn + expected[i].realFrame) * frameNs;
         const double errorNs = double(sent[i].at) - due;
         QVERIFY2(errorNs >= 0 && errorNs <= frameNs / 4,
-                 qPrintable(QString("message %1 (frame %2): %3 ms").arg(i).arg(expected[i].realFrame).arg(errorNs / 1e6)));
+                 qPrintable(
+                     QString("message %1 (frame %2): %3 ms").arg(i).arg(expected[i].realFrame).arg(errorNs / 1e6)));
     }
     engine.setMode(AutomationMode::off);
     QVERIFY(!engine.isTicking());
@@ -898,7 +904,8 @@ void PassEngineTest::selectingWhileRollingSendsTheStartOnce()
     PassEngineRig rig;
     PassEngine& engine = *rig.engine;
     const TimecodePosition start = timecode(0, 0, 10, 0);
-    const QList<ChannelSnapshot> first{channelSnapshot(ChannelKind::input(1), 10), channelSnapshot(ChannelKind::input(2), 20)};
+    const QList<ChannelSnapshot> first{channelSnapshot(ChannelKind::input(1), 10),
+                                       channelSnapshot(ChannelKind::input(2), 20)};
     engine.select(makePass(start, {}, first));
     engine.clickModeButton(AutomationMode::read);
     rig.showPosition(framesAfter(start, 5));
@@ -909,8 +916,11 @@ void PassEngineTest::selectingWhileRollingSendsTheStartOnce()
     const QList<ChannelSnapshot> second{channelSnapshot(ChannelKind::input(1), 30),
                                         channelSnapshot(ChannelKind::input(2), 40, true)};
     engine.select(makePass(start, {faderEvent(3, ChannelKind::input(2), 50)}, second));
-    const std::vector<CC> atSelection{{ccStatus, 0, 30}, {ccStatus, 64, 0x3F}, {ccStatus, 1, 40},
-                                      {ccStatus, 65, int(MIDIChannelMapping::encodeSwitchByte(false, false, false, true))}};
+    const std::vector<CC> atSelection{{ccStatus, 0, 30},
+                                      {ccStatus, 64, 0x3F},
+                                      {ccStatus, 1, 40},
+                                      {ccStatus, 65,
+                                       int(MIDIChannelMapping::encodeSwitchByte(false, false, false, true))}};
     QCOMPARE(rig.sent(), atSelection);
     // The next steps send only what differs at the current frame, not the starting state again.
     engine.tick();
@@ -1061,7 +1071,8 @@ void PassEngineTest::updateTrimsFromThePassFirstFrame()
         return;
     }
     QVERIFY(engine.recordingPass());
-    QCOMPARE(engine.recordingPass()->events, (QList<TimedEvent>{faderEvent(touchAt, in1, 50), faderEvent(12, in1, 70)}));
+    QCOMPARE(engine.recordingPass()->events,
+             (QList<TimedEvent>{faderEvent(touchAt, in1, 50), faderEvent(12, in1, 70)}));
 }
 
 // A move between two timecode updates is recorded at the frame the running position reached.
@@ -1147,9 +1158,9 @@ void PassEngineTest::writeLeavesHiddenInputsOut()
     QVERIFY(engine.recordingPass());
 
     rig.showPosition(framesAfter(start, 2));
-    rig.consoleSends(23, 50);     // input 24: shown
-    rig.consoleSends(24, 60);     // input 25: hidden on this console
-    rig.consoleSends(31, 70);     // input 32: hidden
+    rig.consoleSends(23, 50);        // input 24: shown
+    rig.consoleSends(24, 60);        // input 25: hidden on this console
+    rig.consoleSends(31, 70);        // input 32: hidden
     rig.consoleSends(64 + 24, 0x1F); // input 25 muted: hidden
     engine.tick();
     const QList<TimedEvent>& events = engine.recordingPass()->events;

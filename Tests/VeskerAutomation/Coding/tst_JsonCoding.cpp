@@ -55,17 +55,16 @@ private slots:
         writer.writeString("y");
         writer.endObject();
         writer.endObject();
-        QCOMPARE(QByteArray::fromStdString(text),
-                 QByteArray("{\n"
-                            "  \"list\": [\n"
-                            "    {\"n\":0,\"inner\":{},\"a\":[true,0.5]},\n"
-                            "    {\"n\":1,\"inner\":{},\"a\":[true,0.5]}\n"
-                            "  ],\n"
-                            "  \"empty\": [],\n"
-                            "  \"nested\": {\n"
-                            "    \"x\": \"y\"\n"
-                            "  }\n"
-                            "}\n"));
+        QCOMPARE(QByteArray::fromStdString(text), QByteArray("{\n"
+                                                             "  \"list\": [\n"
+                                                             "    {\"n\":0,\"inner\":{},\"a\":[true,0.5]},\n"
+                                                             "    {\"n\":1,\"inner\":{},\"a\":[true,0.5]}\n"
+                                                             "  ],\n"
+                                                             "  \"empty\": [],\n"
+                                                             "  \"nested\": {\n"
+                                                             "    \"x\": \"y\"\n"
+                                                             "  }\n"
+                                                             "}\n"));
     }
 
     void textAndNumbersSurviveTheRoundTrip_data()
@@ -110,8 +109,9 @@ private slots:
         writer.writeDate(QDateTime(QDate(2024, 3, 3), QTime(17, 5, 0, 58), QTimeZone(3600)));
         writer.endArray();
         QCOMPARE(QByteArray::fromStdString(json),
-                 QByteArray("[\n  0,\n  -1.7976931348623157e+308,\n  -9223372036854775808,\n  \"1970-01-01T00:00:00Z\",\n"
-                            "  \"2024-03-03T16:05:00Z\"\n]\n"));
+                 QByteArray(
+                     "[\n  0,\n  -1.7976931348623157e+308,\n  -9223372036854775808,\n  \"1970-01-01T00:00:00Z\",\n"
+                     "  \"2024-03-03T16:05:00Z\"\n]\n"));
     }
 
     void doublesReadBackBitForBit_data()
@@ -185,10 +185,11 @@ private slots:
         QTest::newRow("fraction") << QByteArray("5.5") << qint64(0) << "Expected an integer but found 5.5.";
         QTest::newRow("above 64 bits") << QByteArray("9223372036854775808") << qint64(0) << "does not fit";
         QTest::newRow("double above 64 bits") << QByteArray("9.3e18") << qint64(0) << "does not fit";
-        QTest::newRow("integer digits beyond 64 bits") << QByteArray("-92233720368547758080") << qint64(0)
-                                                       << "The number -92233720368547758080 does not fit";
+        QTest::newRow("integer digits beyond 64 bits")
+            << QByteArray("-92233720368547758080") << qint64(0) << "The number -92233720368547758080 does not fit";
         QTest::newRow("text") << QByteArray("\"5\"") << qint64(0) << "Expected an integer but found a string instead.";
-        QTest::newRow("boolean") << QByteArray("true") << qint64(0) << "Expected an integer but found a boolean instead.";
+        QTest::newRow("boolean") << QByteArray("true") << qint64(0)
+                                 << "Expected an integer but found a boolean instead.";
         QTest::newRow("null") << QByteArray("null") << qint64(0) << "Expected an integer but found null instead.";
     }
 
@@ -235,9 +236,12 @@ private slots:
         QTest::addColumn<QDateTime>("date");
         QTest::addColumn<QString>("written");
         QTest::newRow("first second") << QDateTime(QDate(1, 1, 1), QTime(0, 0, 0), Qt::UTC) << "0001-01-01T00:00:00Z";
-        QTest::newRow("last second") << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC) << "9999-12-31T23:59:59Z";
-        QTest::newRow("year 10000") << QDateTime(QDate(10000, 1, 1), QTime(0, 0, 30), Qt::UTC) << "9999-12-31T23:59:59Z";
-        QTest::newRow("before year 1") << QDateTime(QDate(-1, 12, 31), QTime(23, 59, 0), Qt::UTC) << "0001-01-01T00:00:00Z";
+        QTest::newRow("last second") << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC)
+                                     << "9999-12-31T23:59:59Z";
+        QTest::newRow("year 10000") << QDateTime(QDate(10000, 1, 1), QTime(0, 0, 30), Qt::UTC)
+                                    << "9999-12-31T23:59:59Z";
+        QTest::newRow("before year 1") << QDateTime(QDate(-1, 12, 31), QTime(23, 59, 0), Qt::UTC)
+                                       << "0001-01-01T00:00:00Z";
         QTest::newRow("local zone past the end")
             << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), QTimeZone(-60)) << "9999-12-31T23:59:59Z";
     }
@@ -252,7 +256,8 @@ private slots:
         writer.writeDate(date);
         QCOMPARE(QString::fromStdString(json), '"' + written + '"');
         QDateTime read;
-        QCOMPARE(readFailure(QByteArray::fromStdString(json), [&](const JsonValue& v) { read = JsonRead::date(v); }), QString());
+        QCOMPARE(readFailure(QByteArray::fromStdString(json), [&](const JsonValue& v) { read = JsonRead::date(v); }),
+                 QString());
         QCOMPARE(read.toUTC().toString(Qt::ISODate), written);
     }
 

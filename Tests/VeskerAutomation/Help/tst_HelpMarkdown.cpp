@@ -20,12 +20,18 @@ QString describe(const Block& b)
         return u'[' + out.join(u',') + u']';
     };
     switch (b.kind) {
-    case Block::Kind::heading: return QStringLiteral("heading ") + quoted(b.text);
-    case Block::Kind::paragraph: return QStringLiteral("paragraph ") + quoted(b.text);
-    case Block::Kind::bullet: return QStringLiteral("bullet ") + quoted(b.text);
-    case Block::Kind::step: return QStringLiteral("step ") + quoted(b.marker) + u' ' + quoted(b.text);
-    case Block::Kind::quote: return QStringLiteral("quote ") + quoted(b.text);
-    case Block::Kind::spacer: return QStringLiteral("spacer");
+    case Block::Kind::heading:
+        return QStringLiteral("heading ") + quoted(b.text);
+    case Block::Kind::paragraph:
+        return QStringLiteral("paragraph ") + quoted(b.text);
+    case Block::Kind::bullet:
+        return QStringLiteral("bullet ") + quoted(b.text);
+    case Block::Kind::step:
+        return QStringLiteral("step ") + quoted(b.marker) + u' ' + quoted(b.text);
+    case Block::Kind::quote:
+        return QStringLiteral("quote ") + quoted(b.text);
+    case Block::Kind::spacer:
+        return QStringLiteral("spacer");
     case Block::Kind::table: {
         QStringList rows;
         for (const QStringList& row : b.rows)
@@ -60,12 +66,30 @@ QString describe(const Runs& runs)
     return out.join(u' ');
 }
 
-Block paragraph(const QString& s) { return Block::paragraph(s); }
-Block bullet(const QString& s) { return Block::bullet(s); }
-Block heading(const QString& s) { return Block::heading(s); }
-Block quote(const QString& s) { return Block::quote(s); }
-Block step(const QString& m, const QString& s) { return Block::step(m, s); }
-Block table(const QStringList& h, const QList<QStringList>& rows) { return Block::table(h, rows); }
+Block paragraph(const QString& s)
+{
+    return Block::paragraph(s);
+}
+Block bullet(const QString& s)
+{
+    return Block::bullet(s);
+}
+Block heading(const QString& s)
+{
+    return Block::heading(s);
+}
+Block quote(const QString& s)
+{
+    return Block::quote(s);
+}
+Block step(const QString& m, const QString& s)
+{
+    return Block::step(m, s);
+}
+Block table(const QStringList& h, const QList<QStringList>& rows)
+{
+    return Block::table(h, rows);
+}
 const Block spacer = Block::spacer();
 
 } // namespace
@@ -107,27 +131,22 @@ private slots:
         QTest::newRow("digits without stop") << "3 text" << Blocks{paragraph("3 text")};
         QTest::newRow("marker before a combining mark")
             << QStringLiteral("- \u0301x") << Blocks{paragraph(QStringLiteral("- \u0301x"))};
-        QTest::newRow("line break is not trimmed")
-            << "- a\r" << Blocks{bullet("a\r")};
+        QTest::newRow("line break is not trimmed") << "- a\r" << Blocks{bullet("a\r")};
         QTest::newRow("table with separator and rows")
             << "| Key | Action |\n| --- | --- |\n| a | 1 |\n| b | 2 |\n| c | 3 |"
             << Blocks{table({"Key", "Action"}, {{"a", "1"}, {"b", "2"}, {"c", "3"}})};
         QTest::newRow("header alone") << "| H1 | H2 |" << Blocks{table({"H1", "H2"}, {})};
-        QTest::newRow("separator first is dropped")
-            << "|---|:-:|\n| H |\n| r |" << Blocks{table({"H"}, {{"r"}})};
+        QTest::newRow("separator first is dropped") << "|---|:-:|\n| H |\n| r |" << Blocks{table({"H"}, {{"r"}})};
         QTest::newRow("separator between rows is dropped")
             << "| H |\n| a |\n| -- |\n| b |" << Blocks{table({"H"}, {{"a"}, {"b"}})};
         QTest::newRow("double bars add no cell") << "| a || b |" << Blocks{table({"a", "b"}, {})};
-        QTest::newRow("bars only leave the table open")
-            << "| H |\n|  ||  |\n| r |" << Blocks{table({"H"}, {{"r"}})};
+        QTest::newRow("bars only leave the table open") << "| H |\n|  ||  |\n| r |" << Blocks{table({"H"}, {{"r"}})};
         QTest::newRow("rows keep their own length")
             << "| a | b |\n| 1 |\n| 1 | 2 | 3 |" << Blocks{table({"a", "b"}, {{"1"}, {"1", "2", "3"}})};
-        QTest::newRow("table after paragraph")
-            << "Text\n| H |" << Blocks{paragraph("Text"), table({"H"}, {})};
+        QTest::newRow("table after paragraph") << "Text\n| H |" << Blocks{paragraph("Text"), table({"H"}, {})};
         QTest::newRow("blank line splits tables")
             << "| A |\n\n| B |" << Blocks{table({"A"}, {}), spacer, table({"B"}, {})};
-        QTest::newRow("bullet closes table")
-            << "| A |\n| 1 |\n- b" << Blocks{table({"A"}, {{"1"}}), bullet("b")};
+        QTest::newRow("bullet closes table") << "| A |\n| 1 |\n- b" << Blocks{table({"A"}, {{"1"}}), bullet("b")};
         QTest::newRow("two header-like lines") << "| A |\n| B |" << Blocks{table({"A"}, {{"B"}})};
         QTest::newRow("lone hyphen cell is data")
             << "| K | V |\n| - | word |" << Blocks{table({"K", "V"}, {{"-", "word"}})};
@@ -150,8 +169,7 @@ private slots:
 
         QTest::newRow("plain") << "Just text" << Runs{{"Just text"}};
         QTest::newRow("empty") << "" << Runs{};
-        QTest::newRow("strong lead-in")
-            << "**Bold.** Rest" << Runs{{"Bold.", true}, {" Rest"}};
+        QTest::newRow("strong lead-in") << "**Bold.** Rest" << Runs{{"Bold.", true}, {" Rest"}};
         QTest::newRow("emphasis and code")
             << "See *this* and `run.sh`"
             << Runs{{"See "}, {"this", false, true}, {" and "}, {"run.sh", false, false, true}};
@@ -165,10 +183,8 @@ private slots:
         QTest::newRow("rule stays text") << "---" << Runs{{"---"}};
         QTest::newRow("star rule stays text") << "* * *" << Runs{{"* * *"}};
         QTest::newRow("fence stays text") << "```" << Runs{{"```"}};
-        QTest::newRow("leading spaces kept, no code block")
-            << "     indented" << Runs{{"     indented"}};
-        QTest::newRow("leading space before bold")
-            << " **b**" << Runs{{" "}, {"b", true}};
+        QTest::newRow("leading spaces kept, no code block") << "     indented" << Runs{{"     indented"}};
+        QTest::newRow("leading space before bold") << " **b**" << Runs{{" "}, {"b", true}};
         QTest::newRow("raw html stays text") << "<b>x</b> & y" << Runs{{"<b>x</b> & y"}};
         QTest::newRow("html block stays text") << "<div>" << Runs{{"<div>"}};
         QTest::newRow("bold cell") << "**Key**" << Runs{{"Key", true}};

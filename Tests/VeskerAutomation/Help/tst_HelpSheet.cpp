@@ -42,8 +42,12 @@ void open(WindowRig& rig, Opening how)
         help->actions().constFirst()->trigger();
         break;
     }
-    case Opening::ctrlQuestion: QTest::keyClick(window.windowHandle(), Qt::Key_Question, Qt::ControlModifier); break;
-    case Opening::f1: QTest::keyClick(window.windowHandle(), Qt::Key_F1); break;
+    case Opening::ctrlQuestion:
+        QTest::keyClick(window.windowHandle(), Qt::Key_Question, Qt::ControlModifier);
+        break;
+    case Opening::f1:
+        QTest::keyClick(window.windowHandle(), Qt::Key_F1);
+        break;
     }
 }
 

@@ -93,7 +93,8 @@ private slots:
             {"Ctrl+Q", "Quit"},
         };
         QCOMPARE(blocks[0].rows, rows);
-        QVERIFY(topic("Keyboard Shortcuts").body.startsWith("| Key | Action |\n| --- | --- |\n| Space | Play / Stop |\n"));
+        QVERIFY(
+            topic("Keyboard Shortcuts").body.startsWith("| Key | Action |\n| --- | --- |\n| Space | Play / Stop |\n"));
     }
 
     void knobValuesAndDeviceIDAreDescribedAsTheyAre()
@@ -116,10 +117,8 @@ private slots:
 
         QTest::newRow("empty lists every topic") << "" << tableOrder;
         QTest::newRow("other letter case") << "keyboard SHORTCUTS" << QStringList{"Keyboard Shortcuts"};
-        QTest::newRow("found only in bodies")
-            << "jack_lsp" << QStringList{"Setting Up MIDI", "Troubleshooting"};
-        QTest::newRow("title or body, in table order")
-            << "nulling" << QStringList{"Nulling Faders (NULL)"};
+        QTest::newRow("found only in bodies") << "jack_lsp" << QStringList{"Setting Up MIDI", "Troubleshooting"};
+        QTest::newRow("title or body, in table order") << "nulling" << QStringList{"Nulling Faders (NULL)"};
         QTest::newRow("nothing") << "xylophone" << QStringList{};
         QTest::newRow("single space is a query") << " " << tableOrder;
         QTest::newRow("not trimmed") << "Overview " << QStringList{};
@@ -140,7 +139,8 @@ private slots:
         QTest::addColumn<QString>("query");
         QTest::addColumn<bool>("found");
 
-        QTest::newRow("case") << "Scribble Strips" << "sCRIBBLE" << true;
+        QTest::newRow("case") << "Scribble Strips"
+                              << "sCRIBBLE" << true;
         QTest::newRow("accented letter in other case") << QStringLiteral("Café") << QStringLiteral("CAFÉ") << true;
         QTest::newRow("accents count") << "Cafe" << QStringLiteral("café") << false;
         QTest::newRow("composed and decomposed") << QStringLiteral("Cafe\u0301") << QStringLiteral("café") << true;
@@ -165,8 +165,7 @@ private slots:
         QTest::newRow("selected topic") << "" << OptionalTitle("Troubleshooting") << OptionalTitle("Troubleshooting");
         QTest::newRow("selection filtered out")
             << "jack_lsp" << OptionalTitle("Overview") << OptionalTitle("Setting Up MIDI");
-        QTest::newRow("titles compare exactly")
-            << "" << OptionalTitle("troubleshooting") << OptionalTitle("Overview");
+        QTest::newRow("titles compare exactly") << "" << OptionalTitle("troubleshooting") << OptionalTitle("Overview");
         QTest::newRow("nothing listed") << "xylophone" << OptionalTitle("Overview") << OptionalTitle();
     }
 

@@ -175,11 +175,16 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("name");
-        QTest::newRow("on opening") << "" << "help-opening";
-        QTest::newRow("long") << "Channel Strips" << "help-channel-strips";
-        QTest::newRow("code spans") << "Installing and First Launch" << "help-installing";
-        QTest::newRow("steps and note") << "Getting Your Console State Into the App" << "help-console-state";
-        QTest::newRow("table") << "Keyboard Shortcuts" << "help-keyboard-shortcuts";
+        QTest::newRow("on opening") << ""
+                                    << "help-opening";
+        QTest::newRow("long") << "Channel Strips"
+                              << "help-channel-strips";
+        QTest::newRow("code spans") << "Installing and First Launch"
+                                    << "help-installing";
+        QTest::newRow("steps and note") << "Getting Your Console State Into the App"
+                                        << "help-console-state";
+        QTest::newRow("table") << "Keyboard Shortcuts"
+                               << "help-keyboard-shortcuts";
     }
 
     void rendersLongAndTableTopicsInBothThemes()

@@ -44,4 +44,3 @@ inline std::size_t sendCallCount(const PlatformMIDI::VirtualSystem& system)
         count += call.kind == PlatformMIDI::CallKind::send ? 1 : 0;
     return count;
 }
-

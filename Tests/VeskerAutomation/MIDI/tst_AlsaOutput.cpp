@@ -3,8 +3,8 @@
 
 #include "Peers/AlsaTestSupport.h"
 #include "VeskerAutomation/MIDI/MIDIOutputManager.h"
-#include "VeskerAutomation/Persistence/SavedSettings.h"
 #include "VeskerAutomation/MIDI/TransportManager.h"
+#include "VeskerAutomation/Persistence/SavedSettings.h"
 #include "VeskerKit/MIDI/MainQueue.h"
 #include "VeskerKit/Models/MIDIChannelMapping.h"
 
@@ -55,7 +55,8 @@ private slots:
         QVERIFY(waitUntil([&] { return peer.lines("in ").size() >= 3; }));
         QTest::qWait(50);
         const int switches = int(MIDIChannelMapping::encodeSwitchByte(true, false, true, false));
-        QCOMPARE(peer.lines("in "), (QStringList{"in B2 00 64", QString::asprintf("in B2 40 %02X", switches), "in B2 01 07"}));
+        QCOMPARE(peer.lines("in "),
+                 (QStringList{"in B2 00 64", QString::asprintf("in B2 40 %02X", switches), "in B2 01 07"}));
     }
 
     void theConsoleOutputComesOutOfAKernelPort()

@@ -42,11 +42,11 @@ Bytes consoleBytes(const QList<ChannelState*>& channels, std::uint8_t status = 0
     Bytes bytes;
     for (const ChannelState* state : channels) {
         const ConsoleChannelValues values = ConsoleChannelValues::of(*state);
-        bytes.insert(bytes.end(), {status, std::uint8_t(MIDIChannelMapping::faderCC(values.kind)),
-                                   std::uint8_t(values.faderValue), status,
-                                   std::uint8_t(MIDIChannelMapping::switchCC(values.kind)),
-                                   std::uint8_t(MIDIChannelMapping::encodeSwitchByte(
-                                       values.monMuted, values.auxMuted, values.eqOn, values.chanMuted))});
+        bytes.insert(bytes.end(),
+                     {status, std::uint8_t(MIDIChannelMapping::faderCC(values.kind)), std::uint8_t(values.faderValue),
+                      status, std::uint8_t(MIDIChannelMapping::switchCC(values.kind)),
+                      std::uint8_t(MIDIChannelMapping::encodeSwitchByte(values.monMuted, values.auxMuted, values.eqOn,
+                                                                        values.chanMuted))});
     }
     return bytes;
 }
@@ -87,20 +87,20 @@ private slots:
                                        << Bytes{0xB0, 0x00, 100};
         QTest::newRow("input 32 fader") << std::int64_t(1) << true << input << 32 << std::int64_t(0)
                                         << Bytes{0xB0, 31, 0};
-        QTest::newRow("group 8 fader, channel 16") << std::int64_t(16) << true << group << 8 << std::int64_t(64)
-                                                   << Bytes{0xBF, 39, 64};
-        QTest::newRow("stereo fader, channel 10") << std::int64_t(10) << true << stereo << 0 << std::int64_t(127)
-                                                  << Bytes{0xB9, 48, 127};
-        QTest::newRow("fader above 127 is held to 127") << std::int64_t(1) << true << input << 3
-                                                        << std::int64_t(300) << Bytes{0xB0, 2, 127};
-        QTest::newRow("negative fader is held to 0") << std::int64_t(1) << true << input << 3 << std::int64_t(-4)
-                                                     << Bytes{0xB0, 2, 0};
-        QTest::newRow("input 1 switches all off") << std::int64_t(1) << false << input << 1 << std::int64_t(0)
-                                                  << Bytes{0xB0, 64, 0x3F};
-        QTest::newRow("group 8 switches all on") << std::int64_t(1) << false << group << 8 << std::int64_t(0xF)
-                                                 << Bytes{0xB0, 103, 0x18};
-        QTest::newRow("input 32 only channel mute") << std::int64_t(2) << false << input << 32 << std::int64_t(0x8)
-                                                    << Bytes{0xB1, 95, 0x1F};
+        QTest::newRow("group 8 fader, channel 16")
+            << std::int64_t(16) << true << group << 8 << std::int64_t(64) << Bytes{0xBF, 39, 64};
+        QTest::newRow("stereo fader, channel 10")
+            << std::int64_t(10) << true << stereo << 0 << std::int64_t(127) << Bytes{0xB9, 48, 127};
+        QTest::newRow("fader above 127 is held to 127")
+            << std::int64_t(1) << true << input << 3 << std::int64_t(300) << Bytes{0xB0, 2, 127};
+        QTest::newRow("negative fader is held to 0")
+            << std::int64_t(1) << true << input << 3 << std::int64_t(-4) << Bytes{0xB0, 2, 0};
+        QTest::newRow("input 1 switches all off")
+            << std::int64_t(1) << false << input << 1 << std::int64_t(0) << Bytes{0xB0, 64, 0x3F};
+        QTest::newRow("group 8 switches all on")
+            << std::int64_t(1) << false << group << 8 << std::int64_t(0xF) << Bytes{0xB0, 103, 0x18};
+        QTest::newRow("input 32 only channel mute")
+            << std::int64_t(2) << false << input << 32 << std::int64_t(0x8) << Bytes{0xB1, 95, 0x1F};
         QTest::newRow("stereo only EQ") << std::int64_t(1) << false << stereo << 0 << std::int64_t(0x4)
                                         << Bytes{0xB0, 112, 0x3B};
     }
@@ -112,9 +112,9 @@ private slots:
         QFETCH(int, number);
         QFETCH(std::int64_t, value);
         QFETCH(Bytes, expected);
-        const ChannelKind kind = kindCase == int(ChannelKind::Case::input) ? ChannelKind::input(number)
-            : kindCase == int(ChannelKind::Case::group)                    ? ChannelKind::group(number)
-                                                                           : ChannelKind::stereo();
+        const ChannelKind kind = kindCase == int(ChannelKind::Case::input)   ? ChannelKind::input(number)
+                                 : kindCase == int(ChannelKind::Case::group) ? ChannelKind::group(number)
+                                                                             : ChannelKind::stereo();
         Rig rig;
         rig.output.setMidiChannel(midiChannel);
         if (fader)
@@ -168,8 +168,9 @@ private slots:
         rig.output.sendChannels({{ChannelKind::stereo(), 3}});
         QCOMPARE(rig.output.pendingMessageCount(), 0u);
         QCOMPARE(sendCallCount(*rig.system), 0u);
-        QCOMPARE(log.lines(), QStringList{QString("[MIDIOutputManager] MIDI channel %1 is outside 1-16; nothing is sent")
-                                              .arg(midiChannel)});
+        QCOMPARE(log.lines(),
+                 QStringList{
+                     QString("[MIDIOutputManager] MIDI channel %1 is outside 1-16; nothing is sent").arg(midiChannel)});
 
         rig.output.setMidiChannel(1);
         rig.output.sendFader(ChannelKind::input(1), 10);

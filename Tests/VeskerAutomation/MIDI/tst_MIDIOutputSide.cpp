@@ -35,9 +35,11 @@ private:
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QString>("clientName");
         QTest::addColumn<QString>("portName");
-        QTest::newRow("console output") << false << "Output: " << "VeskerAutomation Output"
+        QTest::newRow("console output") << false << "Output: "
+                                        << "VeskerAutomation Output"
                                         << "VeskerAutomation Output Port";
-        QTest::newRow("transport output") << true << "Transport: " << "VeskerAutomation Transport"
+        QTest::newRow("transport output") << true << "Transport: "
+                                          << "VeskerAutomation Transport"
                                           << "VeskerAutomation Transport Port";
     }
 
@@ -65,7 +67,8 @@ private slots:
         QCOMPARE(QString::fromStdString(system->ports().front().name), portName);
         QVERIFY(!system->ports().front().isInput);
 
-        const std::vector<MIDIDestinationInfo> expected{{10, "Desk In", desk}, {0, "Unknown MIDI Destination", anonymous}};
+        const std::vector<MIDIDestinationInfo> expected{{10, "Desk In", desk},
+                                                        {0, "Unknown MIDI Destination", anonymous}};
         QCOMPARE(side->availableDestinations(), expected);
         QCOMPARE(side->statusText(), QString("Not connected"));
         QVERIFY(!side->connectedDestinationID());
@@ -199,9 +202,10 @@ private slots:
         QCOMPARE(side->statusText(), QString("Not connected"));
         QCOMPARE(side->availableDestinations().size(), 1u);
         // Only the transport output says so.
-        const QStringList expected = transport
-            ? QStringList{"[TransportManager] Creating the output port FAILED: an internal error of the MIDI layer"}
-            : QStringList{};
+        const QStringList expected =
+            transport
+                ? QStringList{"[TransportManager] Creating the output port FAILED: an internal error of the MIDI layer"}
+                : QStringList{};
         QCOMPARE(log.lines(), expected);
     }
 };

@@ -132,10 +132,10 @@ private slots:
         QTest::newRow("25 fps") << TimecodePosition(R::fps25, 10, 0, 59, 24) << Bytes{0x20 | 10, 0, 59, 24, 0};
         QTest::newRow("30 drop") << TimecodePosition(R::fps30Drop, 23, 59, 0, 29) << Bytes{0x40 | 23, 59, 0, 29, 0};
         QTest::newRow("30 fps, zero") << TimecodePosition(R::fps30, 0, 0, 0, 0) << Bytes{0x60, 0, 0, 0, 0};
-        QTest::newRow("hours past 23 are held to 23") << TimecodePosition(R::fps25, 123, 2, 3, 4)
-                                                      << Bytes{0x20 | 23, 2, 3, 4, 0};
-        QTest::newRow("fields past their range") << TimecodePosition(R::fps25, 1, 75, 60, 25)
-                                                 << Bytes{0x20 | 1, 59, 59, 24, 0};
+        QTest::newRow("hours past 23 are held to 23")
+            << TimecodePosition(R::fps25, 123, 2, 3, 4) << Bytes{0x20 | 23, 2, 3, 4, 0};
+        QTest::newRow("fields past their range")
+            << TimecodePosition(R::fps25, 1, 75, 60, 25) << Bytes{0x20 | 1, 59, 59, 24, 0};
         QTest::newRow("frames at 30 fps") << TimecodePosition(R::fps30, 0, 0, 0, 31) << Bytes{0x60, 0, 0, 29, 0};
         QTest::newRow("negative fields are 0") << TimecodePosition(R::fps24, -1, -2, -3, -4) << Bytes{0, 0, 0, 0, 0};
     }

@@ -34,14 +34,15 @@ private slots:
     void theDefaultRecordIsWrittenInFieldOrder()
     {
         QCOMPARE(encodeText(ManualChannelSettings{}),
-                 QByteArray(R"({"phantomPower":false,"pad":false,"micTrim":-67,"lineTrim":-20,"lineSource":false,)"
-                            R"("flip":false,"hpfOn":false,"eq10kGain":0,"eqHiMidGain":0,"eqHiMidFreq":2200,"eqLoMidGain":0,)"
-                            R"("eqLoMidFreq":220,"eq100Gain":0,"aux1_3Level":0,"aux2_4Level":0,"aux3_4Select":false,)"
-                            R"("auxMonSource":false,"auxPostFader":false,"aux5Level":0,"aux6Level":0,)"
-                            R"("monitorSourceInput":false,"monitorSourcePre":false,"monitorSourceGroup":false,)"
-                            R"("monitorFaderLevel":0,"monitorPan":0,"assignGroup1_2":false,"assignGroup3_4":false,)"
-                            R"("assignGroup5_6":false,"assignGroup7_8":false,"assignStereo":false,"mainPan":0,"solo":false,)"
-                            R"("manualMute":false,"bypass":false})"));
+                 QByteArray(
+                     R"({"phantomPower":false,"pad":false,"micTrim":-67,"lineTrim":-20,"lineSource":false,)"
+                     R"("flip":false,"hpfOn":false,"eq10kGain":0,"eqHiMidGain":0,"eqHiMidFreq":2200,"eqLoMidGain":0,)"
+                     R"("eqLoMidFreq":220,"eq100Gain":0,"aux1_3Level":0,"aux2_4Level":0,"aux3_4Select":false,)"
+                     R"("auxMonSource":false,"auxPostFader":false,"aux5Level":0,"aux6Level":0,)"
+                     R"("monitorSourceInput":false,"monitorSourcePre":false,"monitorSourceGroup":false,)"
+                     R"("monitorFaderLevel":0,"monitorPan":0,"assignGroup1_2":false,"assignGroup3_4":false,)"
+                     R"("assignGroup5_6":false,"assignGroup7_8":false,"assignStereo":false,"mainPan":0,"solo":false,)"
+                     R"("manualMute":false,"bypass":false})"));
     }
 
     void aManualRecordNeedsEveryKey_data()
@@ -162,15 +163,16 @@ private slots:
         QCOMPARE(defaults.effectsReturns.size(), 4);
         const QByteArray text = encodeText(defaults);
         QVERIFY(text.startsWith(R"({"aux1Level":0,"aux2Level":0,)"));
-        QVERIFY(text.endsWith(R"("oscFrequencyPosition":0,"oscTone":false,"effectsReturns":[{"level":0,"pan":0,)"
-                              R"("assignGroup1_2":false,"assignGroup3_4":false,"assignGroup5_6":false,"assignGroup7_8":false,)"
-                              R"("assignStereo":false,"solo":false,"mute":false},)"
-                              R"({"level":0,"pan":0,"assignGroup1_2":false,"assignGroup3_4":false,"assignGroup5_6":false,)"
-                              R"("assignGroup7_8":false,"assignStereo":false,"solo":false,"mute":false},)"
-                              R"({"level":0,"pan":0,"assignGroup1_2":false,"assignGroup3_4":false,"assignGroup5_6":false,)"
-                              R"("assignGroup7_8":false,"assignStereo":false,"solo":false,"mute":false},)"
-                              R"({"level":0,"pan":0,"assignGroup1_2":false,"assignGroup3_4":false,"assignGroup5_6":false,)"
-                              R"("assignGroup7_8":false,"assignStereo":false,"solo":false,"mute":false}]})"));
+        QVERIFY(text.endsWith(
+            R"("oscFrequencyPosition":0,"oscTone":false,"effectsReturns":[{"level":0,"pan":0,)"
+            R"("assignGroup1_2":false,"assignGroup3_4":false,"assignGroup5_6":false,"assignGroup7_8":false,)"
+            R"("assignStereo":false,"solo":false,"mute":false},)"
+            R"({"level":0,"pan":0,"assignGroup1_2":false,"assignGroup3_4":false,"assignGroup5_6":false,)"
+            R"("assignGroup7_8":false,"assignStereo":false,"solo":false,"mute":false},)"
+            R"({"level":0,"pan":0,"assignGroup1_2":false,"assignGroup3_4":false,"assignGroup5_6":false,)"
+            R"("assignGroup7_8":false,"assignStereo":false,"solo":false,"mute":false},)"
+            R"({"level":0,"pan":0,"assignGroup1_2":false,"assignGroup3_4":false,"assignGroup5_6":false,)"
+            R"("assignGroup7_8":false,"assignStereo":false,"solo":false,"mute":false}]})"));
         QCOMPARE(text.count(':'), 38 + 4 * 9);
         QCOMPARE(decodeText(text, MasterSectionSettings::decode), defaults);
 
@@ -195,7 +197,8 @@ private slots:
         QFETCH(int, inFile);
         QFETCH(int, read);
         MasterSectionSettings settings;
-        settings.effectsReturns = QList<EffectsReturnSettings>(inFile, EffectsReturnSettings{.level = 99, .mute = true});
+        settings.effectsReturns = QList<EffectsReturnSettings>(inFile,
+                                                               EffectsReturnSettings{.level = 99, .mute = true});
         const MasterSectionSettings decoded = decodeText(encodeText(settings), MasterSectionSettings::decode);
         QCOMPARE(decoded.effectsReturns.size(), read);
         for (int i = 0; i < read; ++i)
@@ -219,9 +222,11 @@ private slots:
 
     void labelsAreReadStrictly()
     {
-        QCOMPARE(encodeText(ChannelLabel{"Kick \"In\"", "E0553F"}), QByteArray("{\"name\":\"Kick \\\"In\\\"\",\"colorHex\":\"E0553F\"}"));
+        QCOMPARE(encodeText(ChannelLabel{"Kick \"In\"", "E0553F"}),
+                 QByteArray("{\"name\":\"Kick \\\"In\\\"\",\"colorHex\":\"E0553F\"}"));
         QCOMPARE(decodeText(R"({"colorHex":"x","name":"","extra":1})", ChannelLabel::decode), (ChannelLabel{"", "x"}));
-        QCOMPARE(decodeFailure(R"({"name":"a"})", ChannelLabel::decode), QStringLiteral("No value for key \"colorHex\"."));
+        QCOMPARE(decodeFailure(R"({"name":"a"})", ChannelLabel::decode),
+                 QStringLiteral("No value for key \"colorHex\"."));
         QCOMPARE(decodeFailure(R"({"name":"a","colorHex":8})", ChannelLabel::decode),
                  QStringLiteral("colorHex: Expected a string but found a number instead."));
         QCOMPARE(ChannelLabel{}.colorHex, QStringLiteral("8A8A8A"));

@@ -84,7 +84,8 @@ private slots:
         // Written to the file at once: another reader of it sees the values.
         QSettings file(dir_->filePath("preferences.ini"), QSettings::IniFormat);
         QCOMPARE(file.value("mmcDeviceID").toInt(), 3);
-        QCOMPARE(SavedSettings::keyText(SavedSettings::Key::transportDestinationID), QStringLiteral("transportDestinationID"));
+        QCOMPARE(SavedSettings::keyText(SavedSettings::Key::transportDestinationID),
+                 QStringLiteral("transportDestinationID"));
     }
 
     void themeIsReadCaseSensitivelyAndSavedOnEveryAssignment()

@@ -84,15 +84,18 @@ private slots:
     void everyStoreEditMarksTheSessionAsChanged_data()
     {
         QTest::addColumn<std::function<void(Session&)>>("edit");
-        QTest::newRow("snapshot saved") << std::function<void(Session&)>([](Session& s) { s.snapshots.save(someSnapshot()); });
+        QTest::newRow("snapshot saved") << std::function<void(Session&)>(
+            [](Session& s) { s.snapshots.save(someSnapshot()); });
         QTest::newRow("missing snapshot removed")
             << std::function<void(Session&)>([](Session& s) { s.snapshots.remove(someSnapshot()); });
-        QTest::newRow("default cleared") << std::function<void(Session&)>([](Session& s) { s.snapshots.setDefault(nullptr); });
-        QTest::newRow("pass saved") << std::function<void(Session&)>([](Session& s) { s.passes.save(AutomationPass{}); });
+        QTest::newRow("default cleared") << std::function<void(Session&)>(
+            [](Session& s) { s.snapshots.setDefault(nullptr); });
+        QTest::newRow("pass saved") << std::function<void(Session&)>(
+            [](Session& s) { s.passes.save(AutomationPass{}); });
         QTest::newRow("missing pass removed")
             << std::function<void(Session&)>([](Session& s) { s.passes.remove(AutomationPass{}); });
-        QTest::newRow("label edited")
-            << std::function<void(Session&)>([](Session& s) { s.labels.update(ChannelLabel{}, "input-1"); });
+        QTest::newRow("label edited") << std::function<void(Session&)>(
+            [](Session& s) { s.labels.update(ChannelLabel{}, "input-1"); });
         QTest::newRow("labels reset") << std::function<void(Session&)>([](Session& s) { s.labels.resetAll(); });
         QTest::newRow("manual records reset") << std::function<void(Session&)>([](Session& s) { s.manual.resetAll(); });
         QTest::newRow("manual control written") << std::function<void(Session&)>([](Session& s) {
@@ -194,8 +197,8 @@ private slots:
         QTest::newRow("a picture") << "picture.png" << QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200")
                                    << "isn't JSON text";
         QTest::newRow("top level array") << "array.vesker" << QByteArray("[{}]") << "not a JSON object";
-        QTest::newRow("no key of a session") << "other.json" << QByteArray(R"({"hello": "world", "snapshots": 5})")
-                                             << "isn't a session";
+        QTest::newRow("no key of a session")
+            << "other.json" << QByteArray(R"({"hello": "world", "snapshots": 5})") << "isn't a session";
     }
 
     void aFailedOpenChangesNothing()
@@ -234,8 +237,8 @@ private slots:
                                    << QByteArray(R"("createdAt": "yesterday")") << "createdAt" << false;
         QTest::newRow("modifiedAt") << QByteArray(R"("modifiedAt": ")") << QByteArray(R"("modifiedAt": "x)")
                                     << "modifiedAt" << false;
-        QTest::newRow("startLocator") << QByteArray(R"("startLocator": {)") << QByteArray(R"("startLocator": 5, "x": {)")
-                                      << "startLocator" << true;
+        QTest::newRow("startLocator") << QByteArray(R"("startLocator": {)")
+                                      << QByteArray(R"("startLocator": 5, "x": {)") << "startLocator" << true;
     }
 
     void aFallenBackKeyWithoutUserDataIsReportedOnly()
@@ -249,8 +252,8 @@ private slots:
         text.replace(from, to);
         writeAll(valid_, text);
         QStringList lines;
-        const DiagnosticLog::Sink previous =
-            DiagnosticLog::setSink([&](std::string_view line) { lines << QString::fromUtf8(line.data(), qsizetype(line.size())); });
+        const DiagnosticLog::Sink previous = DiagnosticLog::setSink(
+            [&](std::string_view line) { lines << QString::fromUtf8(line.data(), qsizetype(line.size())); });
         Session s;
         const bool opened = s.controller->open(valid_);
         DiagnosticLog::setSink(previous);
@@ -315,7 +318,8 @@ private slots:
         QCOMPARE(s.passes.passes()[0].events.size(), 3);
         QCOMPARE(s.snapshots.snapshots()[0].channels[0].faderValue, faderValue);
         QCOMPARE(lines.size(), 1);
-        QCOMPARE(lines[0], "[SessionController] \"" + key + "\" of " + valid_ + " stands 2 times; the last one was read");
+        QCOMPARE(lines[0],
+                 "[SessionController] \"" + key + "\" of " + valid_ + " stands 2 times; the last one was read");
         QVERIFY(s.controller->hasUnsavedChanges());
     }
 
@@ -406,10 +410,14 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("session") << "Mix 3.vesker" << "Mix 3";
-        QTest::newRow("no extension") << "Mix" << "Mix";
-        QTest::newRow("two dots") << "a.b.vesker" << "a.b";
-        QTest::newRow("other extension") << "mix.json" << "mix";
+        QTest::newRow("session") << "Mix 3.vesker"
+                                 << "Mix 3";
+        QTest::newRow("no extension") << "Mix"
+                                      << "Mix";
+        QTest::newRow("two dots") << "a.b.vesker"
+                                  << "a.b";
+        QTest::newRow("other extension") << "mix.json"
+                                         << "mix";
     }
 
     void displayNameDropsTheLastExtension()
@@ -426,10 +434,14 @@ private slots:
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no extension") << "mix" << "mix.vesker";
-        QTest::newRow("a dot in the name") << "Mix 1.5" << "Mix 1.5.vesker";
-        QTest::newRow("another extension") << "mix.json" << "mix.json.vesker";
-        QTest::newRow("already there") << "mix.vesker" << "mix.vesker";
+        QTest::newRow("no extension") << "mix"
+                                      << "mix.vesker";
+        QTest::newRow("a dot in the name") << "Mix 1.5"
+                                           << "Mix 1.5.vesker";
+        QTest::newRow("another extension") << "mix.json"
+                                           << "mix.json.vesker";
+        QTest::newRow("already there") << "mix.vesker"
+                                       << "mix.vesker";
     }
 
     void saveAsAddsTheExtensionUnlessTheNameEndsInIt()

@@ -33,22 +33,34 @@ QStringList keys(const QList<SessionDocument::FallenBackKey>& fallenBack)
 // Whether one top-level key holds the same in both documents.
 bool sameKey(const SessionDocument& a, const SessionDocument& b, const QString& key)
 {
-    if (key == u"formatVersion") return a.formatVersion == b.formatVersion;
-    if (key == u"createdAt") return a.createdAt == b.createdAt;
-    if (key == u"modifiedAt") return a.modifiedAt == b.modifiedAt;
-    if (key == u"snapshots") return a.snapshots == b.snapshots;
-    if (key == u"passes") return a.passes == b.passes;
-    if (key == u"channelLabels") return a.channelLabels == b.channelLabels;
-    if (key == u"manualSettings") return a.manualSettings == b.manualSettings;
-    if (key == u"masterSection") return a.masterSection == b.masterSection;
-    if (key == u"defaultSnapshotID") return a.defaultSnapshotID == b.defaultSnapshotID;
-    if (key == u"startLocator") return a.startLocator == b.startLocator;
-    if (key == u"endLocator") return a.endLocator == b.endLocator;
+    if (key == u"formatVersion")
+        return a.formatVersion == b.formatVersion;
+    if (key == u"createdAt")
+        return a.createdAt == b.createdAt;
+    if (key == u"modifiedAt")
+        return a.modifiedAt == b.modifiedAt;
+    if (key == u"snapshots")
+        return a.snapshots == b.snapshots;
+    if (key == u"passes")
+        return a.passes == b.passes;
+    if (key == u"channelLabels")
+        return a.channelLabels == b.channelLabels;
+    if (key == u"manualSettings")
+        return a.manualSettings == b.manualSettings;
+    if (key == u"masterSection")
+        return a.masterSection == b.masterSection;
+    if (key == u"defaultSnapshotID")
+        return a.defaultSnapshotID == b.defaultSnapshotID;
+    if (key == u"startLocator")
+        return a.startLocator == b.startLocator;
+    if (key == u"endLocator")
+        return a.endLocator == b.endLocator;
     qFatal("unknown key %s", qPrintable(key));
 }
 
-const QStringList allKeys{"formatVersion", "createdAt", "modifiedAt", "snapshots", "passes", "channelLabels",
-                          "manualSettings", "masterSection", "defaultSnapshotID", "startLocator", "endLocator"};
+const QStringList allKeys{"formatVersion", "createdAt",      "modifiedAt",    "snapshots",         "passes",
+                          "channelLabels", "manualSettings", "masterSection", "defaultSnapshotID", "startLocator",
+                          "endLocator"};
 
 } // namespace
 
@@ -58,10 +70,7 @@ class TestSessionDocument : public QObject {
     QByteArray valid_;
 
 private slots:
-    void initTestCase()
-    {
-        valid_ = fixture(QStringLiteral(VESKER_TEST_SOURCE_DIR "/fixtures/valid.vesker"));
-    }
+    void initTestCase() { valid_ = fixture(QStringLiteral(VESKER_TEST_SOURCE_DIR "/fixtures/valid.vesker")); }
 
     void readsAValidFileWhole()
     {
@@ -112,11 +121,12 @@ private slots:
 
         const QString snapshotID = R"("id": "6F9619FF-8B86-D011-B42D-00C04FC964FF")";
         const QString firstEvent = R"({"frameOffset":0,"kind":{"input":{"_0":3}},"value":{"fader":{"_0":64}}})";
-        QTest::newRow("snapshot without channels")
-            << R"("channels": [)" << R"("channelz": [)" << QStringList{"snapshots"}
-            << R"(snapshots[0]: No value for key "channels".)" << QStringList{};
+        QTest::newRow("snapshot without channels") << R"("channels": [)"
+                                                   << R"("channelz": [)" << QStringList{"snapshots"}
+                                                   << R"(snapshots[0]: No value for key "channels".)" << QStringList{};
         QTest::newRow("snapshot date with fraction")
-            << R"("2024-03-03T16:10:00Z")" << R"("2024-03-03T16:10:00.058Z")" << QStringList{"snapshots"}
+            << R"("2024-03-03T16:10:00Z")"
+            << R"("2024-03-03T16:10:00.058Z")" << QStringList{"snapshots"}
             << "snapshots[0].createdAt: Expected date string to be ISO8601-formatted." << QStringList{};
         QTest::newRow("snapshot id too short")
             << snapshotID << R"("id": "6F9619FF-8B86-D011-B42D-00C04FC964F")" << QStringList{"snapshots"}
@@ -125,10 +135,11 @@ private slots:
             << snapshotID << R"("id": "{6F9619FF-8B86-D011-B42D-00C04FC964FF}")" << QStringList{"snapshots"}
             << "snapshots[0].id: Attempted" << QStringList{};
         QTest::newRow("lower-case pass id reads")
-            << "A1B2C3D4-E5F6-4711-8899-AABBCCDDEEFF" << "a1b2c3d4-e5f6-4711-8899-aabbccddeeff" << QStringList{}
-            << "" << QStringList{};
+            << "A1B2C3D4-E5F6-4711-8899-AABBCCDDEEFF"
+            << "a1b2c3d4-e5f6-4711-8899-aabbccddeeff" << QStringList{} << "" << QStringList{};
         QTest::newRow("snapshot channel kind with two cases")
-            << R"({"kind":{"group":{"_0":2}})" << R"({"kind":{"group":{"_0":2},"stereo":{}})" << QStringList{"snapshots"}
+            << R"({"kind":{"group":{"_0":2}})"
+            << R"({"kind":{"group":{"_0":2},"stereo":{}})" << QStringList{"snapshots"}
             << "snapshots[0].channels[1].kind: Invalid number of keys found, expected one." << QStringList{};
         QTest::newRow("event value with both cases")
             << firstEvent << R"({"frameOffset":0,"kind":{"input":{"_0":3}},"value":{"fader":{"_0":64},"switches":{}}})"
@@ -141,102 +152,124 @@ private slots:
             << firstEvent << R"({"frameOffset":0,"kind":{"input":{"_0":3}},"value":{"fader":{"_0":64},"gain":1}})"
             << QStringList{} << "" << QStringList{};
         QTest::newRow("switches without eqOn")
-            << R"("auxMuted":false,"eqOn":true,)" << R"("auxMuted":false,)" << QStringList{"passes"}
+            << R"("auxMuted":false,"eqOn":true,)"
+            << R"("auxMuted":false,)" << QStringList{"passes"}
             << R"(passes[0].events[1].value.switches: No value for key "eqOn".)" << QStringList{};
-        QTest::newRow("kind group without number")
-            << R"("kind":{"group":{"_0":8}})" << R"("kind":{"group":{}})" << QStringList{"passes"}
-            << "passes[0].events[2].kind: Expected an integer" << QStringList{};
+        QTest::newRow("kind group without number") << R"("kind":{"group":{"_0":8}})"
+                                                   << R"("kind":{"group":{}})" << QStringList{"passes"}
+                                                   << "passes[0].events[2].kind: Expected an integer" << QStringList{};
         QTest::newRow("fractional frame offset")
-            << R"("frameOffset":25,)" << R"("frameOffset":25.5,)" << QStringList{"passes"}
+            << R"("frameOffset":25,)"
+            << R"("frameOffset":25.5,)" << QStringList{"passes"}
             << "passes[0].events[1].frameOffset: Expected an integer but found 25.5." << QStringList{};
         QTest::newRow("whole frame offset written as 25.0 reads")
-            << R"("frameOffset":25,)" << R"("frameOffset":25.0,)" << QStringList{} << "" << QStringList{};
+            << R"("frameOffset":25,)"
+            << R"("frameOffset":25.0,)" << QStringList{} << "" << QStringList{};
         QTest::newRow("frame offset as text")
-            << R"("frameOffset":25,)" << R"("frameOffset":"25",)" << QStringList{"passes"}
+            << R"("frameOffset":25,)"
+            << R"("frameOffset":"25",)" << QStringList{"passes"}
             << "passes[0].events[1].frameOffset: Expected an integer but found a string instead." << QStringList{};
         QTest::newRow("frame offset beyond 64 bits")
-            << R"("frameOffset":25,)" << R"("frameOffset":18446744073709551615,)" << QStringList{"passes"}
-            << "does not fit in a 64-bit integer" << QStringList{};
+            << R"("frameOffset":25,)"
+            << R"("frameOffset":18446744073709551615,)" << QStringList{"passes"} << "does not fit in a 64-bit integer"
+            << QStringList{};
         QTest::newRow("frame offset of integer digits beyond 64 bits")
-            << R"("frameOffset":25,)" << R"("frameOffset":-92233720368547758080,)" << QStringList{"passes"}
+            << R"("frameOffset":25,)"
+            << R"("frameOffset":-92233720368547758080,)" << QStringList{"passes"}
             << "passes[0].events[1].frameOffset: The number -92233720368547758080 does not fit in a 64-bit integer."
             << QStringList{};
         QTest::newRow("frame offset whose last occurrence is a fraction")
-            << R"("frameOffset":25,)" << R"("frameOffset":25,"frameOffset":25.5,)" << QStringList{"passes"}
+            << R"("frameOffset":25,)"
+            << R"("frameOffset":25,"frameOffset":25.5,)" << QStringList{"passes"}
             << "passes[0].events[1].frameOffset: Expected an integer but found 25.5." << QStringList{};
-        QTest::newRow("frame rate 4")
-            << R"("frameRate": 1,
-      "startTimecode")" << R"("frameRate": 4,
-      "startTimecode")" << QStringList{"passes"} << "passes[0].frameRate: Cannot initialize MTCFrameRate" << QStringList{};
+        QTest::newRow("frame rate 4") << R"("frameRate": 1,
+      "startTimecode")"
+                                      << R"("frameRate": 4,
+      "startTimecode")" << QStringList{"passes"}
+                                      << "passes[0].frameRate: Cannot initialize MTCFrameRate" << QStringList{};
         QTest::newRow("pass without events")
-            << R"("events": [)" << R"("evens": [)" << QStringList{"passes"} << R"(No value for key "events".)"
-            << QStringList{};
+            << R"("events": [)"
+            << R"("evens": [)" << QStringList{"passes"} << R"(No value for key "events".)" << QStringList{};
         QTest::newRow("label without colorHex")
-            << R"({"name":"Snare","colorHex":"3FA9E0"})" << R"({"name":"Snare"})" << QStringList{"channelLabels"}
+            << R"({"name":"Snare","colorHex":"3FA9E0"})"
+            << R"({"name":"Snare"})" << QStringList{"channelLabels"}
             << R"(channelLabels.input-2: No value for key "colorHex".)" << QStringList{};
         QTest::newRow("label name a number")
-            << R"("name":"Kick")" << R"("name":5)" << QStringList{"channelLabels"}
+            << R"("name":"Kick")"
+            << R"("name":5)" << QStringList{"channelLabels"}
             << "channelLabels.input-10.name: Expected a string but found a number instead." << QStringList{};
         QTest::newRow("manual record without a key")
-            << R"("input-3": {"phantomPower":false,)" << R"("input-3": {)" << QStringList{"manualSettings"}
+            << R"("input-3": {"phantomPower":false,)"
+            << R"("input-3": {)" << QStringList{"manualSettings"}
             << R"(manualSettings.input-3: No value for key "phantomPower".)" << QStringList{};
         QTest::newRow("manual switch as a number")
-            << R"("input-3": {"phantomPower":false,)" << R"("input-3": {"phantomPower":0,)" << QStringList{"manualSettings"}
+            << R"("input-3": {"phantomPower":false,)"
+            << R"("input-3": {"phantomPower":0,)" << QStringList{"manualSettings"}
             << "Expected a boolean but found a number instead." << QStringList{};
         QTest::newRow("master section without oscTone")
             << R"(    "oscTone": false,
-)" << "" << QStringList{"masterSection"} << R"(masterSection: No value for key "oscTone".)" << QStringList{};
+)"
+            << "" << QStringList{"masterSection"} << R"(masterSection: No value for key "oscTone".)" << QStringList{};
         QTest::newRow("effects return without pan")
-            << R"({"level":100,"pan":0,)" << R"({"level":100,)" << QStringList{"masterSection"}
+            << R"({"level":100,"pan":0,)"
+            << R"({"level":100,)" << QStringList{"masterSection"}
             << R"(masterSection.effectsReturns[0]: No value for key "pan".)" << QStringList{};
-        QTest::newRow("master level as text")
-            << R"("aux1Level": 10,)" << R"("aux1Level": "10",)" << QStringList{"masterSection"}
-            << "masterSection.aux1Level: Expected a number" << QStringList{};
+        QTest::newRow("master level as text") << R"("aux1Level": 10,)"
+                                              << R"("aux1Level": "10",)" << QStringList{"masterSection"}
+                                              << "masterSection.aux1Level: Expected a number" << QStringList{};
         QTest::newRow("format version 2 reads")
-            << R"("formatVersion": 1,)" << R"("formatVersion": 2,)" << QStringList{} << "" << QStringList{"formatVersion"};
-        QTest::newRow("format version as text")
-            << R"("formatVersion": 1,)" << R"("formatVersion": "1",)" << QStringList{"formatVersion"}
-            << "formatVersion: Expected an integer" << QStringList{};
+            << R"("formatVersion": 1,)"
+            << R"("formatVersion": 2,)" << QStringList{} << "" << QStringList{"formatVersion"};
+        QTest::newRow("format version as text") << R"("formatVersion": 1,)"
+                                                << R"("formatVersion": "1",)" << QStringList{"formatVersion"}
+                                                << "formatVersion: Expected an integer" << QStringList{};
         QTest::newRow("created date without zone")
-            << R"("createdAt": "2024-03-03T16:05:00Z")" << R"("createdAt": "2024-03-03T16:05:00")"
-            << QStringList{"createdAt"} << "createdAt: Expected date string" << QStringList{};
+            << R"("createdAt": "2024-03-03T16:05:00Z")"
+            << R"("createdAt": "2024-03-03T16:05:00")" << QStringList{"createdAt"} << "createdAt: Expected date string"
+            << QStringList{};
         QTest::newRow("modified date with a space")
-            << R"("modifiedAt": "2024-03-04T09:30:15Z")" << R"("modifiedAt": "2024-03-04 09:30:15Z")"
-            << QStringList{"modifiedAt"} << "modifiedAt: Expected date string" << QStringList{};
+            << R"("modifiedAt": "2024-03-04T09:30:15Z")"
+            << R"("modifiedAt": "2024-03-04 09:30:15Z")" << QStringList{"modifiedAt"}
+            << "modifiedAt: Expected date string" << QStringList{};
         QTest::newRow("modified date of a day that does not exist")
-            << R"("modifiedAt": "2024-03-04T09:30:15Z")" << R"("modifiedAt": "2023-02-29T09:30:15Z")"
-            << QStringList{"modifiedAt"} << "modifiedAt: Expected date string" << QStringList{};
+            << R"("modifiedAt": "2024-03-04T09:30:15Z")"
+            << R"("modifiedAt": "2023-02-29T09:30:15Z")" << QStringList{"modifiedAt"}
+            << "modifiedAt: Expected date string" << QStringList{};
         QTest::newRow("created date with an offset reads")
-            << R"("createdAt": "2024-03-03T16:05:00Z")" << R"("createdAt": "2024-03-03T17:05:00+01:00")"
-            << QStringList{} << "" << QStringList{};
+            << R"("createdAt": "2024-03-03T16:05:00Z")"
+            << R"("createdAt": "2024-03-03T17:05:00+01:00")" << QStringList{} << "" << QStringList{};
         QTest::newRow("snapshots of the wrong type")
-            << R"("snapshots": [)" << R"("snapshots": 5, "oldSnapshots": [)" << QStringList{"snapshots"}
+            << R"("snapshots": [)"
+            << R"("snapshots": 5, "oldSnapshots": [)" << QStringList{"snapshots"}
             << "snapshots: Expected an array but found a number instead." << QStringList{};
-        QTest::newRow("snapshots null")
-            << R"("snapshots": [)" << R"("snapshots": null, "oldSnapshots": [)" << QStringList{"snapshots"}
-            << "snapshots: Expected an array but found null instead." << QStringList{};
+        QTest::newRow("snapshots null") << R"("snapshots": [)"
+                                        << R"("snapshots": null, "oldSnapshots": [)" << QStringList{"snapshots"}
+                                        << "snapshots: Expected an array but found null instead." << QStringList{};
         QTest::newRow("unknown keys are ignored")
-            << R"("formatVersion": 1,)" << R"("formatVersion": 1, "future": {"a": [1, 2]},)" << QStringList{} << ""
-            << QStringList{};
+            << R"("formatVersion": 1,)"
+            << R"("formatVersion": 1, "future": {"a": [1, 2]},)" << QStringList{} << "" << QStringList{};
         QTest::newRow("default snapshot null")
-            << R"("defaultSnapshotID": "6F9619FF-8B86-D011-B42D-00C04FC964FF")" << R"("defaultSnapshotID": null)"
-            << QStringList{} << "" << QStringList{"defaultSnapshotID"};
+            << R"("defaultSnapshotID": "6F9619FF-8B86-D011-B42D-00C04FC964FF")"
+            << R"("defaultSnapshotID": null)" << QStringList{} << "" << QStringList{"defaultSnapshotID"};
         QTest::newRow("default snapshot not a UUID")
-            << R"("defaultSnapshotID": "6F9619FF-8B86-D011-B42D-00C04FC964FF")" << R"("defaultSnapshotID": "none")"
-            << QStringList{"defaultSnapshotID"} << "defaultSnapshotID: Attempted" << QStringList{};
-        QTest::newRow("end locator without frames")
-            << R"("seconds": 0,
-    "frames": 12)" << R"("seconds": 0)" << QStringList{"endLocator"} << R"(endLocator: No value for key "frames".)"
+            << R"("defaultSnapshotID": "6F9619FF-8B86-D011-B42D-00C04FC964FF")"
+            << R"("defaultSnapshotID": "none")" << QStringList{"defaultSnapshotID"} << "defaultSnapshotID: Attempted"
             << QStringList{};
+        QTest::newRow("end locator without frames") << R"("seconds": 0,
+    "frames": 12)"
+                                                    << R"("seconds": 0)" << QStringList{"endLocator"}
+                                                    << R"(endLocator: No value for key "frames".)" << QStringList{};
         QTest::newRow("snapshot date past the last year")
-            << R"("2024-03-03T16:10:00Z")" << R"("9999-12-31T23:59:59-00:01")" << QStringList{"snapshots"}
+            << R"("2024-03-03T16:10:00Z")"
+            << R"("9999-12-31T23:59:59-00:01")" << QStringList{"snapshots"}
             << "snapshots[0].createdAt: Expected date string to be ISO8601-formatted." << QStringList{};
         QTest::newRow("pass date before the first year")
-            << R"("2024-03-03T17:00:00Z")" << R"("0001-01-01T00:00:00+00:01")" << QStringList{"passes"}
+            << R"("2024-03-03T17:00:00Z")"
+            << R"("0001-01-01T00:00:00+00:01")" << QStringList{"passes"}
             << "passes[0].createdAt: Expected date string to be ISO8601-formatted." << QStringList{};
         QTest::newRow("start locator null")
-            << R"("startLocator": {)" << R"("startLocator": null, "oldStart": {)" << QStringList{} << ""
-            << QStringList{"startLocator"};
+            << R"("startLocator": {)"
+            << R"("startLocator": null, "oldStart": {)" << QStringList{} << "" << QStringList{"startLocator"};
     }
 
     void oneChangeFallsBackOnlyItsKey()
@@ -286,10 +319,12 @@ private slots:
         // Said plainly, without the parser's words.
         const QString noJSON = QStringLiteral("The data isn't a session: it isn't JSON text, or it is damaged.");
         const QString noObject = QStringLiteral("The data isn't a session: its top level is not a JSON object.");
-        const QString noKeys = QStringLiteral("The data isn't a session: none of a session file's keys could be read from it.");
+        const QString noKeys = QStringLiteral(
+            "The data isn't a session: none of a session file's keys could be read from it.");
         QTest::newRow("empty") << QByteArray() << noJSON;
         QTest::newRow("cut short") << valid_.left(200) << noJSON;
-        QTest::newRow("a picture") << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c489")
+        QTest::newRow("a picture") << QByteArray::fromHex(
+            "89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c489")
                                    << noJSON;
         QTest::newRow("array") << QByteArray("[{}]") << noObject;
         QTest::newRow("string") << QByteArray(R"("session")") << noObject;
@@ -297,7 +332,8 @@ private slots:
         QTest::newRow("empty object") << QByteArray("{}") << noKeys;
         QTest::newRow("other keys") << QByteArray(R"({"hello": "world", "snapshots": 5})") << noKeys;
         QTest::newRow("every key unreadable")
-            << QByteArray(R"({"formatVersion": "1", "passes": {}, "endLocator": 3, "createdAt": "yesterday"})") << noKeys;
+            << QByteArray(R"({"formatVersion": "1", "passes": {}, "endLocator": 3, "createdAt": "yesterday"})")
+            << noKeys;
         QTest::newRow("only an absent locator") << QByteArray(R"({"hello": 1, "endLocator": null})") << noKeys;
     }
 
@@ -316,54 +352,65 @@ private slots:
         QTest::addColumn<QString>("replace");
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("count");
-        QTest::newRow("empty passes first") << R"("passes": [)" << R"("passes": [], "passes": [)" << "passes" << 2;
-        QTest::newRow("version three times")
-            << R"("formatVersion": 1,)" << R"("formatVersion": 7, "formatVersion": 8, "formatVersion": 1,)"
-            << "formatVersion" << 3;
-        QTest::newRow("null locator first") << R"("endLocator": {)" << R"("endLocator": null, "endLocator": {)"
+        QTest::newRow("empty passes first") << R"("passes": [)"
+                                            << R"("passes": [], "passes": [)"
+                                            << "passes" << 2;
+        QTest::newRow("version three times") << R"("formatVersion": 1,)"
+                                             << R"("formatVersion": 7, "formatVersion": 8, "formatVersion": 1,)"
+                                             << "formatVersion" << 3;
+        QTest::newRow("null locator first") << R"("endLocator": {)"
+                                            << R"("endLocator": null, "endLocator": {)"
                                             << "endLocator" << 2;
         // Inside a record the same rule holds, the key named by its path.
-        QTest::newRow("fader value in a snapshot channel")
-            << R"("faderValue":100,)" << R"("faderValue":50,"faderValue":100,)" << "snapshots[0].channels[0].faderValue"
-            << 2;
+        QTest::newRow("fader value in a snapshot channel") << R"("faderValue":100,)"
+                                                           << R"("faderValue":50,"faderValue":100,)"
+                                                           << "snapshots[0].channels[0].faderValue" << 2;
         QTest::newRow("trim in a snapshot channel's manual settings")
             << R"("_0":1}},"faderValue":100,"monMuted":false,"auxMuted":true,"eqOn":true,"chanMuted":false,"manualSettings":{)"
             << R"("_0":1}},"faderValue":100,"monMuted":false,"auxMuted":true,"eqOn":true,"chanMuted":false,"manualSettings":{"micTrim":0,)"
             << "snapshots[0].channels[0].manualSettings.micTrim" << 2;
-        QTest::newRow("name of a snapshot") << R"("name": "Verse",)" << R"("name": "Chorus", "name": "Verse",)"
+        QTest::newRow("name of a snapshot") << R"("name": "Verse",)"
+                                            << R"("name": "Chorus", "name": "Verse",)"
                                             << "snapshots[0].name" << 2;
-        QTest::newRow("fader event value")
-            << R"("value":{"fader":{"_0":127}})" << R"("value":{"fader":{"_0":1},"fader":{"_0":127}})"
-            << "passes[0].events[2].value.fader" << 2;
-        QTest::newRow("switch of an event")
-            << R"("eqOn":true,"chanMuted":false}})" << R"("eqOn":false,"eqOn":true,"chanMuted":false}})"
-            << "passes[0].events[1].value.switches.eqOn" << 2;
-        QTest::newRow("kind of an event")
-            << R"("kind":{"group":{"_0":8}})" << R"("kind":{"group":{"_0":1},"group":{"_0":8}})"
-            << "passes[0].events[2].kind.group" << 2;
-        QTest::newRow("channel number of an event")
-            << R"("kind":{"group":{"_0":8}})" << R"("kind":{"group":{"_0":1,"_0":8}})"
-            << "passes[0].events[2].kind.group._0" << 2;
-        QTest::newRow("hours of a pass's start")
-            << R"("hours": 1,
-        "minutes")" << R"("hours": 2, "hours": 1,
-        "minutes")" << "passes[0].startTimecode.hours" << 2;
+        QTest::newRow("fader event value") << R"("value":{"fader":{"_0":127}})"
+                                           << R"("value":{"fader":{"_0":1},"fader":{"_0":127}})"
+                                           << "passes[0].events[2].value.fader" << 2;
+        QTest::newRow("switch of an event") << R"("eqOn":true,"chanMuted":false}})"
+                                            << R"("eqOn":false,"eqOn":true,"chanMuted":false}})"
+                                            << "passes[0].events[1].value.switches.eqOn" << 2;
+        QTest::newRow("kind of an event") << R"("kind":{"group":{"_0":8}})"
+                                          << R"("kind":{"group":{"_0":1},"group":{"_0":8}})"
+                                          << "passes[0].events[2].kind.group" << 2;
+        QTest::newRow("channel number of an event") << R"("kind":{"group":{"_0":8}})"
+                                                    << R"("kind":{"group":{"_0":1,"_0":8}})"
+                                                    << "passes[0].events[2].kind.group._0" << 2;
+        QTest::newRow("hours of a pass's start") << R"("hours": 1,
+        "minutes")"
+                                                 << R"("hours": 2, "hours": 1,
+        "minutes")"
+                                                 << "passes[0].startTimecode.hours" << 2;
         QTest::newRow("label colour") << R"({"name":"Kick","colorHex":"E0553F"})"
                                       << R"({"name":"Kick","colorHex":"000000","colorHex":"E0553F"})"
                                       << "channelLabels.input-10.colorHex" << 2;
-        QTest::newRow("channel of the manual settings")
-            << R"("input-3": {)" << R"("input-3": {}, "input-3": {)" << "manualSettings.input-3" << 2;
-        QTest::newRow("manual trim") << R"("micTrim":-67,)" << R"("micTrim":0,"micTrim":1,"micTrim":-67,)"
+        QTest::newRow("channel of the manual settings") << R"("input-3": {)"
+                                                        << R"("input-3": {}, "input-3": {)"
+                                                        << "manualSettings.input-3" << 2;
+        QTest::newRow("manual trim") << R"("micTrim":-67,)"
+                                     << R"("micTrim":0,"micTrim":1,"micTrim":-67,)"
                                      << "manualSettings.input-3.micTrim" << 3;
-        QTest::newRow("master level") << R"("phonesLevel": 80,)" << R"("phonesLevel": 0, "phonesLevel": 80,)"
+        QTest::newRow("master level") << R"("phonesLevel": 80,)"
+                                      << R"("phonesLevel": 0, "phonesLevel": 80,)"
                                       << "masterSection.phonesLevel" << 2;
-        QTest::newRow("effects return level")
-            << R"({"level":64.5,)" << R"({"level":0,"level":64.5,)" << "masterSection.effectsReturns[2].level" << 2;
-        QTest::newRow("frames of the end locator") << R"("frames": 12)" << R"("frames": 0, "frames": 12)"
+        QTest::newRow("effects return level") << R"({"level":64.5,)"
+                                              << R"({"level":0,"level":64.5,)"
+                                              << "masterSection.effectsReturns[2].level" << 2;
+        QTest::newRow("frames of the end locator") << R"("frames": 12)"
+                                                   << R"("frames": 0, "frames": 12)"
                                                    << "endLocator.frames" << 2;
         // A key nothing reads loses nothing on the next save whatever it held.
-        QTest::newRow("unknown key in a record")
-            << R"("faderValue":100,)" << R"("note":1,"note":2,"faderValue":100,)" << "" << 0;
+        QTest::newRow("unknown key in a record") << R"("faderValue":100,)"
+                                                 << R"("note":1,"note":2,"faderValue":100,)"
+                                                 << "" << 0;
     }
 
     void aRepeatedKeyReadsItsLastOccurrence()
@@ -391,7 +438,8 @@ private slots:
         QTest::addColumn<QByteArray>("written");
         QTest::addColumn<double>("read");
         QTest::newRow("beyond 64 bits") << QByteArray("-92233720368547758072.5") << -92233720368547758072.5;
-        QTest::newRow("integer digits beyond 64 bits") << QByteArray("-92233720368547758080") << -92233720368547758080.0;
+        QTest::newRow("integer digits beyond 64 bits")
+            << QByteArray("-92233720368547758080") << -92233720368547758080.0;
         QTest::newRow("2^64") << QByteArray("18446744073709551616") << 18446744073709551616.0;
         QTest::newRow("negative zero") << QByteArray("-0.0") << -0.0;
         QTest::newRow("1e308") << QByteArray("1e308") << 1e308;
@@ -477,7 +525,8 @@ private slots:
         QVERIFY(!text.contains("null"));
         QVERIFY(text.contains(R"({"frameOffset":0,"kind":{"input":{"_0":32}},"value":{"fader":{"_0":64}}})"));
         QVERIFY(text.contains(R"("kind":{"stereo":{}})"));
-        QVERIFY(text.contains(R"("value":{"switches":{"monMuted":true,"auxMuted":false,"eqOn":true,"chanMuted":false}})"));
+        QVERIFY(
+            text.contains(R"("value":{"switches":{"monMuted":true,"auxMuted":false,"eqOn":true,"chanMuted":false}})"));
         QVERIFY(text.contains(R"("frameRate": 2,)"));
         QVERIFY(text.contains(R"("micTrim":-45.25,)"));
         QVERIFY(text.contains(R"("eqHiMidFreq":13000,)"));

@@ -225,7 +225,8 @@ private slots:
         QCOMPARE(take->events[0].value, PassEventValue::switches(false, false, false, false));
         const PassEventValue::Switches* on = take->events[1].value.asSwitches();
         QVERIFY(on);
-        QCOMPARE(switchesOn(ChannelSnapshot{input5, 0, on->monMuted, on->auxMuted, on->eqOn, on->chanMuted, {}}), alone);
+        QCOMPARE(switchesOn(ChannelSnapshot{input5, 0, on->monMuted, on->auxMuted, on->eqOn, on->chanMuted, {}}),
+                 alone);
 
         // The file: each under its own key, and read back the same.
         SessionDocument document;
@@ -233,12 +234,12 @@ private slots:
         document.passes = {*take};
         const QByteArray text = QByteArray::fromStdString(document.encode());
         const QJsonObject root = QJsonDocument::fromJson(text).object();
-        const QJsonObject snapshotEntry =
-            root["snapshots"].toArray()[0].toObject()["channels"].toArray()[slot].toObject();
+        const QJsonObject
+            snapshotEntry = root["snapshots"].toArray()[0].toObject()["channels"].toArray()[slot].toObject();
         const QJsonObject passJson = root["passes"].toArray()[0].toObject();
         const QJsonObject startEntry = passJson["initialState"].toArray()[slot].toObject();
-        const QJsonObject eventSwitches =
-            passJson["events"].toArray()[1].toObject()["value"].toObject()["switches"].toObject();
+        const QJsonObject
+            eventSwitches = passJson["events"].toArray()[1].toObject()["value"].toObject()["switches"].toObject();
         QCOMPARE(switchesOn(snapshotEntry), alone);
         QCOMPARE(switchesOn(startEntry), alone);
         QCOMPARE(switchesOn(eventSwitches), alone);

@@ -16,10 +16,10 @@ QStringList renderScreenshots(QWidget* widget, const QString& name);
 // A test function that only renders pictures to look at, and checks nothing that a picture must
 // show, is named renders() and starts with this: it is skipped among the tests and run by the
 // render step of scripts/test.sh (scripts/render.sh, with VESKER_RENDER=1).
-#define VESKER_RENDER_STEP_ONLY()                                                                  \
-    do {                                                                                         \
-        if (!qEnvironmentVariableIsSet("VESKER_RENDER"))                                          \
-            QSKIP("a render for scripts/render.sh");                                              \
+#define VESKER_RENDER_STEP_ONLY()                        \
+    do {                                                 \
+        if (!qEnvironmentVariableIsSet("VESKER_RENDER")) \
+            QSKIP("a render for scripts/render.sh");     \
     } while (false)
 
 // One rendering of a widget at a device pixel ratio, with the palette in effect now.

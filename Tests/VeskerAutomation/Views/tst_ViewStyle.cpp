@@ -15,8 +15,8 @@
 #include <QPainter>
 #include <QTest>
 
-#include <cmath>
 #include <QWidget>
+#include <cmath>
 
 namespace {
 
@@ -220,11 +220,10 @@ private slots:
         QTest::addColumn<QString>("text");
         for (bool dark : {true, false}) {
             const char* theme = dark ? "dark: " : "light: ";
-            for (const char* text :
-                 {"strip captions and knob values", "master panel captions", "fader scale", "dB readout",
-                  "locator label", "locator value", "header caption", "mode plate off", "automation status",
-                  "popover title", "snapshot row name", "snapshot row time", "bordered button", "placeholder",
-                  "timecode counter"})
+            for (const char* text : {"strip captions and knob values", "master panel captions", "fader scale",
+                                     "dB readout", "locator label", "locator value", "header caption", "mode plate off",
+                                     "automation status", "popover title", "snapshot row name", "snapshot row time",
+                                     "bordered button", "placeholder", "timecode counter"})
                 QTest::newRow(qPrintable(theme + QString::fromLatin1(text))) << dark << QString::fromLatin1(text);
         }
     }

@@ -69,10 +69,12 @@ private slots:
         QVERIFY(choosePeer(connection, peer));
 
         server.stop();
-        QVERIFY(waitWithMainQueue([&] {
-            return connection.statusText() == "No MIDI: the JACK server has stopped"
-                && connection.availableSources().empty();
-        }, 10000));
+        QVERIFY(waitWithMainQueue(
+            [&] {
+                return connection.statusText() == "No MIDI: the JACK server has stopped"
+                       && connection.availableSources().empty();
+            },
+            10000));
         QCOMPARE(connection.midiSystemAbsence(), QStringLiteral("the JACK server has stopped"));
         QVERIFY(connection.connectedSourceID().has_value());
     }

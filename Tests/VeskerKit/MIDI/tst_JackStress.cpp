@@ -23,8 +23,9 @@ private slots:
         XRunWatch xruns;
         // jackd reports the cycles it misses as xruns; PipeWire leaves a client's cycles out
         // without a word, which the system sees in the frame times of the cycles that did run.
-        replugEverySecond(system, [](const QString& name) { return std::make_unique<Peer>(name); },
-                          JackNames::unique("replug"), [&] { return long(xruns.xruns.load() + system->skippedCycles()); });
+        replugEverySecond(
+            system, [](const QString& name) { return std::make_unique<Peer>(name); }, JackNames::unique("replug"),
+            [&] { return long(xruns.xruns.load() + system->skippedCycles()); });
     }
 };
 

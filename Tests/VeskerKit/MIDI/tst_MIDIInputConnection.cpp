@@ -23,8 +23,8 @@ namespace {
 
 const QString clientName = QStringLiteral("VeskerAutomation");
 constexpr std::int32_t consoleID = 5;
-const QString noMIDISystem =
-    QStringLiteral("no MIDI system: the ALSA sequencer cannot be opened and no JACK server is running");
+const QString noMIDISystem = QStringLiteral(
+    "no MIDI system: the ALSA sequencer cannot be opened and no JACK server is running");
 
 // A connection on a virtual system, recording what its handlers receive.
 struct Rig {
@@ -175,9 +175,11 @@ private slots:
 
         const EndpointRef second = rig.system->addSource(consoleID, std::string("Console"));
         Rig::settle();
-        QCOMPARE(log.lines(), QStringList{QStringLiteral("[VeskerAutomation] Reconnecting to Console (endpoint %1 -> %2) [was missing]")
-                                              .arg(first)
-                                              .arg(second)});
+        QCOMPARE(log.lines(),
+                 QStringList{
+                     QStringLiteral("[VeskerAutomation] Reconnecting to Console (endpoint %1 -> %2) [was missing]")
+                         .arg(first)
+                         .arg(second)});
         QCOMPARE(rig.connection->statusText(), QStringLiteral("Connected: Console"));
         QCOMPARE(rig.connected(), std::vector<EndpointRef>{second});
 
@@ -198,9 +200,10 @@ private slots:
 
         const EndpointRef second = rig.system->replugEndpoint(first);
         Rig::settle();
-        QCOMPARE(log.lines(), QStringList{QStringLiteral("[VeskerAutomation] Reconnecting to Console (endpoint %1 -> %2)")
-                                              .arg(first)
-                                              .arg(second)});
+        QCOMPARE(log.lines(),
+                 QStringList{QStringLiteral("[VeskerAutomation] Reconnecting to Console (endpoint %1 -> %2)")
+                                 .arg(first)
+                                 .arg(second)});
         QCOMPARE(rig.connected(), std::vector<EndpointRef>{second});
     }
 
@@ -327,7 +330,9 @@ private slots:
         rig.connection->selectSource(7);
         QCOMPARE(rig.connection->statusText(),
                  QStringLiteral("Connected: Desk %1 %2 (connecting to the source failed: no such endpoint)"));
-        QCOMPARE(log.lines(), QStringList{"[VeskerAutomation] Connecting to the source FAILED (no such endpoint) name=Desk %1 %2 uid=7"});
+        QCOMPARE(log.lines(),
+                 QStringList{
+                     "[VeskerAutomation] Connecting to the source FAILED (no such endpoint) name=Desk %1 %2 uid=7"});
     }
 
     void creationFailures_data()
@@ -336,16 +341,18 @@ private slots:
         QTest::addColumn<bool>("portFails");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QStringList>("log");
-        QTest::newRow("port") << false << true
-                              << "Creating the input port failed: an internal error of the MIDI layer"
-                              << QStringList{"[VeskerAutomation] Creating the input port FAILED: an internal error of the MIDI layer"};
+        QTest::newRow("port")
+            << false << true << "Creating the input port failed: an internal error of the MIDI layer"
+            << QStringList{"[VeskerAutomation] Creating the input port FAILED: an internal error of the MIDI layer"};
         // Without a client the port cannot be made either; its text is the one that stays.
-        QTest::newRow("client") << true << false << "Creating the input port failed: no such MIDI client"
-                                << QStringList{"[VeskerAutomation] Creating the MIDI client FAILED: " + noMIDISystem,
-                                               "[VeskerAutomation] Creating the input port FAILED: no such MIDI client"};
-        QTest::newRow("both") << true << true << "Creating the input port failed: an internal error of the MIDI layer"
-                              << QStringList{"[VeskerAutomation] Creating the MIDI client FAILED: " + noMIDISystem,
-                                             "[VeskerAutomation] Creating the input port FAILED: an internal error of the MIDI layer"};
+        QTest::newRow("client")
+            << true << false << "Creating the input port failed: no such MIDI client"
+            << QStringList{"[VeskerAutomation] Creating the MIDI client FAILED: " + noMIDISystem,
+                           "[VeskerAutomation] Creating the input port FAILED: no such MIDI client"};
+        QTest::newRow("both")
+            << true << true << "Creating the input port failed: an internal error of the MIDI layer"
+            << QStringList{"[VeskerAutomation] Creating the MIDI client FAILED: " + noMIDISystem,
+                           "[VeskerAutomation] Creating the input port FAILED: an internal error of the MIDI layer"};
     }
     void creationFailures()
     {
@@ -382,30 +389,34 @@ private slots:
         QTest::addColumn<ByteMessages>("sysEx");
 
         const QString none = QStringLiteral("\u2014");
-        QTest::newRow("channel voice") << Packets{{0x20B00740}} << Counts{} << QStringList{"2 B0 07 40"}
-                                       << "20B00740" << qint64(4) << ByteMessages{};
-        QTest::newRow("system common") << Packets{{0x10F12300}} << Counts{} << QStringList{"1 F1 23 00"}
-                                       << "10F12300" << qint64(4) << ByteMessages{};
+        QTest::newRow("channel voice") << Packets{{0x20B00740}} << Counts{} << QStringList{"2 B0 07 40"} << "20B00740"
+                                       << qint64(4) << ByteMessages{};
+        QTest::newRow("system common") << Packets{{0x10F12300}} << Counts{} << QStringList{"1 F1 23 00"} << "10F12300"
+                                       << qint64(4) << ByteMessages{};
         QTest::newRow("group not passed") << Packets{{0x25901234}} << Counts{} << QStringList{"2 90 12 34"}
                                           << "25901234" << qint64(4) << ByteMessages{};
         QTest::newRow("two packets") << Packets{{0x20B00740, 0x20B1087F}, {0x10F12300}} << Counts{}
                                      << QStringList{"2 B0 07 40", "2 B1 08 7F", "1 F1 23 00"}
                                      << "20B00740 20B1087F 10F12300" << qint64(12) << ByteMessages{};
         QTest::newRow("type 3 pair") << Packets{{0x30030102, 0x03000000, 0x20B00740}} << Counts{}
-                                     << QStringList{"2 B0 07 40"} << "30030102 03000000 20B00740" << qint64(12) << ByteMessages{bytesOf({1, 2, 3})};
+                                     << QStringList{"2 B0 07 40"} << "30030102 03000000 20B00740" << qint64(12)
+                                     << ByteMessages{bytesOf({1, 2, 3})};
         QTest::newRow("type 3 last word of its packet")
             << Packets{{0x20B00740, 0x30030102}, {0x03000000}} << Counts{} << QStringList{"2 B0 07 40"}
             << "20B00740 30030102 03000000" << qint64(12) << ByteMessages{};
         QTest::newRow("other types skipped alone")
             << Packets{{0x00000000, 0x40903C00, 0x7F000000, 0xF0000000, 0x20B00740}} << Counts{}
-            << QStringList{"2 B0 07 40"} << "00000000 40903C00 7F000000 F0000000 20B00740" << qint64(20) << ByteMessages{};
-        QTest::newRow("stated count over 64") << Packets{Words(64, 0x20B00740)} << Counts{70}
-                                              << QStringList(64, "2 B0 07 40")
-                                              << QStringList(64, "20B00740").join(' ') << qint64(280) << ByteMessages{};
-        QTest::newRow("stated count below the words") << Packets{{0x20B00740, 0x20B00841}} << Counts{1}
-                                                      << QStringList{"2 B0 07 40"} << "20B00740" << qint64(4) << ByteMessages{};
+            << QStringList{"2 B0 07 40"} << "00000000 40903C00 7F000000 F0000000 20B00740" << qint64(20)
+            << ByteMessages{};
+        QTest::newRow("stated count over 64")
+            << Packets{Words(64, 0x20B00740)} << Counts{70} << QStringList(64, "2 B0 07 40")
+            << QStringList(64, "20B00740").join(' ') << qint64(280) << ByteMessages{};
+        QTest::newRow("stated count below the words")
+            << Packets{{0x20B00740, 0x20B00841}} << Counts{1} << QStringList{"2 B0 07 40"} << "20B00740" << qint64(4)
+            << ByteMessages{};
         QTest::newRow("no packets") << Packets{} << Counts{} << QStringList{} << none << qint64(0) << ByteMessages{};
-        QTest::newRow("empty packet") << Packets{{}} << Counts{} << QStringList{} << none << qint64(0) << ByteMessages{};
+        QTest::newRow("empty packet") << Packets{{}} << Counts{} << QStringList{} << none << qint64(0)
+                                      << ByteMessages{};
     }
     void eventLists()
     {
@@ -462,8 +473,7 @@ private slots:
         QTest::addColumn<Words>("words");
         QTest::addColumn<ByteMessages>("expected");
 
-        const Words fullFrame = sysExChunk(1, 6, {0x7F, 0x7F, 0x01, 0x01, 0x61, 0x02})
-                                + sysExChunk(3, 2, {0x03, 0x04});
+        const Words fullFrame = sysExChunk(1, 6, {0x7F, 0x7F, 0x01, 0x01, 0x61, 0x02}) + sysExChunk(3, 2, {0x03, 0x04});
         QTest::newRow("full frame in two chunks")
             << fullFrame << ByteMessages{bytesOf({0x7F, 0x7F, 0x01, 0x01, 0x61, 0x02, 0x03, 0x04})};
         QTest::newRow("complete in one") << sysExChunk(0, 3, {1, 2, 3}) << ByteMessages{bytesOf({1, 2, 3})};
@@ -471,8 +481,7 @@ private slots:
             << sysExChunk(0, 9, {1, 2, 3, 4, 5, 6}) << ByteMessages{bytesOf({1, 2, 3, 4, 5, 6})};
         QTest::newRow("empty complete") << sysExChunk(0, 0, {}) << ByteMessages{QByteArray()};
         QTest::newRow("start, continue, end")
-            << sysExChunk(1, 6, {1, 2, 3, 4, 5, 6}) + sysExChunk(2, 6, {7, 8, 9, 10, 11, 12})
-                   + sysExChunk(3, 1, {13})
+            << sysExChunk(1, 6, {1, 2, 3, 4, 5, 6}) + sysExChunk(2, 6, {7, 8, 9, 10, 11, 12}) + sysExChunk(3, 1, {13})
             << ByteMessages{bytesOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})};
         QTest::newRow("a new start drops the unfinished message")
             << sysExChunk(1, 2, {1, 2}) + sysExChunk(1, 2, {3, 4}) + sysExChunk(3, 1, {5})
@@ -555,7 +564,7 @@ private slots:
         rig.create();
         rig.connection->selectSource(consoleID);
         rig.system->inject(source, eventList(Words{0x20B00740})); // a counter task is queued
-        rig.system->addSource(8, std::string("New"));              // and a listing
+        rig.system->addSource(8, std::string("New"));             // and a listing
         rig.connection.reset();
 
         QVERIFY(rig.system->clients().empty());

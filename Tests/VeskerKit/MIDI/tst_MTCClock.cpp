@@ -82,18 +82,17 @@ private slots:
         QTest::addColumn<bool>("running");
         const std::optional<TimecodePosition> none;
         QTest::newRow("zero at 25") << zeroAt25 << std::optional(tc(MTCFrameRate::fps25, 0, 0, 0, 2)) << true;
-        QTest::newRow("01:02:03:04 at 30")
-            << quarterFrameWords({0x04, 0x10, 0x23, 0x30, 0x42, 0x50, 0x61, 0x76})
-            << std::optional(tc(MTCFrameRate::fps30, 1, 2, 3, 6)) << true;
-        QTest::newRow("incomplete cycle") << quarterFrameWords({0x00, 0x10, 0x20, 0x30, 0x40, 0x50, 0x60}) << none
-                                          << false;
+        QTest::newRow("01:02:03:04 at 30") << quarterFrameWords({0x04, 0x10, 0x23, 0x30, 0x42, 0x50, 0x61, 0x76})
+                                           << std::optional(tc(MTCFrameRate::fps30, 1, 2, 3, 6)) << true;
+        QTest::newRow("incomplete cycle")
+            << quarterFrameWords({0x00, 0x10, 0x20, 0x30, 0x40, 0x50, 0x60}) << none << false;
         QTest::newRow("reverse") << quarterFrameWords({0x72, 0x60, 0x50, 0x40, 0x30, 0x20, 0x10, 0x00}) << none
                                  << false;
         QTest::newRow("other messages change nothing")
             << Words{0x20B00740, 0x90403C7F, 0x10F80000, 0x10F20100} << none << false;
         QTest::newRow("quarter frames among other messages")
-            << Words{0x20B00740, 0x10F10000, 0x10F11000, 0x90403C7F, 0x10F12000, 0x10F13000, 0x10F14000,
-                     0x10F15000, 0x10F16000, 0x10F17200}
+            << Words{0x20B00740, 0x10F10000, 0x10F11000, 0x90403C7F, 0x10F12000,
+                     0x10F13000, 0x10F14000, 0x10F15000, 0x10F16000, 0x10F17200}
             << std::optional(tc(MTCFrameRate::fps25, 0, 0, 0, 2)) << true;
     }
     void quarterFrameCycles()

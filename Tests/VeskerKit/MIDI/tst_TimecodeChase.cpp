@@ -161,7 +161,7 @@ void TimecodeChaseTest::fullFrames()
 
 void TimecodeChaseTest::aStopFrameAheadHoldsOnlyWithinAFrame_data()
 {
-    QTest::addColumn<int>("ahead"); // whole frames past the running position's frame
+    QTest::addColumn<int>("ahead");   // whole frames past the running position's frame
     QTest::addColumn<double>("into"); // how far into its frame the running position is
     QTest::addColumn<bool>("held");
     for (const double into : {0.25, 0.75}) {

@@ -113,16 +113,16 @@ private slots:
                                      << tc(MTCFrameRate::fps30, 0, 0, 2, 1);
         QTest::newRow("carry at 24") << tc(MTCFrameRate::fps24, 0, 0, 1, 23) << qint64(2)
                                      << tc(MTCFrameRate::fps24, 0, 0, 2, 1);
-        QTest::newRow("carry into hours") << tc(MTCFrameRate::fps25, 0, 59, 59, 24) << qint64(1)
-                                          << tc(MTCFrameRate::fps25, 1, 0, 0, 0);
-        QTest::newRow("normalises out-of-range fields") << tc(MTCFrameRate::fps25, 0, 75, 0, 30) << qint64(0)
-                                                        << tc(MTCFrameRate::fps25, 1, 15, 1, 5);
+        QTest::newRow("carry into hours")
+            << tc(MTCFrameRate::fps25, 0, 59, 59, 24) << qint64(1) << tc(MTCFrameRate::fps25, 1, 0, 0, 0);
+        QTest::newRow("normalises out-of-range fields")
+            << tc(MTCFrameRate::fps25, 0, 75, 0, 30) << qint64(0) << tc(MTCFrameRate::fps25, 1, 15, 1, 5);
         QTest::newRow("saturates upwards") << tc(MTCFrameRate::fps25, 1, 0, 0, 0) << qint64(int64Max)
                                            << TimecodePosition(MTCFrameRate::fps25, int64Max);
         QTest::newRow("saturates from huge fields") << tc(MTCFrameRate::fps30, int64Max, 59, 59, 29) << qint64(10)
                                                     << TimecodePosition(MTCFrameRate::fps30, int64Max);
-        QTest::newRow("saturates downwards") << tc(MTCFrameRate::fps30, int64Min, 0, 0, 0) << qint64(-10)
-                                             << tc(MTCFrameRate::fps30, 0, 0, 0, 0);
+        QTest::newRow("saturates downwards")
+            << tc(MTCFrameRate::fps30, int64Min, 0, 0, 0) << qint64(-10) << tc(MTCFrameRate::fps30, 0, 0, 0, 0);
     }
     void addFrames()
     {
@@ -142,8 +142,7 @@ private slots:
         QTest::newRow("zero") << tc(MTCFrameRate::fps30Drop, 0, 0, 0, 0) << "00:00:00:00";
         QTest::newRow("three-digit hours") << tc(MTCFrameRate::fps25, 123, 2, 3, 4) << "123:02:03:04";
         QTest::newRow("fields as stored") << tc(MTCFrameRate::fps25, 0, 75, -5, 99) << "00:75:-5:99";
-        QTest::newRow("64-bit hours") << tc(MTCFrameRate::fps25, int64Max, 0, 0, 0)
-                                      << "9223372036854775807:00:00:00";
+        QTest::newRow("64-bit hours") << tc(MTCFrameRate::fps25, int64Max, 0, 0, 0) << "9223372036854775807:00:00:00";
     }
     void displayString()
     {
@@ -179,8 +178,9 @@ private slots:
                                   << none;
         QTest::newRow("string") << QByteArray(R"({"frameRate":1,"hours":"1","minutes":2,"seconds":3,"frames":4})")
                                 << none;
-        QTest::newRow("beyond 64 bits")
-            << QByteArray(R"({"frameRate":1,"hours":1e300,"minutes":2,"seconds":3,"frames":4})") << none;
+        QTest::newRow("beyond 64 bits") << QByteArray(
+            R"({"frameRate":1,"hours":1e300,"minutes":2,"seconds":3,"frames":4})")
+                                        << none;
         QTest::newRow("not an object") << QByteArray("[1,2,3,4,5]") << none;
     }
     void codedForm()

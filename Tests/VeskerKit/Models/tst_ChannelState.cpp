@@ -96,24 +96,21 @@ private slots:
         using Coded = ChannelKind::Coded;
         const std::optional<ChannelKind> fails;
         // An extra key of another name never reaches Coded: the reader ignores it.
-        QTest::newRow("input 5") << Coded{true, false, false, true, 5}
-                                 << std::optional(ChannelKind::input(5)) << false;
-        QTest::newRow("group, number unchecked") << Coded{false, true, false, true, 99}
-                                                 << std::optional(ChannelKind::group(99)) << false;
-        QTest::newRow("negative input") << Coded{true, false, false, true, -4}
-                                        << std::optional(ChannelKind::input(-4)) << false;
-        QTest::newRow("stereo, empty object") << Coded{false, false, true, true, {}}
-                                              << std::optional(ChannelKind::stereo()) << false;
-        QTest::newRow("stereo ignores contents") << Coded{false, false, true, true, 3}
-                                                 << std::optional(ChannelKind::stereo()) << false;
+        QTest::newRow("input 5") << Coded{true, false, false, true, 5} << std::optional(ChannelKind::input(5)) << false;
+        QTest::newRow("group, number unchecked")
+            << Coded{false, true, false, true, 99} << std::optional(ChannelKind::group(99)) << false;
+        QTest::newRow("negative input") << Coded{true, false, false, true, -4} << std::optional(ChannelKind::input(-4))
+                                        << false;
+        QTest::newRow("stereo, empty object")
+            << Coded{false, false, true, true, {}} << std::optional(ChannelKind::stereo()) << false;
+        QTest::newRow("stereo ignores contents")
+            << Coded{false, false, true, true, 3} << std::optional(ChannelKind::stereo()) << false;
         QTest::newRow("empty object") << Coded{false, false, false, true, {}} << fails << true;
         QTest::newRow("input and group") << Coded{true, true, false, true, 1} << fails << true;
         QTest::newRow("all three") << Coded{true, true, true, true, 1} << fails << true;
         QTest::newRow("group without _0") << Coded{false, true, false, true, {}} << fails << false;
-        QTest::newRow("input not an object") << Coded{true, false, false, false, {}} << fails
-                                             << false;
-        QTest::newRow("stereo not an object") << Coded{false, false, true, false, {}} << fails
-                                              << false;
+        QTest::newRow("input not an object") << Coded{true, false, false, false, {}} << fails << false;
+        QTest::newRow("stereo not an object") << Coded{false, false, true, false, {}} << fails << false;
     }
 
     void decode()
@@ -156,8 +153,7 @@ private slots:
         QVERIFY(state.neverUpdated());
         QCOMPARE(state.nullTarget(), std::nullopt);
         QCOMPARE(state.nullMatchState(), Match::none);
-        QCOMPARE(ChannelState::distantPast().toString(Qt::ISODate),
-                 QStringLiteral("0001-01-01T00:00:00Z"));
+        QCOMPARE(ChannelState::distantPast().toString(Qt::ISODate), QStringLiteral("0001-01-01T00:00:00Z"));
 
         state.setLastUpdate(QDateTime::currentDateTimeUtc());
         QVERIFY(!state.neverUpdated());
@@ -232,10 +228,9 @@ private slots:
                                            s.setLastUpdate(c ? QDateTime(when) : ChannelState::distantPast());
                                        });
         // Target 0 is a target, not the absence of one.
-        QTest::newRow("nullTarget") << QByteArray(SIGNAL(nullTargetChanged()))
-                                    << Write([](ChannelState& s, bool c) {
-                                           s.setNullTarget(c ? std::optional<qint64>(0) : std::nullopt);
-                                       });
+        QTest::newRow("nullTarget") << QByteArray(SIGNAL(nullTargetChanged())) << Write([](ChannelState& s, bool c) {
+            s.setNullTarget(c ? std::optional<qint64>(0) : std::nullopt);
+        });
     }
 
     void notifiesOnlyOnChange()

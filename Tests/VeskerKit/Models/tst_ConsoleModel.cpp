@@ -185,8 +185,8 @@ private slots:
                                        << "CC32 -> G1 fader = 64";
         QTest::newRow("stereo fader") << qint64(48) << qint64(127) << "stereo" << qint64(127) << off
                                       << "CC48 -> ST fader = 127";
-        QTest::newRow("fader stored as received") << qint64(5) << qint64(300) << "input-6"
-                                                  << qint64(300) << off << "CC5 -> 6 fader = 300";
+        QTest::newRow("fader stored as received")
+            << qint64(5) << qint64(300) << "input-6" << qint64(300) << off << "CC5 -> 6 fader = 300";
         QTest::newRow("negative fader") << qint64(39) << qint64(-2) << "group-8" << qint64(-2) << off
                                         << "CC39 -> G8 fader = -2";
         QTest::newRow("group 8 all on") << qint64(103) << qint64(24) << "group-8" << qint64(0)
@@ -196,8 +196,7 @@ private slots:
         QTest::newRow("input 32 channel") << qint64(95) << qint64(0x1F) << "input-32" << qint64(0)
                                           << Flags{false, false, false, true} << "CC95 -> 32 switches = 31";
         QTest::newRow("stereo, whole byte shown") << qint64(112) << qint64(0x9B) << "stereo" << qint64(0)
-                                                  << Flags{false, false, true, true}
-                                                  << "CC112 -> ST switches = 155";
+                                                  << Flags{false, false, true, true} << "CC112 -> ST switches = 155";
     }
 
     void mappedMessage()

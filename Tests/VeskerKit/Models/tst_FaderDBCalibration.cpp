@@ -20,8 +20,7 @@ private slots:
         const QString minusInfinityText = QStringLiteral(u"-\u221E");
         QTest::newRow("raw 0") << qint64(0) << minusInfinity << minusInfinityText;
         QTest::newRow("negative") << qint64(-5) << minusInfinity << minusInfinityText;
-        QTest::newRow("lowest int64") << std::numeric_limits<qint64>::min() << minusInfinity
-                                      << minusInfinityText;
+        QTest::newRow("lowest int64") << std::numeric_limits<qint64>::min() << minusInfinity << minusInfinityText;
         QTest::newRow("bottom point") << qint64(1) << std::optional(-60.0) << "-60.0";
         QTest::newRow("second point") << qint64(5) << std::optional(-50.0) << "-50.0";
         QTest::newRow("raw 10") << qint64(10) << std::optional(-39.375) << "-39.4";
@@ -33,8 +32,7 @@ private slots:
         QTest::newRow("raw 126") << qint64(126) << std::optional(85.0 / 9.0) << "+9.4";
         QTest::newRow("top point") << qint64(127) << std::optional(10.0) << "+10.0";
         QTest::newRow("above the top") << qint64(200) << std::optional(10.0) << "+10.0";
-        QTest::newRow("highest int64") << std::numeric_limits<qint64>::max() << std::optional(10.0)
-                                       << "+10.0";
+        QTest::newRow("highest int64") << std::numeric_limits<qint64>::max() << std::optional(10.0) << "+10.0";
         // Exact binary halves: C rounds them to even, Qt's formatting rounds them up.
         QTest::newRow("half at raw 15") << qint64(15) << std::optional(-36.25) << "-36.2";
         QTest::newRow("half at raw 23") << qint64(23) << std::optional(-31.25) << "-31.2";

@@ -115,8 +115,7 @@ private slots:
     {
         QFETCH(Flags, flags);
         QFETCH(int, byte);
-        QCOMPARE(MIDIChannelMapping::encodeSwitchByte(flags.monMuted, flags.auxMuted, flags.eqOn,
-                                                      flags.chanMuted),
+        QCOMPARE(MIDIChannelMapping::encodeSwitchByte(flags.monMuted, flags.auxMuted, flags.eqOn, flags.chanMuted),
                  byte);
     }
 
@@ -124,8 +123,7 @@ private slots:
     {
         for (int bits = 0; bits < 16; ++bits) {
             const Flags flags{bool(bits & 1), bool(bits & 2), bool(bits & 4), bool(bits & 8)};
-            QCOMPARE(MIDIChannelMapping::decodeSwitchByte(MIDIChannelMapping::encodeSwitchByte(flags)),
-                     flags);
+            QCOMPARE(MIDIChannelMapping::decodeSwitchByte(MIDIChannelMapping::encodeSwitchByte(flags)), flags);
         }
     }
 };

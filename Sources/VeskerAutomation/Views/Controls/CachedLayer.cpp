@@ -1,7 +1,7 @@
 #include "VeskerAutomation/Views/Controls/CachedLayer.h"
 
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 
 #include <cmath>
 

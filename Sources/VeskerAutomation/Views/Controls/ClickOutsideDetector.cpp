@@ -20,8 +20,8 @@ bool ClickOutsideDetector::handle(QEvent* event)
     QWidget* guarded = control();
     const QPointF local = guarded->mapFrom(guarded->window(), mouse->position());
     const QRectF frame = guardedRect();
-    const bool inside = local.x() >= frame.left() && local.x() < frame.right() && local.y() >= frame.top() &&
-                        local.y() < frame.bottom();
+    const bool inside = local.x() >= frame.left() && local.x() < frame.right() && local.y() >= frame.top()
+                        && local.y() < frame.bottom();
     if (!inside)
         emit clickedOutside();
     return false;

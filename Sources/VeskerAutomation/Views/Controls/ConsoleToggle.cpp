@@ -20,7 +20,10 @@ constexpr qreal ledSize = 6;
 constexpr qreal capSize = 9;
 constexpr qreal spacing = 4;
 
-ViewFonts::Exact captionFont() { return ViewFonts::exactUi(7.5, QFont::Medium); }
+ViewFonts::Exact captionFont()
+{
+    return ViewFonts::exactUi(7.5, QFont::Medium);
+}
 
 qreal captionX(bool showsLED)
 {
@@ -30,7 +33,10 @@ qreal captionX(bool showsLED)
 } // namespace
 
 ConsoleToggle::ConsoleToggle(const QString& label, const QColor& color, LED led, QWidget* parent)
-    : ConsoleControl(parent), label_(label), color_(color), showsLED_(led == LED::shown)
+    : ConsoleControl(parent)
+    , label_(label)
+    , color_(color)
+    , showsLED_(led == LED::shown)
 {
     setGestures({.drag = false, .dragMinimumDistance = 0, .doubleClick = false});
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

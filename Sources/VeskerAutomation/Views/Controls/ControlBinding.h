@@ -41,22 +41,22 @@ public:
 
     ControlBinding() = default;
     ControlBinding(Getter getter, Setter setter, Follower follower)
-        : getter_(std::move(getter)), setter_(std::move(setter)), follower_(std::move(follower))
-    {
-    }
+        : getter_(std::move(getter))
+        , setter_(std::move(setter))
+        , follower_(std::move(follower))
+    {}
 
     // A QObject's value through its getter, setter and change signal.
     template <typename Object, typename Get, typename Set, typename Signal>
     static ControlBinding property(Object* object, Get get, Set set, Signal changed)
     {
         QPointer<Object> guard(object);
-        return ControlBinding(
-            [guard, get] { return guard ? T(std::invoke(get, guard.data())) : T{}; },
-            [guard, set](T value) {
-                if (guard)
-                    std::invoke(set, guard.data(), value);
-            },
-            followerOf(object, changed));
+        return ControlBinding([guard, get] { return guard ? T(std::invoke(get, guard.data())) : T{}; },
+                              [guard, set](T value) {
+                                  if (guard)
+                                      std::invoke(set, guard.data(), value);
+                              },
+                              followerOf(object, changed));
     }
 
     // A value that only the model changes (a display).
@@ -73,21 +73,21 @@ public:
     {
         QPointer<ManualChannelSettingsBox> guard(box);
         const ManualChannelSettingsBox::Field name = ManualChannelSettingsBox::fieldOf(member);
-        return ControlBinding(
-            [guard, member] { return guard ? guard->value(member) : T{}; },
-            [guard, member](T value) {
-                if (guard)
-                    guard->setValue(member, value);
-            },
-            [guard, name](QObject* context, std::function<void()> onChange) {
-                if (!guard)
-                    return QMetaObject::Connection();
-                return QObject::connect(guard.data(), &ManualChannelSettingsBox::fieldChanged, context,
-                                        [name, onChange](ManualChannelSettingsBox::Field changed) {
-                                            if (changed == name)
-                                                onChange();
-                                        });
-            });
+        return ControlBinding([guard, member] { return guard ? guard->value(member) : T{}; },
+                              [guard, member](T value) {
+                                  if (guard)
+                                      guard->setValue(member, value);
+                              },
+                              [guard, name](QObject* context, std::function<void()> onChange) {
+                                  if (!guard)
+                                      return QMetaObject::Connection();
+                                  return QObject::connect(guard.data(), &ManualChannelSettingsBox::fieldChanged,
+                                                          context,
+                                                          [name, onChange](ManualChannelSettingsBox::Field changed) {
+                                                              if (changed == name)
+                                                                  onChange();
+                                                          });
+                              });
     }
 
     // The same binding, running `afterWrite` after every write, also when the value written

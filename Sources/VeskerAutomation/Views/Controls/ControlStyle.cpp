@@ -36,11 +36,10 @@ void drawFittedText(QPainter& painter, const QRectF& rect, const QString& text, 
                                                        : rect.center().x();
     painter.translate(anchorX, rect.center().y());
     painter.scale(scale, scale);
-    const QRectF scaled((rect.left() - anchorX) / scale, (rect.top() - rect.center().y()) / scale,
-                        rect.width() / scale, rect.height() / scale);
-    const QString shown = natural * fit > rect.width() + 0.01
-                              ? metrics.elidedText(text, Qt::ElideRight, scaled.width())
-                              : text;
+    const QRectF scaled((rect.left() - anchorX) / scale, (rect.top() - rect.center().y()) / scale, rect.width() / scale,
+                        rect.height() / scale);
+    const QString shown = natural * fit > rect.width() + 0.01 ? metrics.elidedText(text, Qt::ElideRight, scaled.width())
+                                                              : text;
     painter.drawText(scaled, int(alignment) | Qt::TextSingleLine, shown);
     painter.restore();
 }

@@ -16,8 +16,8 @@ QString fixed(double value, int decimals)
         return QStringLiteral("nan");
     if (std::isinf(value))
         return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, precision);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
+                                      precision);
     if (result.ec != std::errc())
         return QString();
     return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());

@@ -232,8 +232,7 @@ void FaderTrackView::paintStatic(QPainter& painter) const
     const ViewFonts::Exact font = ViewFonts::exactMono(5.5);
     for (const ScaleMark& mark : scale()) {
         const qreal y = lineY(mark.fraction, h, d.capHeight);
-        ControlStyle::drawFittedText(painter, QRectF(0, y - 5, d.scaleWidth, 10), mark.label, font,
-                                     Qt::AlignCenter);
+        ControlStyle::drawFittedText(painter, QRectF(0, y - 5, d.scaleWidth, 10), mark.label, font, Qt::AlignCenter);
     }
 
     const qreal tickWidth = 0.4 * trackWidth;

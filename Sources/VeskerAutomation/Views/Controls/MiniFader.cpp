@@ -20,13 +20,23 @@ namespace {
 
 constexpr qreal captionGap = 2;
 
-ViewFonts::Exact captionFont() { return ViewFonts::exactUi(6.5, QFont::Medium); }
-qreal captionHeight() { return std::ceil(captionFont().height()); }
+ViewFonts::Exact captionFont()
+{
+    return ViewFonts::exactUi(6.5, QFont::Medium);
+}
+qreal captionHeight()
+{
+    return std::ceil(captionFont().height());
+}
 
 } // namespace
 
 MiniFader::MiniFader(const QString& label, double lower, double upper, const Dimensions& dimensions, QWidget* parent)
-    : ConsoleControl(parent), label_(label), lower_(lower), upper_(upper), dimensions_(dimensions)
+    : ConsoleControl(parent)
+    , label_(label)
+    , lower_(lower)
+    , upper_(upper)
+    , dimensions_(dimensions)
 {
     setGestures({.drag = true, .dragMinimumDistance = 1, .doubleClick = false});
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -65,8 +75,7 @@ double MiniFader::dragValue(double start, qreal dy, double lower, double upper, 
 qreal MiniFader::capCentreY(double value, double lower, double upper, const Dimensions& dimensions)
 {
     const double fraction = upper > lower ? (value - lower) / (upper - lower) : 0;
-    return FaderTrackView::lineY(FaderTrackView::drawableFraction(fraction), dimensions.height,
-                                 dimensions.capHeight);
+    return FaderTrackView::lineY(FaderTrackView::drawableFraction(fraction), dimensions.height, dimensions.capHeight);
 }
 
 QSize MiniFader::sizeHint() const

@@ -55,12 +55,12 @@ QPointF polar(QPointF c, qreal q, double a)
 } // namespace
 
 RotaryKnob::RotaryKnob(const QString& label, double lower, double upper, const Options& options, QWidget* parent)
-    : ConsoleControl(parent),
-      label_(label),
-      options_(options),
-      travel_{lower, upper, options.logarithmic, options.hasCenterDetent},
-      scrollCapture_(new ScrollWheelCapture(this, this)),
-      clickOutside_(new ClickOutsideDetector(this, this))
+    : ConsoleControl(parent)
+    , label_(label)
+    , options_(options)
+    , travel_{lower, upper, options.logarithmic, options.hasCenterDetent}
+    , scrollCapture_(new ScrollWheelCapture(this, this))
+    , clickOutside_(new ClickOutsideDetector(this, this))
 {
     setGestures({.drag = true, .dragMinimumDistance = 1, .doubleClick = true});
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

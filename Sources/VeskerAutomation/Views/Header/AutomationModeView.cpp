@@ -55,11 +55,14 @@ QString modeHelp(AutomationMode mode)
 std::optional<QString> refusalHelp(PassEngine::ModeRefusal refusal)
 {
     switch (refusal) {
-    case PassEngine::ModeRefusal::needsPass: return QStringLiteral("Select a pass in the Passes list first");
+    case PassEngine::ModeRefusal::needsPass:
+        return QStringLiteral("Select a pass in the Passes list first");
     case PassEngine::ModeRefusal::takeRecording:
         return QStringLiteral("A take is being recorded -- stop timecode to end it first");
-    case PassEngine::ModeRefusal::takeUnsaved: return QStringLiteral("Save or discard the last take first");
-    case PassEngine::ModeRefusal::none: break;
+    case PassEngine::ModeRefusal::takeUnsaved:
+        return QStringLiteral("Save or discard the last take first");
+    case PassEngine::ModeRefusal::none:
+        break;
     }
     return std::nullopt;
 }
@@ -89,9 +92,8 @@ AutomationModeView::AutomationModeView(PassEngine& engine, QWidget* parent) : QW
     warning_->setObjectName(QStringLiteral("syncWarning"));
 
     for (auto signal : {&PassEngine::modeChanged, &PassEngine::selectedPassChanged, &PassEngine::recordingPassChanged,
-                        &PassEngine::nullEnabledChanged,
-                        &PassEngine::isRollingChanged, &PassEngine::recordedEventCountChanged,
-                        &PassEngine::unsyncedChannelCountChanged})
+                        &PassEngine::nullEnabledChanged, &PassEngine::isRollingChanged,
+                        &PassEngine::recordedEventCountChanged, &PassEngine::unsyncedChannelCountChanged})
         connect(&engine_, signal, this, &AutomationModeView::refresh);
     refresh();
 }
@@ -111,8 +113,9 @@ void AutomationModeView::refresh()
     for (std::size_t i = 0; i < modes_.size(); ++i) {
         const AutomationMode m = buttonModes[i];
         // The lit button of a mode whose pass was deselected stays lit but unavailable.
-        const PassEngine::ModeRefusal refusal =
-            m.needsPass() && !engine_.selectedPass() ? PassEngine::ModeRefusal::needsPass : engine_.modeButtonRefusal(m);
+        const PassEngine::ModeRefusal refusal = m.needsPass() && !engine_.selectedPass()
+                                                    ? PassEngine::ModeRefusal::needsPass
+                                                    : engine_.modeButtonRefusal(m);
         modes_[i]->setLit(mode == m);
         modes_[i]->setEnabled(refusal == PassEngine::ModeRefusal::none);
         modes_[i]->setToolTip(refusalHelp(refusal).value_or(modeHelp(m)));

@@ -24,7 +24,8 @@ QFont textFont()
 } // namespace
 
 BorderedButton::BorderedButton(Symbol symbol, const QString& text, QWidget* parent)
-    : PaintedButton(parent), symbol_(symbol)
+    : PaintedButton(parent)
+    , symbol_(symbol)
 {
     setText(text);
     setFont(textFont());
@@ -123,8 +124,7 @@ void BorderedButton::paintEvent(QPaintEvent*)
     const bool hasText = showsText();
     const qreal padding = hasText ? textPadding : symbolPadding;
     const QFontMetricsF metrics(textFont());
-    const qreal contentWidth =
-        symbolFrame_.width() + (hasText ? gap + metrics.horizontalAdvance(text()) : 0);
+    const qreal contentWidth = symbolFrame_.width() + (hasText ? gap + metrics.horizontalAdvance(text()) : 0);
     const qreal left = std::round((width() - contentWidth) / 2.0);
     const QRectF frame(QPointF(hasText ? qMax(padding, left) : left, (height() - symbolFrame_.height()) / 2.0),
                        symbolFrame_);

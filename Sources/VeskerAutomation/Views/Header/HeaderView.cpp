@@ -9,8 +9,7 @@
 namespace {
 
 constexpr HeaderView::Arrangement order[] = {HeaderView::Arrangement::oneRow, HeaderView::Arrangement::stacked,
-                                             HeaderView::Arrangement::twoRows,
-                                             HeaderView::Arrangement::twoRowsSymbols};
+                                             HeaderView::Arrangement::twoRows, HeaderView::Arrangement::twoRowsSymbols};
 
 bool hasCaption(HeaderView::Arrangement arrangement)
 {
@@ -26,8 +25,14 @@ bool symbolsOnly(HeaderView::Arrangement arrangement)
 
 HeaderView::HeaderView(QWidget* transport, QWidget* divider, QWidget* group, QWidget* caption, QWidget* panel,
                        int captionSpacing, const QList<BorderedButton*>& rightButtons, QWidget* parent)
-    : QWidget(parent), transport_(transport), divider_(divider), group_(group), caption_(caption), panel_(panel),
-      captionSpacing_(captionSpacing), rightButtons_(rightButtons)
+    : QWidget(parent)
+    , transport_(transport)
+    , divider_(divider)
+    , group_(group)
+    , caption_(caption)
+    , panel_(panel)
+    , captionSpacing_(captionSpacing)
+    , rightButtons_(rightButtons)
 {
     for (QWidget* child : {transport_, divider_, group_})
         child->setParent(this);

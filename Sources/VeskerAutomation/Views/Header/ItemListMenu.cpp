@@ -4,7 +4,9 @@
 
 ItemListMenu::ItemListMenu(Symbol symbol, const QString& title, const QString& emptyText, VeskerAutomationApp& app,
                            QWidget* mainWindow, QWidget* parent)
-    : BorderedButton(symbol, {}, parent), app_(app), mainWindow_(mainWindow)
+    : BorderedButton(symbol, {}, parent)
+    , app_(app)
+    , mainWindow_(mainWindow)
 {
     popover_ = new PopoverPanel(title, emptyText, this);
     connect(this, &QAbstractButton::clicked, this, &ItemListMenu::showPopover);
@@ -27,9 +29,8 @@ const QList<QWidget*>& ItemListMenu::popoverRows() const
     return popover_->rows();
 }
 
-NamingDialog* ItemListMenu::openNamingDialog(const QString& title, const QString& name,
-                                             const QString& otherButtonText, bool dismissible,
-                                             const QString& objectName)
+NamingDialog* ItemListMenu::openNamingDialog(const QString& title, const QString& name, const QString& otherButtonText,
+                                             bool dismissible, const QString& objectName)
 {
     if (dialog_)
         return nullptr;

@@ -21,8 +21,14 @@ qreal textBlockHeight()
 
 } // namespace
 
-QFont nameFont() { return ViewFonts::ui(11, QFont::Medium); }
-QFont detailFont() { return ViewFonts::ui(9); }
+QFont nameFont()
+{
+    return ViewFonts::ui(11, QFont::Medium);
+}
+QFont detailFont()
+{
+    return ViewFonts::ui(9);
+}
 
 QHBoxLayout* buttonsLayout(QWidget* row)
 {

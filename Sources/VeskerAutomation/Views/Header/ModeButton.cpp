@@ -7,7 +7,10 @@
 
 ModeButton::ModeButton(const QString& text, int width, SystemColors::ColorFunction litFill, QColor litText,
                        QWidget* parent)
-    : PaintedButton(parent), width_(width), litFill_(litFill), litText_(litText)
+    : PaintedButton(parent)
+    , width_(width)
+    , litFill_(litFill)
+    , litText_(litText)
 {
     setText(text);
     setFixedSize(width, plateHeight);

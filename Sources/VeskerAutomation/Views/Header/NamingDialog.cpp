@@ -11,7 +11,8 @@
 
 NamingDialog::NamingDialog(const QString& title, const QString& proposedName, const QString& otherButtonText,
                            bool dismissible, QWidget* parent)
-    : QDialog(parent), dismissible_(dismissible)
+    : QDialog(parent)
+    , dismissible_(dismissible)
 {
     setWindowTitle(title);
     setWindowModality(Qt::WindowModal);

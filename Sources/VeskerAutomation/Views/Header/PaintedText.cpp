@@ -9,7 +9,10 @@
 #include <cmath>
 
 PaintedText::PaintedText(const QString& text, const QFont& font, SystemColors::ColorFunction color, QWidget* parent)
-    : QWidget(parent), text_(text), font_(font), color_(color)
+    : QWidget(parent)
+    , text_(text)
+    , font_(font)
+    , color_(color)
 {
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -19,7 +19,9 @@ constexpr qreal markerSize = 12;
 } // namespace
 
 PassRowView::PassRowView(const AutomationPass& pass, bool isSelected, QWidget* parent)
-    : QWidget(parent), pass_(pass), selected_(isSelected)
+    : QWidget(parent)
+    , pass_(pass)
+    , selected_(isSelected)
 {
     setFocusPolicy(Qt::NoFocus);
     QHBoxLayout* row = ItemRow::buttonsLayout(this);
@@ -31,8 +33,8 @@ PassRowView::PassRowView(const AutomationPass& pass, bool isSelected, QWidget* p
 
 QString PassRowView::detailText() const
 {
-    return pass_.duration() + QStringLiteral(" \u00B7 ") + QString::number(pass_.events.size()) +
-           QStringLiteral(" events");
+    return pass_.duration() + QStringLiteral(" \u00B7 ") + QString::number(pass_.events.size())
+           + QStringLiteral(" events");
 }
 
 QSize PassRowView::sizeHint() const

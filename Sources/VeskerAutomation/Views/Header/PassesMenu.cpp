@@ -5,8 +5,7 @@
 #include "VeskerAutomation/Views/Header/PopoverPanel.h"
 
 PassesMenu::PassesMenu(VeskerAutomationApp& app, QWidget* mainWindow, QWidget* parent)
-    : ItemListMenu(Symbol::waveform, QStringLiteral("PASSES"), QStringLiteral("No passes yet"), app, mainWindow,
-                   parent)
+    : ItemListMenu(Symbol::waveform, QStringLiteral("PASSES"), QStringLiteral("No passes yet"), app, mainWindow, parent)
 {
     setObjectName(QStringLiteral("passesMenu"));
     popover_->setObjectName(QStringLiteral("passesPopover"));

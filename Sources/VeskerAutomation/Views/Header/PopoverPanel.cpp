@@ -27,8 +27,7 @@ QFont titleFont()
 
 } // namespace
 
-PopoverPanel::PopoverPanel(const QString& title, const QString& emptyText, QWidget* parent)
-    : QFrame(parent, Qt::Popup)
+PopoverPanel::PopoverPanel(const QString& title, const QString& emptyText, QWidget* parent) : QFrame(parent, Qt::Popup)
 {
     setFixedWidth(listWidth);
     PopupPassThrough::install(this);

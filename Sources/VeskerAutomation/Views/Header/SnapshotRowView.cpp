@@ -19,7 +19,8 @@ using ItemRow::symbolSize;
 } // namespace
 
 SnapshotRowView::SnapshotRowView(const Snapshot& snapshot, bool isDefault, bool hasDestination, QWidget* parent)
-    : QWidget(parent), snapshot_(snapshot)
+    : QWidget(parent)
+    , snapshot_(snapshot)
 {
     setFocusPolicy(Qt::NoFocus);
     QHBoxLayout* row = ItemRow::buttonsLayout(this);
@@ -31,7 +32,8 @@ SnapshotRowView::SnapshotRowView(const Snapshot& snapshot, bool isDefault, bool 
                                                         "settings, but nothing will be sent to the console"));
     star_ = new SymbolButton(isDefault ? Symbol::starFill : Symbol::star, symbolSize,
                              isDefault ? SystemColors::ColorFunction(&SystemColors::yellow)
-                                       : SystemColors::ColorFunction(&SystemColors::secondary), this);
+                                       : SystemColors::ColorFunction(&SystemColors::secondary),
+                             this);
     star_->setObjectName(QStringLiteral("starButton"));
     star_->setToolTip(QStringLiteral("Use as this session's starting console state -- recalled automatically when "
                                      "the session opens"));

@@ -42,7 +42,8 @@ void SnapshotsMenu::refresh()
             SnapshotRecall::recall(snapshot, *app_.consoleModel, app_.manualSettingsStore.get(),
                                    app_.midiOutputManager.get(), app_.loadedItem.get());
         });
-        connect(row, &SnapshotRowView::starClicked, this, [this, snapshot] { app_.snapshotStore->setDefault(&snapshot); });
+        connect(row, &SnapshotRowView::starClicked, this,
+                [this, snapshot] { app_.snapshotStore->setDefault(&snapshot); });
         connect(row, &SnapshotRowView::deleteClicked, this, [this, snapshot] { app_.snapshotStore->remove(snapshot); });
         rows << row;
     }

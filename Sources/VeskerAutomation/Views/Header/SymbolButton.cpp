@@ -7,9 +7,11 @@
 #include <cmath>
 
 SymbolButton::SymbolButton(Symbol symbol, qreal symbolSize, SystemColors::ColorFunction color, QWidget* parent)
-    : PaintedButton(parent), symbol_(symbol), symbolSize_(symbolSize), color_(color)
-{
-}
+    : PaintedButton(parent)
+    , symbol_(symbol)
+    , symbolSize_(symbolSize)
+    , color_(color)
+{}
 
 QColor SymbolButton::symbolColor() const
 {

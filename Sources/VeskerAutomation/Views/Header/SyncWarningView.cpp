@@ -32,10 +32,10 @@ void SyncWarningView::setCount(std::int64_t count)
 {
     const QString number = QString::number(count);
     const QString text = number + QStringLiteral(" channels not synced");
-    setToolTip(QStringLiteral("The app has never received data from ") + number +
-               QStringLiteral(" channel(s), so it doesn't know their real positions. Recording now stamps a wrong "
-                              "baseline and playback won't match. Sync first: recall a scene on the console, or "
-                              "Zero Console \u2192 Send to Console."));
+    setToolTip(QStringLiteral("The app has never received data from ") + number
+               + QStringLiteral(" channel(s), so it doesn't know their real positions. Recording now stamps a wrong "
+                                "baseline and playback won't match. Sync first: recall a scene on the console, or "
+                                "Zero Console \u2192 Send to Console."));
     if (text == text_)
         return;
     text_ = text;

@@ -80,7 +80,8 @@ TimecodeCounterView::TimecodeCounterView(MTCClock& clock, QWidget* parent) : QWi
 
 QString TimecodeCounterView::statusText() const
 {
-    if (const MIDIInputConnection* connection = clock_.connection(); connection && !connection->midiSystemAbsence().isEmpty())
+    if (const MIDIInputConnection* connection = clock_.connection();
+        connection && !connection->midiSystemAbsence().isEmpty())
         return QStringLiteral("NO MIDI SYSTEM");
     return clock_.isRunning() ? QStringLiteral("LOCKED") : QStringLiteral("NO TIMECODE");
 }

@@ -23,13 +23,19 @@ constexpr qreal locatorSymbolSize = 13;
 Symbol commandSymbol(MMCCommand command)
 {
     switch (command) {
-    case MMCCommand::stop: return Symbol::stop;
-    case MMCCommand::play: return Symbol::play;
-    case MMCCommand::fastForward: return Symbol::fastForward;
-    case MMCCommand::rewind: return Symbol::rewind;
+    case MMCCommand::stop:
+        return Symbol::stop;
+    case MMCCommand::play:
+        return Symbol::play;
+    case MMCCommand::fastForward:
+        return Symbol::fastForward;
+    case MMCCommand::rewind:
+        return Symbol::rewind;
     case MMCCommand::recordStrobe:
-    case MMCCommand::recordExit: return Symbol::record;
-    case MMCCommand::pause: return Symbol::pause;
+    case MMCCommand::recordExit:
+        return Symbol::record;
+    case MMCCommand::pause:
+        return Symbol::pause;
     }
     return Symbol::stop;
 }
@@ -38,7 +44,11 @@ Symbol commandSymbol(MMCCommand command)
 
 TransportPanelView::TransportPanelView(MTCClock& clock, TransportManager& transport, LocatorStore& locators,
                                        PassEngine& engine, QWidget* parent)
-    : QWidget(parent), clock_(clock), transport_(transport), locators_(locators), engine_(engine)
+    : QWidget(parent)
+    , clock_(clock)
+    , transport_(transport)
+    , locators_(locators)
+    , engine_(engine)
 {
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -113,9 +123,9 @@ TransportPanelView::LocatorRow TransportPanelView::makeRow(const QString& label,
     row.field->setObjectName(prefix + QStringLiteral("Field"));
     row.capture = new SymbolButton(Symbol::smallCircleFilledCircle, locatorSymbolSize, &SystemColors::primary, this);
     row.capture->setObjectName(prefix + QStringLiteral("CaptureButton"));
-    row.capture->setToolTip(QStringLiteral("Set ") + lower +
-                            QStringLiteral(" to the current timecode (note: most machines stop sending MTC while "
-                                           "shuttling, so this captures the last position actually reported)"));
+    row.capture->setToolTip(QStringLiteral("Set ") + lower
+                            + QStringLiteral(" to the current timecode (note: most machines stop sending MTC while "
+                                             "shuttling, so this captures the last position actually reported)"));
     row.clear = new SymbolButton(Symbol::xmarkCircle, locatorSymbolSize, &SystemColors::secondary, this);
     row.clear->setObjectName(prefix + QStringLiteral("ClearButton"));
     row.clear->setToolTip(QStringLiteral("Clear ") + lower);
@@ -163,9 +173,8 @@ void TransportPanelView::refresh()
     const bool hasDestination = transport_.connectedDestinationID().has_value();
     const bool hasPosition = clock_.currentPosition().has_value();
     refreshedWithPosition_ = hasPosition;
-    for (const auto& [row, value, lower] :
-         {std::tuple{&start_, locators_.start(), QStringLiteral("start")},
-          std::tuple{&end_, locators_.end(), QStringLiteral("end")}}) {
+    for (const auto& [row, value, lower] : {std::tuple{&start_, locators_.start(), QStringLiteral("start")},
+                                            std::tuple{&end_, locators_.end(), QStringLiteral("end")}}) {
         row->field->setValue(value);
         row->field->setEnabled(value && hasDestination);
         if (!value)
@@ -182,6 +191,6 @@ void TransportPanelView::refresh()
                                              : QStringLiteral("Return to zero  (Return)"));
     const bool hasSongEnd = LocateTargets::songEnd(locators_, engine_.selectedPass()).has_value();
     goToEnd_->setEnabled(hasSongEnd);
-    goToEnd_->setToolTip((locators_.end() ? QStringLiteral("Go to end") : QStringLiteral("Go to end of selected pass")) +
-                         (hasSongEnd ? QString() : QStringLiteral(" -- not set yet")));
+    goToEnd_->setToolTip((locators_.end() ? QStringLiteral("Go to end") : QStringLiteral("Go to end of selected pass"))
+                         + (hasSongEnd ? QString() : QStringLiteral(" -- not set yet")));
 }

@@ -34,9 +34,12 @@ ZeroConsoleMenu::ZeroConsoleMenu(VeskerAutomationApp& app, QWidget* mainWindow, 
 QString ZeroConsoleMenu::itemText(ResetTier tier)
 {
     switch (tier) {
-    case ResetTier::channelsOnly: return QStringLiteral("Zero Channels");
-    case ResetTier::channelsAndMaster: return QStringLiteral("Zero Channels + Master Section");
-    case ResetTier::channelsAndMasterSendToConsole: return QStringLiteral("Zero Channels + Master Section + Send to Console");
+    case ResetTier::channelsOnly:
+        return QStringLiteral("Zero Channels");
+    case ResetTier::channelsAndMaster:
+        return QStringLiteral("Zero Channels + Master Section");
+    case ResetTier::channelsAndMasterSendToConsole:
+        return QStringLiteral("Zero Channels + Master Section + Send to Console");
     }
     return {};
 }
@@ -44,9 +47,12 @@ QString ZeroConsoleMenu::itemText(ResetTier tier)
 QString ZeroConsoleMenu::dialogTitle(ResetTier tier)
 {
     switch (tier) {
-    case ResetTier::channelsOnly: return QStringLiteral("Zero all channel settings?");
-    case ResetTier::channelsAndMaster: return QStringLiteral("Zero all channels and the Master Section?");
-    case ResetTier::channelsAndMasterSendToConsole: return QStringLiteral("Zero the console?");
+    case ResetTier::channelsOnly:
+        return QStringLiteral("Zero all channel settings?");
+    case ResetTier::channelsAndMaster:
+        return QStringLiteral("Zero all channels and the Master Section?");
+    case ResetTier::channelsAndMasterSendToConsole:
+        return QStringLiteral("Zero the console?");
     }
     return {};
 }
@@ -62,8 +68,10 @@ QString ZeroConsoleMenu::dialogMessage(ResetTier tier)
                                           "Select, Studio, Talk Back, Oscillator) and the 4 Effects Returns");
     const QString localOnly = QStringLiteral(". Local only -- nothing is sent over MIDI. Cannot be undone.");
     switch (tier) {
-    case ResetTier::channelsOnly: return channels + localOnly;
-    case ResetTier::channelsAndMaster: return channels + master + localOnly;
+    case ResetTier::channelsOnly:
+        return channels + localOnly;
+    case ResetTier::channelsAndMaster:
+        return channels + master + localOnly;
     case ResetTier::channelsAndMasterSendToConsole:
         return channels + master
                + QStringLiteral(", and ALSO sends fader/mute/EQ resets out over MIDI to the connected console -- "

@@ -32,7 +32,8 @@ int captionHeight()
 
 EffectsReturnStripView::EffectsReturnStripView(const QString& label,
                                                const ControlBinding<EffectsReturnSettings>& settings, QWidget* parent)
-    : QWidget(parent), label_(label)
+    : QWidget(parent)
+    , label_(label)
 {
     setFocusPolicy(Qt::NoFocus);
     setFixedWidth(stripWidth);
@@ -48,7 +49,8 @@ EffectsReturnStripView::EffectsReturnStripView(const QString& label,
     level_->setObjectName(QStringLiteral("level"));
     level_->setFixedSize(46, 150);
     level_->setAccentTint(QColor::fromRgbF(0.92f, 0.92f, 0.92f));
-    level_->setDimensions({.capHeight = 16, .grooveWidth = 4, .scaleWidth = 18, .tickFractions = {0, 0.25, 0.5, 0.75, 1}});
+    level_->setDimensions(
+        {.capHeight = 16, .grooveWidth = 4, .scaleWidth = 18, .tickFractions = {0, 0.25, 0.5, 0.75, 1}});
     level_->bindEditableValue(RecordBinding::field(settings, &EffectsReturnSettings::level));
     stack->addWidget(level_, 0, Qt::AlignHCenter);
 
@@ -88,8 +90,10 @@ EffectsReturnStripView::EffectsReturnStripView(const QString& label,
     pan_->bindValue(RecordBinding::field(settings, &EffectsReturnSettings::pan));
     stack->addWidget(pan_, 0, Qt::AlignHCenter);
 
-    stack->addWidget(toggle("solo", QStringLiteral("SOLO"), &EffectsReturnSettings::solo, SystemColors::lampYellow(), ConsoleToggle::LED::shown));
-    stack->addWidget(toggle("mute", QStringLiteral("MUTE"), &EffectsReturnSettings::mute, SystemColors::lampRed(), ConsoleToggle::LED::shown));
+    stack->addWidget(toggle("solo", QStringLiteral("SOLO"), &EffectsReturnSettings::solo, SystemColors::lampYellow(),
+                            ConsoleToggle::LED::shown));
+    stack->addWidget(toggle("mute", QStringLiteral("MUTE"), &EffectsReturnSettings::mute, SystemColors::lampRed(),
+                            ConsoleToggle::LED::shown));
 }
 
 QString EffectsReturnStripView::pan(double value)

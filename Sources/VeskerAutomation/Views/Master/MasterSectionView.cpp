@@ -98,18 +98,18 @@ ControlBinding<MasterSectionSettings> MasterSectionView::settings() const
 ControlBinding<EffectsReturnSettings> MasterSectionView::effectsReturn(int index) const
 {
     const ControlBinding<MasterSectionSettings> record = settings();
-    return ControlBinding<EffectsReturnSettings>(
-        [record, index] { return record.value().effectsReturns.value(index); },
-        [record, index](EffectsReturnSettings value) {
-            MasterSectionSettings next = record.value();
-            if (next.effectsReturns.size() <= index)
-                next.effectsReturns.resize(std::max<qsizetype>(effectsReturnCount, index + 1));
-            next.effectsReturns[index] = value;
-            record.write(next);
-        },
-        [record](QObject* context, std::function<void()> onChange) {
-            return record.follow(context, std::move(onChange));
-        });
+    return ControlBinding<EffectsReturnSettings>([record, index] { return record.value().effectsReturns.value(index); },
+                                                 [record, index](EffectsReturnSettings value) {
+                                                     MasterSectionSettings next = record.value();
+                                                     if (next.effectsReturns.size() <= index)
+                                                         next.effectsReturns.resize(
+                                                             std::max<qsizetype>(effectsReturnCount, index + 1));
+                                                     next.effectsReturns[index] = value;
+                                                     record.write(next);
+                                                 },
+                                                 [record](QObject* context, std::function<void()> onChange) {
+                                                     return record.follow(context, std::move(onChange));
+                                                 });
 }
 
 RotaryKnob* MasterSectionView::knob(QWidget* parent, const char* field, const QString& label,
@@ -131,7 +131,8 @@ RotaryKnob* MasterSectionView::knob(QWidget* parent, const char* field, const QS
 }
 
 ConsoleToggle* MasterSectionView::toggle(QWidget* parent, const char* field, const QString& label,
-                                         bool MasterSectionSettings::*member, const QColor& color, ConsoleToggle::LED led) const
+                                         bool MasterSectionSettings::*member, const QColor& color,
+                                         ConsoleToggle::LED led) const
 {
     auto* toggle = new ConsoleToggle(label, color, led, parent);
     toggle->setObjectName(QLatin1String(field));
@@ -186,10 +187,11 @@ QWidget* MasterSectionView::column1()
     levels->addWidget(knob(left, "controlRoomPflLevel", QStringLiteral("PFL"), &S::controlRoomPflLevel, 127,
                            neutralKnobTint()),
                       0, Qt::AlignLeft);
-    levels->addWidget(toggle(left, "pflEngaged", QStringLiteral("PFL"), &S::pflEngaged, green, ConsoleToggle::LED::none));
     levels->addWidget(
-        knob(left, "controlRoomLevel", QStringLiteral("CR"), &S::controlRoomLevel, 127, neutralKnobTint()), 0,
-        Qt::AlignLeft);
+        toggle(left, "pflEngaged", QStringLiteral("PFL"), &S::pflEngaged, green, ConsoleToggle::LED::none));
+    levels->addWidget(knob(left, "controlRoomLevel", QStringLiteral("CR"), &S::controlRoomLevel, 127,
+                           neutralKnobTint()),
+                      0, Qt::AlignLeft);
     levels->addWidget(toggle(left, "crMono", QStringLiteral("MONO"), &S::crMono, green, ConsoleToggle::LED::none));
     levels->addWidget(toggle(left, "crDim", QStringLiteral("DIM"), &S::crDim, green, ConsoleToggle::LED::none));
 
@@ -205,11 +207,14 @@ QWidget* MasterSectionView::column1()
                   {"crSourceExt7", "EXT", &S::crSourceExt7},       {"crSource2TB", "2 TR", &S::crSource2TB},
                   {"crSourceStereo", "STEREO", &S::crSourceStereo}};
     for (const auto& each : source)
-        sources->addWidget(toggle(right, each.field, QLatin1String(each.label), each.member, green, ConsoleToggle::LED::none));
+        sources->addWidget(
+            toggle(right, each.field, QLatin1String(each.label), each.member, green, ConsoleToggle::LED::none));
     // The speaker switches stand 8 below the sources, with the stack's spacing on both sides.
     sources->addSpacing(8 + 4);
-    sources->addWidget(toggle(right, "crSpeakerA", QStringLiteral("A"), &S::crSpeakerA, green, ConsoleToggle::LED::none));
-    sources->addWidget(toggle(right, "crSpeakerB", QStringLiteral("B"), &S::crSpeakerB, green, ConsoleToggle::LED::none));
+    sources->addWidget(
+        toggle(right, "crSpeakerA", QStringLiteral("A"), &S::crSpeakerA, green, ConsoleToggle::LED::none));
+    sources->addWidget(
+        toggle(right, "crSpeakerB", QStringLiteral("B"), &S::crSpeakerB, green, ConsoleToggle::LED::none));
 
     room->addWidget(left, 0, Qt::AlignTop);
     room->addWidget(right, 0, Qt::AlignTop);
@@ -227,21 +232,24 @@ QWidget* MasterSectionView::column2()
 
     layout->addWidget(new StripSectionLabel(QStringLiteral("METER SELECT"), column));
     QVBoxLayout* meter = stack(4);
-    meter->addWidget(toggle(column, "meterStudio", QStringLiteral("STUDIO"), &S::meterStudio, green, ConsoleToggle::LED::none));
+    meter->addWidget(
+        toggle(column, "meterStudio", QStringLiteral("STUDIO"), &S::meterStudio, green, ConsoleToggle::LED::none));
     meter->addWidget(toggle(column, "meterCR", QStringLiteral("CR"), &S::meterCR, green, ConsoleToggle::LED::none));
-    meter->addWidget(toggle(column, "meterStereo", QStringLiteral("STEREO"), &S::meterStereo, green, ConsoleToggle::LED::none));
+    meter->addWidget(
+        toggle(column, "meterStereo", QStringLiteral("STEREO"), &S::meterStereo, green, ConsoleToggle::LED::none));
     layout->addLayout(meter);
 
     layout->addWidget(new StripDivider(column));
     layout->addWidget(new StripSectionLabel(QStringLiteral("STUDIO"), column));
     QVBoxLayout* feed = stack(4);
     feed->addWidget(toggle(column, "studioCR", QStringLiteral("CR"), &S::studioCR, green, ConsoleToggle::LED::none));
-    feed->addWidget(toggle(column, "studioMono", QStringLiteral("MONO"), &S::studioMono, green, ConsoleToggle::LED::none));
+    feed->addWidget(
+        toggle(column, "studioMono", QStringLiteral("MONO"), &S::studioMono, green, ConsoleToggle::LED::none));
     layout->addLayout(feed);
-    layout->addWidget(knob(column, "phonesLevel", QStringLiteral("PHONES"), &S::phonesLevel, 127, neutralKnobTint()),
-                      0, Qt::AlignLeft);
-    layout->addWidget(knob(column, "studioLevel", QStringLiteral("STUDIO"), &S::studioLevel, 127, neutralKnobTint()),
-                      0, Qt::AlignLeft);
+    layout->addWidget(knob(column, "phonesLevel", QStringLiteral("PHONES"), &S::phonesLevel, 127, neutralKnobTint()), 0,
+                      Qt::AlignLeft);
+    layout->addWidget(knob(column, "studioLevel", QStringLiteral("STUDIO"), &S::studioLevel, 127, neutralKnobTint()), 0,
+                      Qt::AlignLeft);
     layout->addWidget(toggle(column, "studioOn", QStringLiteral("ON"), &S::studioOn, green, ConsoleToggle::LED::shown));
     return column;
 }
@@ -257,19 +265,22 @@ QWidget* MasterSectionView::column3()
     layout->addWidget(knob(column, "oscFrequencyPosition", QStringLiteral("FREQ"), &S::oscFrequencyPosition, 5,
                            neutralKnobTint(), &MasterSectionView::oscFrequencyLabel),
                       0, Qt::AlignLeft);
-    layout->addWidget(toggle(column, "oscTone", QStringLiteral("TONE"), &S::oscTone, SystemColors::lampYellow(), ConsoleToggle::LED::shown));
+    layout->addWidget(toggle(column, "oscTone", QStringLiteral("TONE"), &S::oscTone, SystemColors::lampYellow(),
+                             ConsoleToggle::LED::shown));
 
     layout->addWidget(new StripDivider(column));
     layout->addWidget(new StripSectionLabel(QStringLiteral("TALK BACK"), column));
     QVBoxLayout* talkback = stack(4);
+    talkback->addWidget(toggle(column, "talkbackAux1_4", QStringLiteral("AUX 1-4"), &S::talkbackAux1_4, green,
+                               ConsoleToggle::LED::none));
     talkback->addWidget(
-        toggle(column, "talkbackAux1_4", QStringLiteral("AUX 1-4"), &S::talkbackAux1_4, green, ConsoleToggle::LED::none));
-    talkback->addWidget(toggle(column, "talkbackSlate", QStringLiteral("SLATE"), &S::talkbackSlate, green, ConsoleToggle::LED::none));
-    talkback->addWidget(toggle(column, "talkbackTB", QStringLiteral("TB"), &S::talkbackTB, green, ConsoleToggle::LED::none));
+        toggle(column, "talkbackSlate", QStringLiteral("SLATE"), &S::talkbackSlate, green, ConsoleToggle::LED::none));
+    talkback->addWidget(
+        toggle(column, "talkbackTB", QStringLiteral("TB"), &S::talkbackTB, green, ConsoleToggle::LED::none));
     layout->addLayout(talkback);
-    layout->addWidget(
-        knob(column, "talkbackMicLevel", QStringLiteral("MIC"), &S::talkbackMicLevel, 127, neutralKnobTint()), 0,
-        Qt::AlignLeft);
+    layout->addWidget(knob(column, "talkbackMicLevel", QStringLiteral("MIC"), &S::talkbackMicLevel, 127,
+                           neutralKnobTint()),
+                      0, Qt::AlignLeft);
     return column;
 }
 

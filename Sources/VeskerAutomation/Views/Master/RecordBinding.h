@@ -37,18 +37,17 @@ ControlBinding<T> field(const ControlBinding<Record>& record, T Record::*member)
             record.write(next);
         };
     }
-    return ControlBinding<T>(
-        [record, member] { return T(record.value().*member); }, std::move(setter),
-        [record, member](QObject* context, std::function<void()> onChange) {
-            auto shown = std::make_shared<T>(record.value().*member);
-            return record.follow(context, [record, member, shown, onChange = std::move(onChange)] {
-                const T now = record.value().*member;
-                if (!differs(*shown, now))
-                    return;
-                *shown = now;
-                onChange();
-            });
-        });
+    return ControlBinding<T>([record, member] { return T(record.value().*member); }, std::move(setter),
+                             [record, member](QObject* context, std::function<void()> onChange) {
+                                 auto shown = std::make_shared<T>(record.value().*member);
+                                 return record.follow(context, [record, member, shown, onChange = std::move(onChange)] {
+                                     const T now = record.value().*member;
+                                     if (!differs(*shown, now))
+                                         return;
+                                     *shown = now;
+                                     onChange();
+                                 });
+                             });
 }
 
 } // namespace RecordBinding

@@ -43,6 +43,7 @@ ControlBinding<bool> automatedSwitchBinding(ChannelState* channel, AutomatedSwit
             return;
         guard->setLastUpdate(QDateTime::currentDateTimeUtc());
         if (output)
-            output->sendSwitches(guard->kind(), guard->monMuted(), guard->auxMuted(), guard->eqOn(), guard->chanMuted());
+            output->sendSwitches(guard->kind(), guard->monMuted(), guard->auxMuted(), guard->eqOn(),
+                                 guard->chanMuted());
     });
 }

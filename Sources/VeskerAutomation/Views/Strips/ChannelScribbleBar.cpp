@@ -37,7 +37,9 @@ QColor grey(float white, float alpha = 1)
 
 ChannelScribbleBar::ChannelScribbleBar(ChannelState* channel, ChannelLabelStore* channelLabelStore,
                                        ScribbleFocusCoordinator* scribbleFocus, int width, QWidget* parent)
-    : QWidget(parent), channel_(channel), strip_(new ScribbleStrip(QStringLiteral("\u2014"), this))
+    : QWidget(parent)
+    , channel_(channel)
+    , strip_(new ScribbleStrip(QStringLiteral("\u2014"), this))
 {
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(width, barHeight);
@@ -126,8 +128,8 @@ void ChannelScribbleBar::paintBar(QPainter& painter) const
     }
     const qreal textHeight = std::ceil(QFontMetricsF(plateFont()).height());
     const qreal badgeHeight = std::min(plate.height(), textHeight + 2);
-    const QRectF badge(plate.left() + badgeInset, plate.center().y() - badgeHeight / 2,
-                       plate.width() - 2 * badgeInset, badgeHeight);
+    const QRectF badge(plate.left() + badgeInset, plate.center().y() - badgeHeight / 2, plate.width() - 2 * badgeInset,
+                       badgeHeight);
     QPainterPath shape;
     shape.addRoundedRect(badge, 2, 2);
     painter.fillPath(shape, grey(0, 0.88f));

@@ -41,16 +41,17 @@ const QFont& readoutFont()
 
 ChannelStripFader::ChannelStripFader(ChannelState* channel, const QColor& accentTint,
                                      MIDIOutputManager* midiOutputManager, int width, QWidget* parent)
-    : QWidget(parent),
-      channel_(channel),
-      fader_(new FaderTrackView(this)),
-      mute_(new ConsoleToggle(QStringLiteral("MUTE"), SystemColors::lampRed(), ConsoleToggle::LED::shown, this)),
-      nullRow_(new NullIndicatorRow(this))
+    : QWidget(parent)
+    , channel_(channel)
+    , fader_(new FaderTrackView(this))
+    , mute_(new ConsoleToggle(QStringLiteral("MUTE"), SystemColors::lampRed(), ConsoleToggle::LED::shown, this))
+    , nullRow_(new NullIndicatorRow(this))
 {
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(width, sectionHeight);
 
-    fader_->setDimensions({.capHeight = 16, .grooveWidth = 4, .scaleWidth = 18, .tickFractions = {0, 0.25, 0.5, 0.75, 1}});
+    fader_->setDimensions(
+        {.capHeight = 16, .grooveWidth = 4, .scaleWidth = 18, .tickFractions = {0, 0.25, 0.5, 0.75, 1}});
     fader_->setAccentTint(accentTint);
     // Heard before the fader moves its cap, and after.
     if (channel)
@@ -78,9 +79,10 @@ ChannelStripFader::ChannelStripFader(ChannelState* channel, const QColor& accent
 void ChannelStripFader::setMidiOutputManager(MIDIOutputManager* midiOutputManager)
 {
     // The switch repaints with the strip's frames, not on every change of the flag.
-    const ControlBinding<bool> binding = automatedSwitchBinding(channel_, AutomatedSwitch::chanMuted, midiOutputManager);
-    mute_->bindIsOn(ControlBinding<bool>([binding] { return binding.value(); },
-                                         [binding](bool on) { binding.write(on); }, {}));
+    const ControlBinding<bool> binding = automatedSwitchBinding(channel_, AutomatedSwitch::chanMuted,
+                                                                midiOutputManager);
+    mute_->bindIsOn(
+        ControlBinding<bool>([binding] { return binding.value(); }, [binding](bool on) { binding.write(on); }, {}));
 }
 
 QSize ChannelStripFader::sizeHint() const

@@ -34,8 +34,8 @@ public:
     static constexpr int faderHeight = 174;
     static constexpr int sectionHeight = StripMetrics::faderSectionHeight;
 
-    ChannelStripFader(ChannelState* channel, const QColor& accentTint, MIDIOutputManager* midiOutputManager,
-                      int width, QWidget* parent = nullptr);
+    ChannelStripFader(ChannelState* channel, const QColor& accentTint, MIDIOutputManager* midiOutputManager, int width,
+                      QWidget* parent = nullptr);
 
     ChannelState* channel() const { return channel_; }
     // The console output the MUTE switch sends through (rebinds the switch).

@@ -1,9 +1,9 @@
 #include "VeskerAutomation/Views/Strips/ChannelStripUpper.h"
 
 #include "VeskerAutomation/Appearance/ColorHex.h"
+#include "VeskerAutomation/MIDI/MIDIOutputManager.h"
 #include "VeskerAutomation/ManualSettings/ManualChannelSettingsBox.h"
 #include "VeskerAutomation/ManualSettings/ManualSettingsStore.h"
-#include "VeskerAutomation/MIDI/MIDIOutputManager.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
 #include "VeskerAutomation/Views/Controls/ControlText.h"
 #include "VeskerAutomation/Views/Controls/MiniFader.h"
@@ -32,7 +32,9 @@ constexpr int controlSpacing = 4;
 
 ChannelStripUpper::ChannelStripUpper(ChannelState* channel, ManualSettingsStore* manualSettingsStore,
                                      MIDIOutputManager* midiOutputManager, int width, QWidget* parent)
-    : QWidget(parent), channel_(channel), output_(midiOutputManager)
+    : QWidget(parent)
+    , channel_(channel)
+    , output_(midiOutputManager)
 {
     setFocusPolicy(Qt::NoFocus);
     build();
@@ -68,10 +70,10 @@ void ChannelStripUpper::build()
     // Input.
     addToggle({.label = "PWR", .color = red, .field = &CS::phantomPower});
     addToggle({.label = "PAD", .color = green, .field = &CS::pad});
-    addKnob({.label = "MIC", .lower = -67, .upper = -25, .tint = "ED0707", .field = &CS::micTrim,
-             .positionScale = true});
-    addKnob({.label = "LINE", .lower = -20, .upper = 20, .tint = "948E7F", .field = &CS::lineTrim,
-             .positionScale = true});
+    addKnob(
+        {.label = "MIC", .lower = -67, .upper = -25, .tint = "ED0707", .field = &CS::micTrim, .positionScale = true});
+    addKnob(
+        {.label = "LINE", .lower = -20, .upper = 20, .tint = "948E7F", .field = &CS::lineTrim, .positionScale = true});
     addToggle({.label = "LINE", .color = green, .field = &CS::lineSource});
     addToggle({.label = "FLIP", .color = green, .field = &CS::flip});
     addToggle({.label = "HPF", .color = green, .field = &CS::hpfOn});
@@ -80,11 +82,21 @@ void ChannelStripUpper::build()
     // EQ.
     const KnobSpec eq[] = {
         {.label = "10K", .lower = -15, .upper = 15, .tint = "D59E4C", .field = &CS::eq10kGain, .polarized = true},
-        {.label = "HM FREQ", .lower = 400, .upper = 13000, .tint = "67775D", .field = &CS::eqHiMidFreq,
-         .logarithmic = true, .text = &ChannelStripUpper::eqFrequencyText},
+        {.label = "HM FREQ",
+         .lower = 400,
+         .upper = 13000,
+         .tint = "67775D",
+         .field = &CS::eqHiMidFreq,
+         .logarithmic = true,
+         .text = &ChannelStripUpper::eqFrequencyText},
         {.label = "HI MID", .lower = -15, .upper = 15, .tint = "67775D", .field = &CS::eqHiMidGain, .polarized = true},
-        {.label = "LM FREQ", .lower = 40, .upper = 1300, .tint = "536980", .field = &CS::eqLoMidFreq,
-         .logarithmic = true, .text = &ChannelStripUpper::eqFrequencyText},
+        {.label = "LM FREQ",
+         .lower = 40,
+         .upper = 1300,
+         .tint = "536980",
+         .field = &CS::eqLoMidFreq,
+         .logarithmic = true,
+         .text = &ChannelStripUpper::eqFrequencyText},
         {.label = "LO MID", .lower = -15, .upper = 15, .tint = "536980", .field = &CS::eqLoMidGain, .polarized = true},
         {.label = "100", .lower = -15, .upper = 15, .tint = "D89C5E", .field = &CS::eq100Gain, .polarized = true},
     };
@@ -126,7 +138,12 @@ void ChannelStripUpper::build()
     monitorMute_ = new ConsoleToggle(QStringLiteral("MUTE"), orange, shown, this);
     toggles_.append(monitorMute_);
     addItem(monitorMute_, true);
-    addKnob({.label = "PAN", .lower = -1, .upper = 1, .tint = "3D71A8", .field = &CS::monitorPan, .centerDetent = true,
+    addKnob({.label = "PAN",
+             .lower = -1,
+             .upper = 1,
+             .tint = "3D71A8",
+             .field = &CS::monitorPan,
+             .centerDetent = true,
              .text = &ChannelStripUpper::pan});
     addDivider();
 
@@ -140,7 +157,12 @@ void ChannelStripUpper::build()
     };
     for (const ToggleSpec& toggle : assigns)
         addToggle(toggle);
-    addKnob({.label = "PAN", .lower = -1, .upper = 1, .tint = "3D71A8", .field = &CS::mainPan, .centerDetent = true,
+    addKnob({.label = "PAN",
+             .lower = -1,
+             .upper = 1,
+             .tint = "3D71A8",
+             .field = &CS::mainPan,
+             .centerDetent = true,
              .text = &ChannelStripUpper::pan});
     addToggle({.label = "SOLO", .color = yellow, .led = shown, .field = &CS::solo});
     addToggle({.label = "MUTE", .color = red, .led = shown, .field = &CS::manualMute});

@@ -47,11 +47,11 @@ const QStringList& ScribbleStrip::swatchColors()
 }
 
 ScribbleStrip::ScribbleStrip(const QString& placeholder, QWidget* parent)
-    : QWidget(parent),
-      placeholder_(placeholder),
-      field_(new QLineEdit(this)),
-      clickOutside_(new ClickOutsideDetector(this, this)),
-      tabHandler_(new ScribbleTabHandler(this, this))
+    : QWidget(parent)
+    , placeholder_(placeholder)
+    , field_(new QLineEdit(this))
+    , clickOutside_(new ClickOutsideDetector(this, this))
+    , tabHandler_(new ScribbleTabHandler(this, this))
 {
     setFocusPolicy(Qt::NoFocus);
 
@@ -210,7 +210,8 @@ QRectF ScribbleStrip::swatchRect(int index) const
     qreal diameter = widestSwatch;
     if (swatchCount * diameter + (swatchCount - 1) * gap > available) {
         gap = 1;
-        diameter = std::clamp(std::floor((available - (swatchCount - 1) * gap) / swatchCount * 2) / 2, 2.0, widestSwatch);
+        diameter = std::clamp(std::floor((available - (swatchCount - 1) * gap) / swatchCount * 2) / 2, 2.0,
+                              widestSwatch);
     }
     const qreal rowWidth = swatchCount * diameter + (swatchCount - 1) * gap;
     const qreal left = (width() - rowWidth) / 2;

@@ -8,5 +8,5 @@
 void stripBorderOverlay(QPainter& painter, const QRect& section)
 {
     BandFill::fillRect(painter, QRectF(section.right(), section.top(), 1, section.height()),
-                      ViewPalette::current().stripBorder);
+                       ViewPalette::current().stripBorder);
 }

@@ -17,8 +17,7 @@ namespace Glow {
 // Paints the blurred shape, moved by `offset`, in `color` (its alpha is the glow's strength)
 // behind whatever is drawn next; `radius` is the blur in device-independent pixels, and none
 // paints nothing. Sharp at any pixel ratio.
-void paint(QPainter& painter, const QPainterPath& shape, const QColor& color, qreal radius,
-           QPointF offset = QPointF());
+void paint(QPainter& painter, const QPainterPath& shape, const QColor& color, qreal radius, QPointF offset = QPointF());
 
 // The same around a line of text at `baseline` that lies within `box`. Drawn from the font's glyphs rather than their
 // outlines: a text changing with every frame (the running counter) would otherwise be filled as a

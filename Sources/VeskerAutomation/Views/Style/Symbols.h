@@ -12,7 +12,7 @@ enum class Symbol {
     play,
     stop,
     pause,
-    record,          // a filled circle
+    record, // a filled circle
     rewind,
     fastForward,
     goToStart,
@@ -25,7 +25,7 @@ enum class Symbol {
     trash,
     plusCircleFill,
     circle,
-    largeCircleFillCircle, // a ring around a filled circle: the selected mark
+    largeCircleFillCircle,   // a ring around a filled circle: the selected mark
     smallCircleFilledCircle, // a ring around a dot: capture
     xmarkCircle,
     warningTriangle,

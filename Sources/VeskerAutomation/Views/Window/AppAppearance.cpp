@@ -36,9 +36,15 @@ void AppAppearance::apply()
 {
     ColorScheme scheme = ColorScheme::dark;
     switch (themeStore_.theme()) {
-    case AppTheme::system: scheme = systemColorScheme(); break;
-    case AppTheme::dark: scheme = ColorScheme::dark; break;
-    case AppTheme::light: scheme = ColorScheme::light; break;
+    case AppTheme::system:
+        scheme = systemColorScheme();
+        break;
+    case AppTheme::dark:
+        scheme = ColorScheme::dark;
+        break;
+    case AppTheme::light:
+        scheme = ColorScheme::light;
+        break;
     }
     ViewPalette::apply(themeStore_.palette(scheme));
     if (scheme != scheme_) {

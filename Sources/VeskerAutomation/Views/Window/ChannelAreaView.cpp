@@ -24,10 +24,7 @@ public:
     PaletteFill(QColor Palette::*colour, QWidget* parent) : QWidget(parent), colour_(colour) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter(this).fillRect(rect(), ViewPalette::current().*colour_);
-    }
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), ViewPalette::current().*colour_); }
 
 private:
     QColor Palette::*colour_;
@@ -47,7 +44,10 @@ ChannelAreaView::Metrics ChannelAreaView::metrics(QSize area, int visibleInputCo
 
 ChannelAreaView::ChannelAreaView(VeskerAutomationApp& app, HorizontalScrollController& scrollController,
                                  ScribbleFocusCoordinator& scribbleFocus, QWidget* parent)
-    : QWidget(parent), app_(app), scrollController_(scrollController), scribbleFocus_(scribbleFocus)
+    : QWidget(parent)
+    , app_(app)
+    , scrollController_(scrollController)
+    , scribbleFocus_(scribbleFocus)
 {
     build();
     connect(app_.consoleModel.get(), &ConsoleModel::modelSizeChanged, this, &ChannelAreaView::relayout);
@@ -99,8 +99,8 @@ void ChannelAreaView::build()
     master << console.groups();
     for (ChannelState* channel : std::as_const(master)) {
         bypassCells_ << bypassToggle(*manual.box(channel->id()), manual, bypassRow_);
-        masterScribbleBars_ << channelScribbleBar(*channel, *app_.channelLabelStore, scribbleFocus_,
-                                                  masterStripWidth, masterColumn_);
+        masterScribbleBars_ << channelScribbleBar(*channel, *app_.channelLabelStore, scribbleFocus_, masterStripWidth,
+                                                  masterColumn_);
         const QColor tint = channel == console.stereo() ? stereoAccentTint() : groupAccentTint();
         masterFaders_ << channelStripFader(*channel, tint, output, masterStripWidth, masterColumn_);
     }

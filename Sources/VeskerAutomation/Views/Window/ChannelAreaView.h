@@ -12,9 +12,9 @@ class VeskerAutomationApp;
 
 // The channel area under the header: the visible input strips side by side in a sideways
 // scroller (their upper sections in a vertical scroller of their own, with a scroll bar beside
-// the visible strips while they do not fit, then the scribble strips, then the faders), a black separator, and the fixed master column (the master section, the
-// BYPASS row, the scribble strips and faders of the stereo channel and the eight groups). All
-// strips are built once; inputs hidden by a 24-channel console are hidden, not destroyed.
+// the visible strips while they do not fit, then the scribble strips, then the faders), a black separator, and the
+// fixed master column (the master section, the BYPASS row, the scribble strips and faders of the stereo channel and the
+// eight groups). All strips are built once; inputs hidden by a 24-channel console are hidden, not destroyed.
 class ChannelAreaView : public QWidget {
     Q_OBJECT
 

@@ -60,7 +60,8 @@ QWidget* masterSectionView(MasterSectionStore& store, QWidget* parent)
 
 QWidget* bypassToggle(ManualChannelSettingsBox& box, ManualSettingsStore& store, QWidget* parent)
 {
-    auto* toggle = new ConsoleToggle(QStringLiteral("BYPASS"), SystemColors::lampGreen(), ConsoleToggle::LED::shown, parent);
+    auto* toggle = new ConsoleToggle(QStringLiteral("BYPASS"), SystemColors::lampGreen(), ConsoleToggle::LED::shown,
+                                     parent);
     QPointer<ManualSettingsStore> guard(&store);
     toggle->bindIsOn(ControlBinding<bool>::field(&box, &ManualChannelSettings::bypass).then([guard] {
         if (guard)

@@ -84,7 +84,9 @@ void selectSaved(SavedSettings::Key key, const auto& listed, const auto& select)
 } // namespace
 
 ContentView::ContentView(VeskerAutomationApp& app, QWidget* parent)
-    : QWidget(parent), app_(app), scribbleFocus_(new ScribbleFocusCoordinator(this))
+    : QWidget(parent)
+    , app_(app)
+    , scribbleFocus_(new ScribbleFocusCoordinator(this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -166,7 +168,8 @@ QString ContentView::windowTitle() const
     QString title = app_.sessionController->displayName();
     const LoadedItem& item = *app_.loadedItem;
     if (item.name() && item.type())
-        title += QStringLiteral("  \u2014  ") + LoadedItem::typeTitle(*item.type()) + QStringLiteral(": ") + *item.name();
+        title += QStringLiteral("  \u2014  ") + LoadedItem::typeTitle(*item.type()) + QStringLiteral(": ")
+                 + *item.name();
     return title;
 }
 

@@ -41,7 +41,7 @@ bool KeyboardArrowHandler::textHasFocus()
 bool KeyboardArrowHandler::windowIsInCharge() const
 {
     return window_ && window_->isActiveWindow() && !QApplication::activeModalWidget()
-        && !QApplication::activePopupWidget();
+           && !QApplication::activePopupWidget();
 }
 
 bool KeyboardArrowHandler::handles(const QKeyEvent& event) const
@@ -86,8 +86,12 @@ bool KeyboardArrowHandler::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     switch (key->key()) {
-    case Qt::Key_Left: emit leftPressed(); break;
-    case Qt::Key_Right: emit rightPressed(); break;
+    case Qt::Key_Left:
+        emit leftPressed();
+        break;
+    case Qt::Key_Right:
+        emit rightPressed();
+        break;
     case Qt::Key_Space:
         if (!key->isAutoRepeat())
             emit playStopPressed();

@@ -16,9 +16,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-
 MainWindow::MainWindow(VeskerAutomationApp& app, std::unique_ptr<FilePanels> panels, QWidget* parent)
-    : QMainWindow(parent), app_(app), panels_(panels ? std::move(panels) : std::make_unique<DialogFilePanels>())
+    : QMainWindow(parent)
+    , app_(app)
+    , panels_(panels ? std::move(panels) : std::make_unique<DialogFilePanels>())
 {
     // The font and palette first, so that every view is built in them.
     appearance_ = new AppAppearance(*app_.themeStore, this);
@@ -193,10 +194,10 @@ MainWindow::UnsavedWorkAnswer MainWindow::askAboutUnsavedWork()
         return UnsavedWorkAnswer::nothingLost;
     const auto& take = app_.passEngine->recordingPass();
     const bool takeWaits = take && !take->events.isEmpty();
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Save changes?"),
-                    QStringLiteral("Do you want to save the changes to \u201C%1\u201D?")
-                        .arg(app_.sessionController->displayName()),
-                    QMessageBox::NoButton, this);
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("Save changes?"),
+        QStringLiteral("Do you want to save the changes to \u201C%1\u201D?").arg(app_.sessionController->displayName()),
+        QMessageBox::NoButton, this);
     DialogFrame::fix(&box);
     box.setInformativeText(takeWaits ? QStringLiteral("The last take has not been saved as a pass yet. Save keeps it "
                                                       "as a pass with the proposed name. Your changes are lost if "

@@ -39,7 +39,8 @@ private slots:
         ChannelState channel(ChannelKind::input(3), QStringLiteral("3"));
         int stamps = 0;
         TestWindow window;
-        auto* mute = new ConsoleToggle(QStringLiteral("MUTE"), SystemColors::lampRed(), ConsoleToggle::LED::shown, &window);
+        auto* mute = new ConsoleToggle(QStringLiteral("MUTE"), SystemColors::lampRed(), ConsoleToggle::LED::shown,
+                                       &window);
         mute->setGeometry(10, 10, 66, 13);
         mute->bindIsOn(ControlBinding<bool>::property(&channel, &ChannelState::chanMuted, &ChannelState::setChanMuted,
                                                       &ChannelState::chanMutedChanged)
@@ -93,7 +94,8 @@ private slots:
         pad.resize(40, 13);
         const QImage image = renderAlone(&pad);
         QCOMPARE(image.pixelColor(QPoint(6, 6)).rgba(), ViewPalette::current().switchOffFill.rgba());
-        QVERIFY(pad.sizeHint().width() < ConsoleToggle(QStringLiteral("PAD"), Qt::green, ConsoleToggle::LED::shown).sizeHint().width());
+        QVERIFY(pad.sizeHint().width()
+                < ConsoleToggle(QStringLiteral("PAD"), Qt::green, ConsoleToggle::LED::shown).sizeHint().width());
     }
 
     void aLongCaptionShrinksThenStopsAtItsEdge()

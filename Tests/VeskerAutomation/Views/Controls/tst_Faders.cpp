@@ -39,16 +39,16 @@ ControlBinding<double> faderOf(ChannelState& channel)
 
 ControlBinding<double> levelOf(MasterSectionStore& store, int index)
 {
-    return ControlBinding<double>(
-        [&store, index] { return store.settings().effectsReturns.value(index).level; },
-        [&store, index](double level) {
-            MasterSectionSettings settings = store.settings();
-            settings.effectsReturns[index].level = level;
-            store.setSettings(settings);
-        },
-        [&store](QObject* context, std::function<void()> changed) {
-            return QObject::connect(&store, &MasterSectionStore::settingsChanged, context, changed);
-        });
+    return ControlBinding<double>([&store, index] { return store.settings().effectsReturns.value(index).level; },
+                                  [&store, index](double level) {
+                                      MasterSectionSettings settings = store.settings();
+                                      settings.effectsReturns[index].level = level;
+                                      store.setSettings(settings);
+                                  },
+                                  [&store](QObject* context, std::function<void()> changed) {
+                                      return QObject::connect(&store, &MasterSectionStore::settingsChanged, context,
+                                                              changed);
+                                  });
 }
 
 } // namespace
@@ -63,8 +63,8 @@ private slots:
         QStringList labels;
         for (const auto& mark : scale)
             labels << mark.label;
-        QCOMPARE(labels, (QStringList{"-60", "-50", "-40", "-30", "-25", "-20", "-15", "-10", "-5", "+0", "+5", "+10",
-                                      "-∞"}));
+        QCOMPARE(labels,
+                 (QStringList{"-60", "-50", "-40", "-30", "-25", "-20", "-15", "-10", "-5", "+0", "+5", "+10", "-∞"}));
         QCOMPARE(scale.at(0).fraction, 1 / 127.0);
         QCOMPARE(scale.at(9).fraction, 106 / 127.0);
         QCOMPARE(scale.at(11).fraction, 1.0);
@@ -236,9 +236,8 @@ private slots:
         TestWindow window(QSize(80, 120));
         auto* level = new MiniFader(QStringLiteral("LEVEL"), 0, 127, {}, &window);
         level->setGeometry(10, 10, 40, level->sizeHint().height());
-        level->bindValue(ControlBinding<double>::field(&box, &ManualChannelSettings::monitorFaderLevel).then([&] {
-            ++reports;
-        }));
+        level->bindValue(
+            ControlBinding<double>::field(&box, &ManualChannelSettings::monitorFaderLevel).then([&] { ++reports; }));
         window.showAndWait();
         const qreal left = (40 - 27) / 2.0;
 

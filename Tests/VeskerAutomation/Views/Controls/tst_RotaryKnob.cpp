@@ -23,8 +23,14 @@ namespace {
 
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
-KnobTravel linear(double lo, double hi, bool detent = false) { return {lo, hi, false, detent}; }
-KnobTravel logarithmic(double lo, double hi, bool detent = false) { return {lo, hi, true, detent}; }
+KnobTravel linear(double lo, double hi, bool detent = false)
+{
+    return {lo, hi, false, detent};
+}
+KnobTravel logarithmic(double lo, double hi, bool detent = false)
+{
+    return {lo, hi, true, detent};
+}
 
 // A plain value with a change signal, for knobs bound outside any record.
 class Level : public QObject {
@@ -76,7 +82,10 @@ struct KnobRig {
     }
 };
 
-QPointF faceCentre(RotaryKnob* knob) { return knob->faceRect().center(); }
+QPointF faceCentre(RotaryKnob* knob)
+{
+    return knob->faceRect().center();
+}
 
 } // namespace
 
@@ -209,14 +218,20 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("position");
         QTest::addColumn<QString>("plain");
-        QTest::newRow("lo") << 0.0 << "0" << "0";
-        QTest::newRow("hi") << 127.0 << "127" << "127";
-        QTest::newRow("centre goes up") << 63.5 << "64" << "64";
-        QTest::newRow("half rounds to even") << 2.5 << "3" << "2";
-        QTest::newRow("minus zero") << -0.3 << "0" << "-0";
+        QTest::newRow("lo") << 0.0 << "0"
+                            << "0";
+        QTest::newRow("hi") << 127.0 << "127"
+                            << "127";
+        QTest::newRow("centre goes up") << 63.5 << "64"
+                                        << "64";
+        QTest::newRow("half rounds to even") << 2.5 << "3"
+                                             << "2";
+        QTest::newRow("minus zero") << -0.3 << "0"
+                                    << "-0";
         QTest::newRow("far above") << 1e300 << "127" << ControlText::fixed(1e300, 0);
         QTest::newRow("far below") << -1e300 << "0" << ControlText::fixed(-1e300, 0);
-        QTest::newRow("NaN") << notANumber << "0" << "nan";
+        QTest::newRow("NaN") << notANumber << "0"
+                             << "nan";
     }
 
     void texts()
@@ -486,7 +501,8 @@ private slots:
         };
         RotaryKnob* first = nullptr;
         for (int i = 0; i < 6; ++i) {
-            auto* knob = new RotaryKnob(QString::fromLatin1(samples[i].label), samples[i].lo, samples[i].hi, samples[i].options);
+            auto* knob = new RotaryKnob(QString::fromLatin1(samples[i].label), samples[i].lo, samples[i].hi,
+                                        samples[i].options);
             values[i].setValue(samples[i].value);
             knob->bindValue(bindingTo(values[i]));
             knob->setFixedWidth(i == 5 ? 37 : 66);

@@ -4,8 +4,8 @@
 
 #include "PlatformMIDI/UMPConverter.h"
 
-#include <QSettings>
 #include "VeskerKit/MIDI/MainQueue.h"
+#include <QSettings>
 
 #include <array>
 
@@ -45,9 +45,10 @@ void HeaderRig::showPosition(const TimecodePosition& position)
     TimecodePosition p = position;
     p.addFrames(-2);
     const std::array<std::int64_t, 8> values{
-        p.frames & 0xF,  (p.frames >> 4) & 1, p.seconds & 0xF, (p.seconds >> 4) & 3,
-        p.minutes & 0xF, (p.minutes >> 4) & 3, p.hours & 0xF,
-        ((p.hours >> 4) & 1) | (std::int64_t(p.frameRate.rawValue()) << 1)};
+        p.frames & 0xF,  (p.frames >> 4) & 1,
+        p.seconds & 0xF, (p.seconds >> 4) & 3,
+        p.minutes & 0xF, (p.minutes >> 4) & 3,
+        p.hours & 0xF,   ((p.hours >> 4) & 1) | (std::int64_t(p.frameRate.rawValue()) << 1)};
     for (std::uint32_t piece = 0; piece < 8; ++piece) {
         const std::uint32_t data = (piece << 4) | std::uint32_t(values[piece]);
         const std::uint32_t word = (0x1u << 28) | (0xF1u << 16) | (data << 8);

@@ -109,32 +109,37 @@ void AutomationModeViewTest::showsTheEngine_data()
               read = AutomationMode::read;
     const QStringList automationOff{"AUTOMATION OFF"};
     const QStringList armed{"ARMED", "waiting for timecode"};
-    QTest::newRow("launch, 32 channels") << false << false << -1 << off << false << 0 << false << 0 << "" << "W"
-                                         << automationOff << "41 channels not synced" << noPassHelp << noNullHelp << writeHelp;
-    QTest::newRow("launch, 24 channels") << true << false << -1 << off << false << 0 << false << 0 << "" << "W"
-                                         << automationOff << "33 channels not synced" << noPassHelp << noNullHelp << writeHelp;
+    QTest::newRow("launch, 32 channels") << false << false << -1 << off << false << 0 << false << 0 << ""
+                                         << "W" << automationOff << "41 channels not synced" << noPassHelp << noNullHelp
+                                         << writeHelp;
+    QTest::newRow("launch, 24 channels") << true << false << -1 << off << false << 0 << false << 0 << ""
+                                         << "W" << automationOff << "33 channels not synced" << noPassHelp << noNullHelp
+                                         << writeHelp;
     QTest::newRow("read armed with NULL") << false << true << read << read << false << 0 << false << 0 << "RN"
                                           << "WURN" << armed << "" << updateHelp << nullHelp << writeHelp;
-    QTest::newRow("write rolling") << false << false << -1 << write << true << 57 << false << 0 << "W" << "W"
-                                   << QStringList{"ACTIVE", "57 events"} << "41 channels not synced" << noPassHelp
-                                   << noNullHelp << writeHelp;
+    QTest::newRow("write rolling") << false << false << -1 << write << true << 57 << false << 0 << "W"
+                                   << "W" << QStringList{"ACTIVE", "57 events"} << "41 channels not synced"
+                                   << noPassHelp << noNullHelp << writeHelp;
     // A take being recorded: the other recording mode is refused, and shows it.
-    QTest::newRow("update rolling") << false << true << -1 << update << true << 3 << false << 0 << "U" << "URN"
-                                    << QStringList{"ACTIVE", "3 events"} << "41 channels not synced" << updateHelp
-                                    << nullHelp << recordingHelp;
+    QTest::newRow("update rolling") << false << true << -1 << update << true << 3 << false << 0 << "U"
+                                    << "URN" << QStringList{"ACTIVE", "3 events"} << "41 channels not synced"
+                                    << updateHelp << nullHelp << recordingHelp;
     QTest::newRow("write rolling, a pass selected")
-        << false << true << -1 << write << true << 5 << false << 0 << "W" << "WR" << QStringList{"ACTIVE", "5 events"}
-        << "41 channels not synced" << recordingHelp << noNullHelp << writeHelp;
-    QTest::newRow("read rolling") << false << true << -1 << read << true << 0 << false << 0 << "R" << "WURN"
-                                  << QStringList{"ACTIVE"} << "" << updateHelp << nullHelp << writeHelp;
+        << false << true << -1 << write << true << 5 << false << 0 << "W"
+        << "WR" << QStringList{"ACTIVE", "5 events"} << "41 channels not synced" << recordingHelp << noNullHelp
+        << writeHelp;
+    QTest::newRow("read rolling") << false << true << -1 << read << true << 0 << false << 0 << "R"
+                                  << "WURN" << QStringList{"ACTIVE"} << "" << updateHelp << nullHelp << writeHelp;
     QTest::newRow("NULL from READ, now WRITE") << false << true << read << write << false << 0 << false << 41 << "W"
                                                << "WUR" << armed << "" << updateHelp << noNullHelp << writeHelp;
-    QTest::newRow("NULL from READ, back in UPDATE") << false << true << read << update << false << 0 << false << 41
-                                                    << "UN" << "WURN" << armed << "" << updateHelp << nullHelp << writeHelp;
-    QTest::newRow("deselected in UPDATE") << false << true << -1 << update << false << 0 << true << 41 << "U" << "WN"
-                                          << armed << "" << noPassHelp << nullHelp << writeHelp;
-    QTest::newRow("one channel unsynced") << false << false << -1 << off << false << 0 << false << 40 << "" << "W"
-                                          << automationOff << "1 channels not synced" << noPassHelp << noNullHelp << writeHelp;
+    QTest::newRow("NULL from READ, back in UPDATE")
+        << false << true << read << update << false << 0 << false << 41 << "UN"
+        << "WURN" << armed << "" << updateHelp << nullHelp << writeHelp;
+    QTest::newRow("deselected in UPDATE") << false << true << -1 << update << false << 0 << true << 41 << "U"
+                                          << "WN" << armed << "" << noPassHelp << nullHelp << writeHelp;
+    QTest::newRow("one channel unsynced")
+        << false << false << -1 << off << false << 0 << false << 40 << ""
+        << "W" << automationOff << "1 channels not synced" << noPassHelp << noNullHelp << writeHelp;
 }
 
 void AutomationModeViewTest::showsTheEngine()
@@ -227,8 +232,8 @@ void AutomationModeViewTest::buttonsDriveTheEngine()
     QCOMPARE(engine.mode(), AutomationMode::update);
 
     // The buttons never take the keyboard: Space and Return belong to the window.
-    for (QWidget* button : {static_cast<QWidget*>(write), static_cast<QWidget*>(read),
-                            static_cast<QWidget*>(update), static_cast<QWidget*>(view.nullButton())})
+    for (QWidget* button : {static_cast<QWidget*>(write), static_cast<QWidget*>(read), static_cast<QWidget*>(update),
+                            static_cast<QWidget*>(view.nullButton())})
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
 }
 

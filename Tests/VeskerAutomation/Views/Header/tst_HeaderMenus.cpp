@@ -6,8 +6,8 @@
 #include "VeskerAutomation/Views/Header/DialogFrame.h"
 #include "VeskerAutomation/Views/Header/NamingDialog.h"
 #include "VeskerAutomation/Views/Header/PaintedText.h"
-#include "VeskerAutomation/Views/Header/PassesMenu.h"
 #include "VeskerAutomation/Views/Header/PassRowView.h"
+#include "VeskerAutomation/Views/Header/PassesMenu.h"
 #include "VeskerAutomation/Views/Header/PopoverPanel.h"
 #include "VeskerAutomation/Views/Header/SettingsButton.h"
 #include "VeskerAutomation/Views/Header/SnapshotRowView.h"
@@ -176,7 +176,7 @@ void HeaderMenusTest::savingASnapshot()
     QCOMPARE(stored[0].channels.size(), 33); // 24 inputs, 8 groups, stereo
     QCOMPARE(stored[0].channels[2].faderValue, 99);
     QCOMPARE(stored[0].channels[2].manualSettings->micTrim, -12.0);
-    QVERIFY(stored[0].channels[0].manualSettings.has_value()); // never edited: the defaults
+    QVERIFY(stored[0].channels[0].manualSettings.has_value());   // never edited: the defaults
     QVERIFY(!stored[0].channels[24].manualSettings.has_value()); // a group
     QCOMPARE(rig.sessionChanges, 1);
     QVERIFY(!rig.app->loadedItem->name());
@@ -320,8 +320,8 @@ void HeaderMenusTest::rowTimesHaveNoSecondsInAnyLocale()
 void HeaderMenusTest::recallTwiceWhilePacedKeepsOneMessagePerController()
 {
     MenusRig rig;
-    const Snapshot snapshot =
-        SnapshotRecall::capture(*rig.app->consoleModel, *rig.app->manualSettingsStore, QStringLiteral("Verse"));
+    const Snapshot snapshot = SnapshotRecall::capture(*rig.app->consoleModel, *rig.app->manualSettingsStore,
+                                                      QStringLiteral("Verse"));
     rig.app->snapshotStore->save(snapshot);
     rig.snapshots.showPopover();
     SymbolButton* recall = rig.snapshots.rows()[0]->recallButton();
@@ -426,8 +426,8 @@ void HeaderMenusTest::zeroConsole()
     QCOMPARE(dialog->informativeText(), ZeroConsoleMenu::dialogMessage(tier));
     QVERIFY(offersNoMaximise(dialog));
     // A title bar has room for the whole title beside its own controls.
-    const int roomBesideTitle =
-        dialog->width() - QFontMetrics(DialogFrame::titleBarFont()).horizontalAdvance(dialog->windowTitle());
+    const int roomBesideTitle = dialog->width()
+                                - QFontMetrics(DialogFrame::titleBarFont()).horizontalAdvance(dialog->windowTitle());
     QVERIFY2(roomBesideTitle >= DialogFrame::titleBarControlsWidth, qPrintable(QString::number(roomBesideTitle)));
     // Each level's message stands alone and names all that its level resets.
     const QString message = dialog->informativeText();
@@ -609,8 +609,9 @@ void HeaderMenusTest::renders()
     Snapshot verse = SnapshotRecall::capture(*rig.app->consoleModel, *rig.app->manualSettingsStore,
                                              QStringLiteral("Verse"), QDateTime::currentDateTimeUtc().addSecs(-3600));
     rig.app->snapshotStore->save(verse);
-    rig.app->snapshotStore->save(SnapshotRecall::capture(*rig.app->consoleModel, *rig.app->manualSettingsStore,
-                                                         QStringLiteral("A very long snapshot name that will not fit")));
+    rig.app->snapshotStore->save(
+        SnapshotRecall::capture(*rig.app->consoleModel, *rig.app->manualSettingsStore,
+                                QStringLiteral("A very long snapshot name that will not fit")));
     rig.app->snapshotStore->setDefault(&verse);
     rig.snapshots.showPopover();
     QCOMPARE(renderScreenshots(rig.snapshots.popover(), QStringLiteral("snapshots-popover")).size(), 4);

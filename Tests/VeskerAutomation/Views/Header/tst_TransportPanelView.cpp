@@ -26,8 +26,19 @@ Bytes command(std::uint8_t number)
 
 Bytes locate(const TimecodePosition& p)
 {
-    return {0xF0, 0x7F, device, 0x06, 0x44, 0x06, 0x01, std::uint8_t((p.frameRate.rawValue() << 5) | p.hours),
-            std::uint8_t(p.minutes), std::uint8_t(p.seconds), std::uint8_t(p.frames), 0x00, 0xF7};
+    return {0xF0,
+            0x7F,
+            device,
+            0x06,
+            0x44,
+            0x06,
+            0x01,
+            std::uint8_t((p.frameRate.rawValue() << 5) | p.hours),
+            std::uint8_t(p.minutes),
+            std::uint8_t(p.seconds),
+            std::uint8_t(p.frames),
+            0x00,
+            0xF7};
 }
 
 TimecodePosition tc(int h, int m, int s, int f, MTCFrameRate rate = MTCFrameRate::fps25)
@@ -114,11 +125,16 @@ void TransportPanelViewTest::commandButtonsSendMMC_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("help");
     QTest::addColumn<Bytes>("sent");
-    QTest::newRow("rewind") << "rewindButton" << "Rewind" << command(0x05);
-    QTest::newRow("fast forward") << "fastForwardButton" << "Fast Forward" << command(0x04);
-    QTest::newRow("stop") << "stopButton" << "Stop  (Space)" << command(0x01);
-    QTest::newRow("play") << "playButton" << "Play  (Space)" << command(0x02);
-    QTest::newRow("record") << "recordButton" << "Record" << command(0x06);
+    QTest::newRow("rewind") << "rewindButton"
+                            << "Rewind" << command(0x05);
+    QTest::newRow("fast forward") << "fastForwardButton"
+                                  << "Fast Forward" << command(0x04);
+    QTest::newRow("stop") << "stopButton"
+                          << "Stop  (Space)" << command(0x01);
+    QTest::newRow("play") << "playButton"
+                          << "Play  (Space)" << command(0x02);
+    QTest::newRow("record") << "recordButton"
+                            << "Record" << command(0x06);
 }
 
 void TransportPanelViewTest::commandButtonsSendMMC()
@@ -180,10 +196,10 @@ void TransportPanelViewTest::goToEnd_data()
     QTest::addColumn<Bytes>("sent");
     QTest::newRow("END set, a pass selected") << true << 1 << true << "Go to end" << locate(tc(1, 30, 0, 0));
     // The last event in the list, not the largest offset.
-    QTest::newRow("the selected pass's end") << false << 1 << true << "Go to end of selected pass"
-                                             << locate(tc(1, 0, 10, 0));
-    QTest::newRow("a pass without events") << false << 2 << true << "Go to end of selected pass"
-                                           << locate(tc(1, 0, 0, 0));
+    QTest::newRow("the selected pass's end")
+        << false << 1 << true << "Go to end of selected pass" << locate(tc(1, 0, 10, 0));
+    QTest::newRow("a pass without events")
+        << false << 2 << true << "Go to end of selected pass" << locate(tc(1, 0, 0, 0));
     QTest::newRow("nothing to go to") << false << 0 << false << "Go to end of selected pass -- not set yet" << Bytes();
 }
 
@@ -217,13 +233,14 @@ void TransportPanelViewTest::locatorRows_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("captureEnabled");
     QTest::addColumn<bool>("clearEnabled");
-    QTest::newRow("absent") << false << true << false << false << "Set start first" << "--:--:--:--" << false << false;
-    QTest::newRow("absent, no device") << false << false << true << false << "Set start first" << "--:--:--:--" << true
-                                       << false;
+    QTest::newRow("absent") << false << true << false << false << "Set start first"
+                            << "--:--:--:--" << false << false;
+    QTest::newRow("absent, no device") << false << false << true << false << "Set start first"
+                                       << "--:--:--:--" << true << false;
     QTest::newRow("set, no device") << true << false << true << false << "Select a transport device first"
                                     << "00:01:00:12" << true << true;
-    QTest::newRow("set") << true << true << false << true << "Locate transport to start" << "00:01:00:12" << false
-                         << true;
+    QTest::newRow("set") << true << true << false << true << "Locate transport to start"
+                         << "00:01:00:12" << false << true;
 }
 
 void TransportPanelViewTest::locatorRows()
@@ -252,7 +269,8 @@ void TransportPanelViewTest::locatorRows()
     QCOMPARE(row.capture->isEnabled(), captureEnabled);
     QCOMPARE(row.clear->isEnabled(), clearEnabled);
     QCOMPARE(row.clear->toolTip(), QStringLiteral("Clear start"));
-    QVERIFY(row.capture->toolTip().startsWith(QStringLiteral("Set start to the current timecode (note: most machines")));
+    QVERIFY(
+        row.capture->toolTip().startsWith(QStringLiteral("Set start to the current timecode (note: most machines")));
     QCOMPARE(rig.panel.endRow().field->toolTip(), QStringLiteral("Set end first"));
 
     QTest::mouseClick(row.field, Qt::LeftButton);

@@ -127,11 +127,17 @@ ControlRow knobRow(const char* field, const char* caption, double S::*member, do
             upper};
 }
 
-ControlRow switchRow(const char* field, const char* caption, bool S::*member, const QColor& color = SystemColors::lampGreen(),
-                     bool showsLED = false)
+ControlRow switchRow(const char* field, const char* caption, bool S::*member,
+                     const QColor& color = SystemColors::lampGreen(), bool showsLED = false)
 {
-    return {QLatin1String(field),          -1, field, QLatin1String(caption), ControlRow::Click,
-            [member](S& record) { record.*member = !(record.*member); }, color, showsLED};
+    return {QLatin1String(field),
+            -1,
+            field,
+            QLatin1String(caption),
+            ControlRow::Click,
+            [member](S& record) { record.*member = !(record.*member); },
+            color,
+            showsLED};
 }
 
 const QList<ControlRow>& controlRows()

@@ -4,8 +4,8 @@
 #include "VeskerAutomation/Persistence/SavedSettings.h"
 #include "VeskerAutomation/Views/Settings/EndpointPicker.h"
 #include "VeskerAutomation/Views/Settings/SettingsView.h"
-#include "VeskerAutomation/Views/ViewTestSupport.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
+#include "VeskerAutomation/Views/ViewTestSupport.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -25,10 +25,14 @@ namespace {
 std::optional<std::int32_t> connected(WindowRig& rig, int picker)
 {
     switch (picker) {
-    case 0: return rig.app->midiManager->connection()->connectedSourceID();
-    case 1: return rig.app->midiOutputManager->connectedDestinationID();
-    case 2: return rig.app->mtcClock->connection()->connectedSourceID();
-    default: return rig.app->transportManager->connectedDestinationID();
+    case 0:
+        return rig.app->midiManager->connection()->connectedSourceID();
+    case 1:
+        return rig.app->midiOutputManager->connectedDestinationID();
+    case 2:
+        return rig.app->mtcClock->connection()->connectedSourceID();
+    default:
+        return rig.app->transportManager->connectedDestinationID();
     }
 }
 
@@ -64,7 +68,7 @@ private slots:
         EndpointPicker* chosen = pickers[picker];
         const bool sources = picker == 0 || picker == 2;
         QCOMPARE(pickerTitles(chosen), sources ? (QStringList{"None", "Desk", "Recorder MTC"})
-                                         : (QStringList{"None", "Desk In", "Recorder"}));
+                                               : (QStringList{"None", "Desk In", "Recorder"}));
         QCOMPARE(chosen->currentText(), QStringLiteral("None"));
 
         const QString name = sources ? QStringLiteral("Recorder MTC") : QStringLiteral("Recorder");
@@ -100,14 +104,15 @@ private slots:
         });
         SettingsView sheet(*rig.app);
         EndpointPicker* chosen = picker == 0 ? sheet.sourcePicker() : sheet.timecodeSourcePicker();
-        MIDIInputConnection* connection =
-            picker == 0 ? rig.app->midiManager->connection() : rig.app->mtcClock->connection();
+        MIDIInputConnection* connection = picker == 0 ? rig.app->midiManager->connection()
+                                                      : rig.app->mtcClock->connection();
         pickAsTheUser(chosen, QStringLiteral("Desk"));
         QCOMPARE(SavedSettings::uniqueID(Key(key)), std::optional<std::int32_t>(11));
 
         PlatformMIDI::PortRef port = 0;
         for (const auto& info : rig.midi->ports())
-            if (info.isInput && info.name == (picker == 0 ? "VeskerAutomation Input" : "VeskerAutomation Timecode Input"))
+            if (info.isInput
+                && info.name == (picker == 0 ? "VeskerAutomation Input" : "VeskerAutomation Timecode Input"))
                 port = info.ref;
         QVERIFY(rig.midi->connectFromOutside(port, recorder));
         WindowRig::settle();
@@ -136,8 +141,8 @@ private slots:
         });
         {
             SettingsView sheet(*rig.app);
-            EndpointPicker* pickers[] = {sheet.sourcePicker(), sheet.destinationPicker(),
-                                         sheet.timecodeSourcePicker(), sheet.transportDestinationPicker()};
+            EndpointPicker* pickers[] = {sheet.sourcePicker(), sheet.destinationPicker(), sheet.timecodeSourcePicker(),
+                                         sheet.transportDestinationPicker()};
             pickAsTheUser(pickers[picker], name);
         }
         rig.midi->removeEndpoint(endpoint);
@@ -186,9 +191,9 @@ private slots:
     {
         WindowRig rig;
         SettingsView sheet(*rig.app);
-        for (QComboBox* picker : std::initializer_list<QComboBox*>{sheet.sourcePicker(), sheet.destinationPicker(),
-                                                                  sheet.timecodeSourcePicker(),
-                                                                  sheet.transportDestinationPicker()})
+        for (QComboBox* picker :
+             std::initializer_list<QComboBox*>{sheet.sourcePicker(), sheet.destinationPicker(),
+                                               sheet.timecodeSourcePicker(), sheet.transportDestinationPicker()})
             QCOMPARE(pickerTitles(picker), QStringList{"None"});
     }
 
@@ -261,8 +266,8 @@ private slots:
     // whose every call fails: the Status row and standard error say that there is no MIDI.
     void withNoMIDISystemTheStatusSaysSo()
     {
-        const QString noMIDISystem =
-            QStringLiteral("no MIDI system: the ALSA sequencer cannot be opened and no JACK server is running");
+        const QString noMIDISystem = QStringLiteral(
+            "no MIDI system: the ALSA sequencer cannot be opened and no JACK server is running");
         QTemporaryDir dir;
         SavedSettings::useFile(dir.filePath(QStringLiteral("preferences.ini")));
         PlatformMIDI::setCurrentSystem(PlatformMIDI::makeUnavailableSystem());
@@ -282,7 +287,8 @@ private slots:
             const int wrapped = status->heightForWidth(status->width());
             QVERIFY2(QFontMetrics(status->font()).horizontalAdvance(status->text()) <= status->width()
                          || (wrapped > 0 && wrapped <= status->height()),
-                     qPrintable(QStringLiteral("%1 x %2, %3 needed").arg(status->width()).arg(status->height()).arg(wrapped)));
+                     qPrintable(
+                         QStringLiteral("%1 x %2, %3 needed").arg(status->width()).arg(status->height()).arg(wrapped)));
             QCOMPARE(renderScreenshots(sheet, QStringLiteral("settings-no-midi-system")).size(), 4);
         }
         WindowRig::settle();

@@ -28,7 +28,8 @@ StripRig::~StripRig()
 void StripRig::consoleSends(int controller, int value)
 {
     PlatformMIDI::EventList events;
-    const std::uint32_t word = (0x2u << 28) | (0xB0u << 16) | (std::uint32_t(controller & 0x7F) << 8) | std::uint32_t(value & 0x7F);
+    const std::uint32_t word = (0x2u << 28) | (0xB0u << 16) | (std::uint32_t(controller & 0x7F) << 8)
+                               | std::uint32_t(value & 0x7F);
     events.appendMessage(&word, 1);
     system->inject(consoleSource, events);
     MainQueue::drain();

@@ -183,7 +183,8 @@ private slots:
         ChannelState* channel = rig.console.inputs().at(0);
         int seen = 0;
         connect(channel, &ChannelState::auxMutedChanged, this, [&] { ++seen; });
-        const ControlBinding<bool> binding = automatedSwitchBinding(channel, AutomatedSwitch::auxMuted, rig.output.get());
+        const ControlBinding<bool> binding = automatedSwitchBinding(channel, AutomatedSwitch::auxMuted,
+                                                                    rig.output.get());
         QVERIFY(!binding.value());
         binding.write(false);
         QCOMPARE(seen, 0);
@@ -272,7 +273,9 @@ private slots:
                 c.channel->setLastUpdate(QDateTime::currentDateTimeUtc());
             }
             c.channel->setNullTarget(c.target);
-            layout->addWidget(new ChannelStripFader(c.channel, c.tint, nullptr, c.channel->kind().kindCase() == ChannelKind::Case::input ? 78 : 76));
+            layout->addWidget(
+                new ChannelStripFader(c.channel, c.tint, nullptr,
+                                      c.channel->kind().kindCase() == ChannelKind::Case::input ? 78 : 76));
         }
         rig.console.inputs().at(3)->setChanMuted(true);
         row.adjustSize();

@@ -192,7 +192,6 @@ QStringList heldByFields(const ManualChannelSettings& record, const ChannelState
     return held;
 }
 
-
 // Two clicks on a knob's face within the double-click interval.
 void doubleClick(RotaryKnob* knob)
 {
@@ -270,17 +269,17 @@ private slots:
         QStringList texts;
         for (RotaryKnob* knob : upper.knobs())
             texts << knob->label() + '=' + knob->valueText();
-        QCOMPARE(texts, (QStringList{"MIC=0", "LINE=0", "10K=0", "HM FREQ=2.2K", "HI MID=0", "LM FREQ=220",
-                                     "LO MID=0", "100=0", "1/3=0", "2/4=0", "5=0", "6=0", "PAN=C", "PAN=C"}));
+        QCOMPARE(texts, (QStringList{"MIC=0", "LINE=0", "10K=0", "HM FREQ=2.2K", "HI MID=0", "LM FREQ=220", "LO MID=0",
+                                     "100=0", "1/3=0", "2/4=0", "5=0", "6=0", "PAN=C", "PAN=C"}));
         QStringList labels;
         for (ConsoleToggle* toggle : upper.toggles()) {
             labels << toggle->label();
             QVERIFY(!toggle->isOn());
             QCOMPARE(toggle->focusPolicy(), Qt::NoFocus);
         }
-        QCOMPARE(labels, (QStringList{"PWR", "PAD", "LINE", "FLIP", "HPF", "EQ", "3-4", "MON", "POST", "MUTE", "INP",
-                                      "PRE", "GRP", "MUTE", "1-2", "3-4", "5-6", "7-8", "L-R", "SOLO", "MUTE",
-                                      "BYPASS"}));
+        QCOMPARE(labels,
+                 (QStringList{"PWR", "PAD", "LINE", "FLIP", "HPF", "EQ",  "3-4", "MON", "POST", "MUTE", "INP",
+                              "PRE", "GRP", "MUTE", "1-2",  "3-4", "5-6", "7-8", "L-R", "SOLO", "MUTE", "BYPASS"}));
         QCOMPARE(upper.monitorLevel()->value(), 0.0);
         // The column from top to bottom, inside the paddings.
         int previousBottom = 0;
@@ -299,7 +298,8 @@ private slots:
     {
         StripRig rig;
         TestWindow window(QSize(90, 1400));
-        auto* upper = new ChannelStripUpper(rig.console.inputs().at(0), &rig.manualSettings, rig.output.get(), 78, &window);
+        auto* upper = new ChannelStripUpper(rig.console.inputs().at(0), &rig.manualSettings, rig.output.get(), 78,
+                                            &window);
         window.showAndWait();
         ManualChannelSettingsBox* box = upper->box();
         int fieldSignals = 0;
@@ -308,7 +308,7 @@ private slots:
         int manual = 0;
         for (ConsoleToggle* toggle : upper->toggles()) {
             const bool automated = toggle == upper->eqSwitch() || toggle == upper->auxMuteSwitch()
-                || toggle == upper->monitorMuteSwitch();
+                                   || toggle == upper->monitorMuteSwitch();
             const ManualChannelSettings before = box->settings();
             const int changes = rig.manualChanges;
             ControlInput::click(toggle, QPointF(6, 6));
@@ -328,8 +328,8 @@ private slots:
         QVERIFY(settings.phantomPower && settings.pad && settings.lineSource && settings.flip && settings.hpfOn);
         QVERIFY(settings.aux3_4Select && settings.auxMonSource && settings.auxPostFader);
         QVERIFY(settings.monitorSourceInput && settings.monitorSourcePre && settings.monitorSourceGroup);
-        QVERIFY(settings.assignGroup1_2 && settings.assignGroup3_4 && settings.assignGroup5_6
-                && settings.assignGroup7_8 && settings.assignStereo);
+        QVERIFY(settings.assignGroup1_2 && settings.assignGroup3_4 && settings.assignGroup5_6 && settings.assignGroup7_8
+                && settings.assignStereo);
         QVERIFY(settings.solo && settings.manualMute && settings.bypass);
     }
 
@@ -369,8 +369,8 @@ private slots:
         ManualChannelSettingsBox* box = upper->box();
 
         // A double click puts each knob at its centre.
-        const QStringList centres{"MIC=-46", "LINE=0", "10K=0", "HM FREQ=2.3K", "HI MID=0", "LM FREQ=228", "LO MID=0",
-                                  "100=0", "1/3=64", "2/4=64", "5=64", "6=64", "PAN=C", "PAN=C"};
+        const QStringList centres{"MIC=-46", "LINE=0", "10K=0",  "HM FREQ=2.3K", "HI MID=0", "LM FREQ=228", "LO MID=0",
+                                  "100=0",   "1/3=64", "2/4=64", "5=64",         "6=64",     "PAN=C",       "PAN=C"};
         QStringList texts;
         for (RotaryKnob* knob : upper->knobs()) {
             doubleClick(knob);
@@ -463,7 +463,7 @@ private slots:
             ControlInput::click(control, QPointF(6, 6));
         } else {
             const QPointF from = each.kind == UpperRow::Knob ? static_cast<RotaryKnob*>(control)->faceRect().center()
-                                                            : QPointF(20, 50);
+                                                             : QPointF(20, 50);
             ControlInput::drag(control, from, from - QPointF(0, 30), 3);
         }
         ManualChannelSettings expected;

@@ -44,15 +44,18 @@ inline void anOutsideConnectionBecomesTheSource(FloodTestSupport::RealSystemApp&
     MIDIInputConnection* connection = timecode ? app.mtcClock->connection() : app.midiManager->connection();
     const QString ourInput = timecode ? QStringLiteral("timecode in") : QStringLiteral("console in");
     const QString ourOutput = timecode ? QStringLiteral("transport out") : QStringLiteral("console out");
-    const SavedSettings::Key key = timecode ? SavedSettings::Key::timecodeSourceID : SavedSettings::Key::consoleSourceID;
+    const SavedSettings::Key key = timecode ? SavedSettings::Key::timecodeSourceID
+                                            : SavedSettings::Key::consoleSourceID;
     const auto sourcePicker = [&](SettingsView& sheet) {
         return timecode ? sheet.timecodeSourcePicker() : sheet.sourcePicker();
     };
     QVERIFY(waitUntil([&] {
         const auto& listed = connection->availableSources();
-        return std::count_if(listed.begin(), listed.end(), [&](const MIDISourceInfo& s) {
-                   return s.name == first.outName() || s.name == second.outName();
-               }) == 2;
+        return std::count_if(listed.begin(), listed.end(),
+                             [&](const MIDISourceInfo& s) {
+                                 return s.name == first.outName() || s.name == second.outName();
+                             })
+               == 2;
     }));
     {
         SettingsView sheet(app);

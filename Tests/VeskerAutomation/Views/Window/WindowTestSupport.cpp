@@ -86,7 +86,8 @@ void MessageBoxAnswerer::poll()
 
 void useLargeOffscreenScreen()
 {
-    const QString path = QDir::temp().filePath(QStringLiteral("vesker-screens-%1.json").arg(QCoreApplication::applicationPid()));
+    const QString path = QDir::temp().filePath(
+        QStringLiteral("vesker-screens-%1.json").arg(QCoreApplication::applicationPid()));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(R"({"screens":[{"name":"main","x":0,"y":0,"width":1920,"height":1080,)"

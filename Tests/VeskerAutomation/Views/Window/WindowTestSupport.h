@@ -78,11 +78,11 @@ void pickAsTheUser(QComboBox* picker, const QString& title);
 // it; to be called before the QApplication exists.
 void useLargeOffscreenScreen();
 
-#define VESKER_WINDOW_TEST_MAIN(TestObject)        \
-    int main(int argc, char** argv)                \
-    {                                              \
-        useLargeOffscreenScreen();                 \
-        QApplication app(argc, argv);              \
-        TestObject test;                           \
-        return QTest::qExec(&test, argc, argv);    \
+#define VESKER_WINDOW_TEST_MAIN(TestObject)     \
+    int main(int argc, char** argv)             \
+    {                                           \
+        useLargeOffscreenScreen();              \
+        QApplication app(argc, argv);           \
+        TestObject test;                        \
+        return QTest::qExec(&test, argc, argv); \
     }

@@ -36,8 +36,8 @@ private slots:
         {
             SettingsView sheet(*app);
             sheet.show();
-            for (EndpointPicker* picker : {sheet.sourcePicker(), sheet.destinationPicker(), sheet.timecodeSourcePicker(),
-                                           sheet.transportDestinationPicker()}) {
+            for (EndpointPicker* picker : {sheet.sourcePicker(), sheet.destinationPicker(),
+                                           sheet.timecodeSourcePicker(), sheet.transportDestinationPicker()}) {
                 const QStringList listed = pickerTitles(picker);
                 for (int device = 0; device < 4; ++device)
                     QVERIFY2(listed.contains(virtualPortName(device)), qPrintable(listed.join(", ")));

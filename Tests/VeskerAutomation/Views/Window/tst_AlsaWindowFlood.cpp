@@ -44,7 +44,8 @@ private slots:
         // Never later than one frame (1/25 s) beyond its interval; ten in the emulated machine,
         // where everything takes several times as long and more when the host is busy.
         const qint64 frames = AlsaTestSupport::onEmulatedMachine() ? 10 : 1;
-        QVERIFY2(figures.worstGapNs < (10 + frames * 40) * 1'000'000LL, qPrintable(QString::number(figures.worstGapNs)));
+        QVERIFY2(figures.worstGapNs < (10 + frames * 40) * 1'000'000LL,
+                 qPrintable(QString::number(figures.worstGapNs)));
         QVERIFY2(figures.memoryPeak - figures.memoryAtStart < 16 * 1024, "memory grows with the flood");
     }
 };

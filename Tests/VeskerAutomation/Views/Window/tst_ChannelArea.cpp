@@ -14,9 +14,9 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
@@ -252,7 +252,8 @@ private slots:
         QTest::newRow("vertical towards the start at 0") << QPoint(0, 3) << QPoint(0, 24) << 0 << 0;
         QTest::newRow("diagonal uses x") << QPoint(5, -40) << QPoint(40, -320) << 100 << 95;
         QTest::newRow("a wheel notch") << QPoint() << QPoint(0, -120) << 0 << HorizontalOnlyScrollView::pixelsPerNotch;
-        QTest::newRow("two notches back") << QPoint() << QPoint(0, 240) << 500 << 500 - 2 * HorizontalOnlyScrollView::pixelsPerNotch;
+        QTest::newRow("two notches back")
+            << QPoint() << QPoint(0, 240) << 500 << 500 - 2 * HorizontalOnlyScrollView::pixelsPerNotch;
     }
 
     void everyWheelMovesTheStripsSideways()

@@ -65,9 +65,9 @@ private slots:
         MIDIInputConnection& timecodeInput = *app->mtcClock->connection();
         const auto allConnected = [&] {
             return consoleInput.statusText() == "Connected: " + consoleName + ":out"
-                && timecodeInput.statusText() == "Connected: " + recorderName + ":out"
-                && app->midiOutputManager->statusText() == "Output: " + consoleName + ":in"
-                && app->transportManager->statusText() == "Transport: " + recorderName + ":in";
+                   && timecodeInput.statusText() == "Connected: " + recorderName + ":out"
+                   && app->midiOutputManager->statusText() == "Output: " + consoleName + ":in"
+                   && app->transportManager->statusText() == "Transport: " + recorderName + ":in";
         };
         // MIDI both ways: a fader from the console, a fader to it, a command to the recorder.
         int round = 0;
@@ -82,7 +82,7 @@ private slots:
             app->transportManager->send(MMCCommand::stop);
             return JackTestSupport::waitUntil([&] {
                 return consolePeer.lines("in B0 01 " + QString::asprintf("%02X", 20 + round)).size() == 1
-                    && recorderPeer.lines("in F0 7F").size() == 1;
+                       && recorderPeer.lines("in F0 7F").size() == 1;
             });
         };
         QVERIFY(JackTestSupport::waitUntil(allConnected, 10000));
@@ -94,13 +94,16 @@ private slots:
         app->consoleModel->channelState(ChannelKind::input(3))->setFaderValue(77);
 
         server.kill();
-        QVERIFY(JackTestSupport::waitUntil([&] {
-            return consoleInput.statusText() == QStringLiteral("No MIDI: the JACK server has stopped")
-                && counter->statusText() == QStringLiteral("NO MIDI SYSTEM");
-        }, 10000));
+        QVERIFY(JackTestSupport::waitUntil(
+            [&] {
+                return consoleInput.statusText() == QStringLiteral("No MIDI: the JACK server has stopped")
+                       && counter->statusText() == QStringLiteral("NO MIDI SYSTEM");
+            },
+            10000));
         QCOMPARE(timecodeInput.statusText(), QStringLiteral("No MIDI: the JACK server has stopped"));
         QCOMPARE(app->midiOutputManager->statusText(), QStringLiteral("Output: no MIDI (the JACK server has stopped)"));
-        QCOMPARE(app->transportManager->statusText(), QStringLiteral("Transport: no MIDI (the JACK server has stopped)"));
+        QCOMPARE(app->transportManager->statusText(),
+                 QStringLiteral("Transport: no MIDI (the JACK server has stopped)"));
         QVERIFY(counter->toolTip().startsWith(QStringLiteral("No MIDI: the JACK server has stopped")));
         QVERIFY(renderWidget(counter) != shownBefore); // what it shows, not only what it would say
         QVERIFY(!renderScreenshots(counter, QStringLiteral("timecode-counter-no-midi-system")).isEmpty());

@@ -46,7 +46,8 @@ private slots:
         QVERIFY2(figures.backwards <= missed,
                  qPrintable(QString("%1 out of order, %2 cycles missed").arg(figures.backwards).arg(missed)));
         QVERIFY2(figures.faderBackwards <= missed,
-                 qPrintable(QString("model: %1 out of order, %2 cycles missed").arg(figures.faderBackwards).arg(missed)));
+                 qPrintable(
+                     QString("model: %1 out of order, %2 cycles missed").arg(figures.faderBackwards).arg(missed)));
         QVERIFY2(figures.skipped + (count - figures.received) <= missed * lostPerMissedCycle,
                  qPrintable(QString("%1 lost, %2 cycles missed").arg(count - figures.received).arg(missed)));
         QVERIFY2(count - figures.modelCount <= missed * lostPerMissedCycle,

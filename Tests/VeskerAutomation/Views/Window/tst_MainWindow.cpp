@@ -260,7 +260,8 @@ private slots:
         QTest::newRow("a JSON array") << "broken.vesker" << QByteArray("[1, 2]")
                                       << "The data isn't a session: its top level is not a JSON object.";
         QTest::newRow("a picture") << "picture.png"
-                                   << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c489")
+                                   << QByteArray::fromHex(
+                                          "89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c489")
                                    << "The data isn't a session: it isn't JSON text, or it is damaged.";
         QTest::newRow("another program's JSON")
             << "settings.json" << QByteArray(R"({"hello": "world", "snapshots": 5})")
@@ -284,7 +285,8 @@ private slots:
         MessageBoxAnswerer ok(QStringLiteral("OK"));
         int roomBesideTitle = 0;
         ok.onShown = [&](QMessageBox& box) {
-            roomBesideTitle = box.width() - QFontMetrics(DialogFrame::titleBarFont()).horizontalAdvance(box.windowTitle());
+            roomBesideTitle = box.width()
+                              - QFontMetrics(DialogFrame::titleBarFont()).horizontalAdvance(box.windowTitle());
             if (QTest::currentDataTag() == QByteArrayLiteral("a picture"))
                 renderScreenshots(&box, QStringLiteral("open-failed-alert"));
         };
@@ -292,7 +294,8 @@ private slots:
         QCOMPARE(dontSave.answered, 1);
         QCOMPARE(ok.answered, 1);
         QCOMPARE(ok.text, QStringLiteral("Couldn't open session"));
-        QCOMPARE(ok.informativeText, QStringLiteral("The file \u201C%1\u201D couldn't be opened. %2").arg(name, reason));
+        QCOMPARE(ok.informativeText,
+                 QStringLiteral("The file \u201C%1\u201D couldn't be opened. %2").arg(name, reason));
         // A title bar shows the whole title: its icon and buttons have room beside it.
         QVERIFY2(roomBesideTitle >= DialogFrame::titleBarControlsWidth, qPrintable(QString::number(roomBesideTitle)));
         QCOMPARE(rig.app->channelLabelStore->labelsByChannelID().size(), 1);
@@ -357,13 +360,27 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("keys");
-        QTest::newRow("new") << "new" << "New Session" << "Ctrl+N";
-        QTest::newRow("open") << "open" << "Open Session\u2026" << "Ctrl+O";
-        QTest::newRow("save") << "save" << "Save Session" << "Ctrl+S";
-        QTest::newRow("save as") << "saveAs" << "Save Session As\u2026" << "Ctrl+Shift+S";
-        QTest::newRow("settings") << "settings" << "Settings\u2026" << "Ctrl+,";
-        QTest::newRow("quit") << "quit" << "Quit" << "Ctrl+Q";
-        QTest::newRow("manual") << "manual" << "Vesker Automation Manual" << "Ctrl+?";
+        QTest::newRow("new") << "new"
+                             << "New Session"
+                             << "Ctrl+N";
+        QTest::newRow("open") << "open"
+                              << "Open Session\u2026"
+                              << "Ctrl+O";
+        QTest::newRow("save") << "save"
+                              << "Save Session"
+                              << "Ctrl+S";
+        QTest::newRow("save as") << "saveAs"
+                                 << "Save Session As\u2026"
+                                 << "Ctrl+Shift+S";
+        QTest::newRow("settings") << "settings"
+                                  << "Settings\u2026"
+                                  << "Ctrl+,";
+        QTest::newRow("quit") << "quit"
+                              << "Quit"
+                              << "Ctrl+Q";
+        QTest::newRow("manual") << "manual"
+                                << "Vesker Automation Manual"
+                                << "Ctrl+?";
     }
 
     void menusHoldTheCommandsWithTheirShortcuts()
@@ -374,8 +391,8 @@ private slots:
         WindowRig rig;
         QVERIFY(rig.showWindow());
         MainWindow& w = *rig.window;
-        const QMap<QString, QAction*> actions{{"new", w.newSessionAction()},   {"open", w.openSessionAction()},
-                                              {"save", w.saveSessionAction()}, {"saveAs", w.saveSessionAsAction()},
+        const QMap<QString, QAction*> actions{{"new", w.newSessionAction()},    {"open", w.openSessionAction()},
+                                              {"save", w.saveSessionAction()},  {"saveAs", w.saveSessionAsAction()},
                                               {"settings", w.settingsAction()}, {"quit", w.quitAction()},
                                               {"manual", w.manualAction()}};
         QAction* action = actions.value(command);
@@ -471,12 +488,18 @@ private slots:
     {
         QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("clicked");
-        QTest::newRow("passes, then snapshots") << "passes" << "snapshots";
-        QTest::newRow("snapshots, then passes") << "snapshots" << "passes";
-        QTest::newRow("passes, then settings") << "passes" << "settings";
-        QTest::newRow("zero console, then passes") << "zero" << "passes";
-        QTest::newRow("snapshots, then zero console") << "snapshots" << "zero";
-        QTest::newRow("passes, then passes") << "passes" << "passes";
+        QTest::newRow("passes, then snapshots") << "passes"
+                                                << "snapshots";
+        QTest::newRow("snapshots, then passes") << "snapshots"
+                                                << "passes";
+        QTest::newRow("passes, then settings") << "passes"
+                                               << "settings";
+        QTest::newRow("zero console, then passes") << "zero"
+                                                   << "passes";
+        QTest::newRow("snapshots, then zero console") << "snapshots"
+                                                      << "zero";
+        QTest::newRow("passes, then passes") << "passes"
+                                             << "passes";
     }
 
     void aClickOnAnotherHeaderButtonClosesTheOpenListAndActs()
@@ -489,9 +512,12 @@ private slots:
         auto* snapshots = static_cast<SnapshotsMenu*>(content.snapshotsMenu());
         auto* passes = static_cast<PassesMenu*>(content.passesMenu());
         auto* zero = static_cast<ZeroConsoleMenu*>(content.resetMenu());
-        const QMap<QString, QWidget*> buttons{{"snapshots", snapshots}, {"passes", passes}, {"zero", zero},
+        const QMap<QString, QWidget*> buttons{{"snapshots", snapshots},
+                                              {"passes", passes},
+                                              {"zero", zero},
                                               {"settings", content.settingsButton()}};
-        const QMap<QString, QWidget*> lists{{"snapshots", snapshots->popover()}, {"passes", passes->popover()},
+        const QMap<QString, QWidget*> lists{{"snapshots", snapshots->popover()},
+                                            {"passes", passes->popover()},
                                             {"zero", zero->menu()}};
 
         clickInWindow(*rig.window, buttons.value(open));
@@ -533,14 +559,22 @@ private slots:
         QTest::addColumn<bool>("acts");
         for (const QString command : {"close", "new", "open"}) {
             const auto row = [&](const char* name) { return &QTest::newRow(qPrintable(command + ", " + name)); };
-            *row("nothing to lose") << command << false << false << "" << "" << false << true;
-            *row("cancel") << command << true << false << "Cancel" << "" << true << false;
-            *row("don't save") << command << true << false << "Don't Save" << "" << true << true;
-            *row("save") << command << true << false << "Save" << "saved" << true << true;
-            *row("save, panel cancelled") << command << true << false << "Save" << "" << true << false;
-            *row("a take waits") << command << false << true << "Cancel" << "" << true << false;
-            *row("a take waits, don't save") << command << false << true << "Don't Save" << "" << true << true;
-            *row("a take waits, save") << command << false << true << "Save" << "saved" << true << true;
+            *row("nothing to lose") << command << false << false << ""
+                                    << "" << false << true;
+            *row("cancel") << command << true << false << "Cancel"
+                           << "" << true << false;
+            *row("don't save") << command << true << false << "Don't Save"
+                               << "" << true << true;
+            *row("save") << command << true << false << "Save"
+                         << "saved" << true << true;
+            *row("save, panel cancelled") << command << true << false << "Save"
+                                          << "" << true << false;
+            *row("a take waits") << command << false << true << "Cancel"
+                                 << "" << true << false;
+            *row("a take waits, don't save") << command << false << true << "Don't Save"
+                                             << "" << true << true;
+            *row("a take waits, save") << command << false << true << "Save"
+                                       << "saved" << true << true;
         }
     }
 
@@ -558,7 +592,8 @@ private slots:
         const QString other = rig.path("other.vesker");
         QFile otherFile(other);
         QVERIFY(otherFile.open(QIODevice::WriteOnly));
-        otherFile.write(R"({"formatVersion": 1, "channelLabels": {"input-2": {"name": "Bass", "colorHex": "4EA8CB"}}})");
+        otherFile.write(
+            R"({"formatVersion": 1, "channelLabels": {"input-2": {"name": "Bass", "colorHex": "4EA8CB"}}})");
         otherFile.close();
         rig.panels->openAnswers << other;
         if (edited)
@@ -590,9 +625,11 @@ private slots:
         }
         if (takeWaits && answer == "Save") {
             const QList<AutomationPass> saved = SessionDocument::decode([&] {
-                QFile file(rig.path(saveTo + ".vesker"));
-                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-            }()).document->passes;
+                                                    QFile file(rig.path(saveTo + ".vesker"));
+                                                    return file.open(QIODevice::ReadOnly) ? file.readAll()
+                                                                                          : QByteArray();
+                                                }())
+                                                    .document->passes;
             QCOMPARE(saved.size(), 1);
             QCOMPARE(saved.constFirst().name, rig.app->passStore->proposedName().left(saved.constFirst().name.size()));
             QVERIFY(!rig.app->passEngine->recordingPass());
@@ -703,15 +740,19 @@ private slots:
         QCOMPARE(transport->counter()->width(), 232);
         QVERIFY(whole(transport));
         QVERIFY(whole(transport->counter()));
-        for (QWidget* button :
-             std::initializer_list<QWidget*>{transport->goToStartButton(), transport->rewindButton(),
-                                             transport->fastForwardButton(), transport->goToEndButton(),
-                                             transport->stopButton(), transport->playButton(), transport->recordButton()})
+        for (QWidget* button : std::initializer_list<QWidget*>{transport->goToStartButton(), transport->rewindButton(),
+                                                               transport->fastForwardButton(),
+                                                               transport->goToEndButton(), transport->stopButton(),
+                                                               transport->playButton(), transport->recordButton()})
             QVERIFY2(whole(button), qPrintable(button->objectName()));
 
         // Everything else is still there to click, and nothing overlaps.
-        QList<QWidget*> items{transport, content.automationModeView(), content.resetMenu(), content.snapshotsMenu(),
-                              content.passesMenu(), content.settingsButton()};
+        QList<QWidget*> items{transport,
+                              content.automationModeView(),
+                              content.resetMenu(),
+                              content.snapshotsMenu(),
+                              content.passesMenu(),
+                              content.settingsButton()};
         for (qsizetype i = 0; i < items.size(); ++i) {
             QVERIFY2(whole(items[i]), items[i]->metaObject()->className());
             const QRect a(items[i]->mapTo(header, QPoint(0, 0)), items[i]->size());

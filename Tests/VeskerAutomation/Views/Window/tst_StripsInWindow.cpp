@@ -1,6 +1,6 @@
-#include "WindowTestSupport.h"
 #include "VeskerAutomation/Views/Controls/ControlTestSupport.h"
 #include "VeskerAutomation/Views/ViewTestSupport.h"
+#include "WindowTestSupport.h"
 
 #include "VeskerAutomation/ManualSettings/ManualChannelSettingsBox.h"
 #include "VeskerAutomation/Views/Controls/ConsoleToggle.h"
@@ -41,9 +41,9 @@ struct ControlChange {
 struct ConsoleRig : WindowRig {
     ConsoleRig()
         : WindowRig([](VirtualSystem& midi) {
-              midi.addSource(consoleSourceID, std::string("Desk Out"));
-              midi.addDestination(consoleDestinationID, std::string("Desk In"));
-          })
+            midi.addSource(consoleSourceID, std::string("Desk Out"));
+            midi.addDestination(consoleDestinationID, std::string("Desk In"));
+        })
     {
         app->midiManager->connection()->selectSource(consoleSourceID);
         app->midiOutputManager->selectDestination(consoleDestinationID);
@@ -122,7 +122,8 @@ private slots:
             QVERIFY(bypass);
             QCOMPARE(bypass->label(), QStringLiteral("BYPASS"));
         }
-        QCOMPARE(qobject_cast<ChannelStripFader*>(area->masterFaders().at(0))->channel(), rig.app->consoleModel->stereo());
+        QCOMPARE(qobject_cast<ChannelStripFader*>(area->masterFaders().at(0))->channel(),
+                 rig.app->consoleModel->stereo());
     }
 
     void aConsoleMoveShowsInItsStrip()
@@ -257,7 +258,8 @@ private slots:
     {
         ConsoleRig rig;
         QVERIFY(rig.showWindow());
-        rig.app->channelLabelStore->update({QStringLiteral("Kick"), QStringLiteral("E0553F")}, QStringLiteral("input-1"));
+        rig.app->channelLabelStore->update({QStringLiteral("Kick"), QStringLiteral("E0553F")},
+                                           QStringLiteral("input-1"));
         rig.app->manualSettingsStore->box(QStringLiteral("input-1"))->setEqHiMidFreq(5000);
         QVERIFY(rig.app->sessionController->saveAs(rig.path("Song.vesker")));
         RotaryKnob* hiMid = rig.upper(1)->knobs().at(3);
@@ -294,7 +296,8 @@ private slots:
         for (int i = 0; i < names.size(); ++i)
             rig.app->channelLabelStore->update({names.at(i), ScribbleStrip::swatchColors().at(1 + i % 8)},
                                                QStringLiteral("input-%1").arg(i + 1));
-        rig.app->channelLabelStore->update({QStringLiteral("Drums"), QStringLiteral("6FCB4E")}, QStringLiteral("group-1"));
+        rig.app->channelLabelStore->update({QStringLiteral("Drums"), QStringLiteral("6FCB4E")},
+                                           QStringLiteral("group-1"));
         for (int i = 0; i < 12; ++i)
             rig.consoleSends(i, 40 + 7 * i);
         rig.consoleSends(48, 106);

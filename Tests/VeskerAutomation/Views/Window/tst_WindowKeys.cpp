@@ -1,14 +1,14 @@
-#include "VeskerAutomation/Views/Window/WindowTestSupport.h"
 #include "VeskerAutomation/Views/Controls/ControlTestSupport.h"
+#include "VeskerAutomation/Views/Window/WindowTestSupport.h"
 
 #include "VeskerAutomation/ManualSettings/ChannelLabelStore.h"
+#include "VeskerAutomation/Persistence/SavedSettings.h"
 #include "VeskerAutomation/Views/Strips/ChannelScribbleBar.h"
 #include "VeskerAutomation/Views/Strips/ScribbleFocusCoordinator.h"
 #include "VeskerAutomation/Views/Strips/ScribbleStrip.h"
 #include "VeskerAutomation/Views/Window/ChannelAreaView.h"
 #include "VeskerAutomation/Views/Window/ContentView.h"
 #include "VeskerAutomation/Views/Window/KeyboardArrowHandler.h"
-#include "VeskerAutomation/Persistence/SavedSettings.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -53,9 +53,9 @@ struct KeyRig {
 struct TransportRig : WindowRig {
     TransportRig()
         : WindowRig([](VirtualSystem& midi) {
-              midi.addDestination(33, "Recorder");
-              SavedSettings::setUniqueID(SavedSettings::Key::transportDestinationID, 33);
-          })
+            midi.addDestination(33, "Recorder");
+            SavedSettings::setUniqueID(SavedSettings::Key::transportDestinationID, 33);
+        })
     {
         for (PlatformMIDI::EndpointRef endpoint : midi->destinations())
             recorder = endpoint;
@@ -81,7 +81,8 @@ private slots:
         QTest::newRow("right repeats") << int(Qt::Key_Right) << 0 << true << QStringList{"right"};
         QTest::newRow("keypad arrow") << int(Qt::Key_Left) << int(Qt::KeypadModifier) << false << QStringList{"left"};
         QTest::newRow("space") << int(Qt::Key_Space) << 0 << false << QStringList{"playStop"};
-        QTest::newRow("shift space") << int(Qt::Key_Space) << int(Qt::ShiftModifier) << false << QStringList{"playStop"};
+        QTest::newRow("shift space") << int(Qt::Key_Space) << int(Qt::ShiftModifier) << false
+                                     << QStringList{"playStop"};
         QTest::newRow("held space") << int(Qt::Key_Space) << 0 << true << QStringList{};
         QTest::newRow("return") << int(Qt::Key_Return) << 0 << false << QStringList{"returnToStart"};
         QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false
