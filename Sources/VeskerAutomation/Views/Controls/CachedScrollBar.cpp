@@ -8,12 +8,12 @@ CachedScrollBar::CachedScrollBar(Qt::Orientation orientation, QWidget* parent) :
 
 bool CachedScrollBar::cacheMatches(const QStyleOptionSlider& option, qreal ratio, qreal scale) const
 {
-    return valid_ && pixmap_.devicePixelRatio() == ratio && scale_ == scale && cached_.rect == option.rect &&
-           cached_.state == option.state && cached_.direction == option.direction &&
-           cached_.orientation == option.orientation && cached_.minimum == option.minimum &&
-           cached_.maximum == option.maximum && cached_.sliderPosition == option.sliderPosition &&
-           cached_.sliderValue == option.sliderValue && cached_.pageStep == option.pageStep &&
-           cached_.upsideDown == option.upsideDown && cached_.palette.cacheKey() == option.palette.cacheKey();
+    return valid_ && pixmap_.devicePixelRatio() == ratio && scale_ == scale && cached_.rect == option.rect
+           && cached_.state == option.state && cached_.direction == option.direction
+           && cached_.orientation == option.orientation && cached_.minimum == option.minimum
+           && cached_.maximum == option.maximum && cached_.sliderPosition == option.sliderPosition
+           && cached_.sliderValue == option.sliderValue && cached_.pageStep == option.pageStep
+           && cached_.upsideDown == option.upsideDown && cached_.palette.cacheKey() == option.palette.cacheKey();
 }
 
 void CachedScrollBar::paintEvent(QPaintEvent* event)
