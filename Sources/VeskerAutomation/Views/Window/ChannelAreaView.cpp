@@ -2,6 +2,7 @@
 
 #include "VeskerAutomation/App/VeskerAutomationApp.h"
 #include "VeskerAutomation/ManualSettings/ManualSettingsStore.h"
+#include "VeskerAutomation/Views/Controls/CachedScrollBar.h"
 #include "VeskerAutomation/Views/Style/StripMetrics.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 #include "VeskerAutomation/Views/Window/ConsoleViewFactory.h"
@@ -84,7 +85,7 @@ void ChannelAreaView::build()
     inputContent_->setAutoFillBackground(false);
 
     // The upper sections' own bar lies at the far end of the row of strips, mostly out of view.
-    upperScrollBar_ = new QScrollBar(Qt::Vertical, this);
+    upperScrollBar_ = new CachedScrollBar(Qt::Vertical, this);
     upperScrollBar_->setFocusPolicy(Qt::NoFocus);
     QScrollBar* inner = upperScroller_->verticalScrollBar();
     connect(inner, &QScrollBar::rangeChanged, this, &ChannelAreaView::followUpperScroller);

@@ -2,6 +2,8 @@
 
 #include "VeskerAutomation/Views/ViewTestSupport.h"
 
+#include "VeskerAutomation/Appearance/Palette.h"
+#include "VeskerAutomation/Views/Controls/CachedScrollBar.h"
 #include "VeskerAutomation/Views/Strips/ScribbleFocusCoordinator.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 #include "VeskerAutomation/Views/Window/ChannelAreaView.h"
@@ -394,6 +396,42 @@ private slots:
         QTest::keyClick(rig.window->windowHandle(), Qt::Key_Right);
         QTRY_COMPARE(controller.visibleX(), bar->maximum());
         QCOMPARE(bar->maximum(), 2496 - content->channelArea()->inputScroller()->viewport()->width());
+    }
+
+    // The kept drawing of the upper sections' bar is the style's own and follows what it shows.
+    void theScrollBarsKeptDrawingIsTheStylesOwn_data()
+    {
+        QTest::addColumn<bool>("light");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("dark 1x") << false << 1.0;
+        QTest::newRow("dark 2x") << false << 2.0;
+        QTest::newRow("light 1x") << true << 1.0;
+        QTest::newRow("light 2x") << true << 2.0;
+    }
+
+    void theScrollBarsKeptDrawingIsTheStylesOwn()
+    {
+        QFETCH(bool, light);
+        QFETCH(qreal, ratio);
+        ViewPalette::apply(light ? Palette::light() : Palette::dark());
+        CachedScrollBar kept(Qt::Vertical);
+        QScrollBar plain(Qt::Vertical);
+        for (QScrollBar* bar : {static_cast<QScrollBar*>(&kept), &plain}) {
+            bar->setRange(0, 400);
+            bar->setPageStep(200);
+            bar->resize(14, 600);
+        }
+        QCOMPARE(renderWidget(&kept, ratio), renderWidget(&plain, ratio));
+        QCOMPARE(renderWidget(&kept, ratio), renderWidget(&plain, ratio));
+        QCOMPARE(kept.builds(), 1);
+        kept.setValue(300);
+        plain.setValue(300);
+        QCOMPARE(renderWidget(&kept, ratio), renderWidget(&plain, ratio));
+        QCOMPARE(kept.builds(), 2);
+        ViewPalette::apply(light ? Palette::dark() : Palette::light());
+        QCOMPARE(renderWidget(&kept, ratio), renderWidget(&plain, ratio));
+        QCOMPARE(kept.builds(), 3);
+        ViewPalette::apply(Palette::dark());
     }
 };
 
