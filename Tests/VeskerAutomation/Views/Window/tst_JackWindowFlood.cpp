@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using JackTestSupport::Peer;
 using namespace StressTestSupport;
 using namespace FloodTestSupport;
@@ -48,7 +50,9 @@ private slots:
         QVERIFY2(figures.faderBackwards <= missed,
                  qPrintable(
                      QString("model: %1 out of order, %2 cycles missed").arg(figures.faderBackwards).arg(missed)));
-        QVERIFY2(figures.skipped + (count - figures.received) <= missed * lostPerMissedCycle,
+        // A message lost is missing from what was received and leaves a gap in the numbering:
+        // it counts once.
+        QVERIFY2(std::max(figures.skipped, count - figures.received) <= missed * lostPerMissedCycle,
                  qPrintable(QString("%1 lost, %2 cycles missed").arg(count - figures.received).arg(missed)));
         QVERIFY2(count - figures.modelCount <= missed * lostPerMissedCycle,
                  qPrintable(QString("model: %1 lost, %2 cycles missed").arg(count - figures.modelCount).arg(missed)));
