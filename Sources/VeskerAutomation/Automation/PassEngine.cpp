@@ -84,6 +84,8 @@ PassEngine::PassEngine(ConsoleModel& consoleModel, MTCClock& mtcClock, MIDIOutpu
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &PassEngine::tick);
+    connect(&mtcClock_, &MTCClock::currentPositionChanged, this, &PassEngine::wakeForClock);
+    connect(&mtcClock_, &MTCClock::isRunningChanged, this, &PassEngine::wakeForClock);
 }
 
 PassEngine::~PassEngine() = default;
@@ -175,6 +177,7 @@ void PassEngine::assignSelectedPass(std::optional<AutomationPass> pass)
     else
         selectedSource_.reset();
     resetPlaybackRun();
+    updateTimer();
     emit selectedPassChanged();
 }
 
@@ -247,12 +250,27 @@ void PassEngine::countUnsyncedChannels()
     emit unsyncedChannelCountChanged();
 }
 
+void PassEngine::armTick(int intervalMs)
+{
+    waitingForClock_ = false;
+    timer_.start(intervalMs);
+}
+
+void PassEngine::wakeForClock()
+{
+    // Its signals are sent once the clock has taken in what changed; the step reads it after.
+    if (waitingForClock_)
+        armTick(1);
+}
+
 void PassEngine::updateTimer()
 {
-    if (mode_ == AutomationMode::off)
+    if (mode_ == AutomationMode::off) {
+        waitingForClock_ = false;
         timer_.stop();
-    else if (!timer_.isActive())
-        timer_.start(tickIntervalMs);
+    } else if (!timer_.isActive()) {
+        armTick(tickIntervalMs);
+    }
 }
 
 int PassEngine::rollingTickIntervalMs(MTCFrameRate rate)
@@ -264,11 +282,12 @@ int PassEngine::rollingTickIntervalMs(MTCFrameRate rate)
 void PassEngine::scheduleTick(std::optional<MTCFrameRate> rollingRate, std::optional<std::uint64_t> nsToNextFrame)
 {
     if (mode_ == AutomationMode::off) {
+        waitingForClock_ = false;
         timer_.stop();
         return;
     }
     if (!rollingRate) {
-        timer_.start(tickIntervalMs);
+        armTick(tickIntervalMs);
         return;
     }
     int interval = rollingTickIntervalMs(*rollingRate);
@@ -277,7 +296,7 @@ void PassEngine::scheduleTick(std::optional<MTCFrameRate> rollingRate, std::opti
         const auto untilFrame = static_cast<std::int64_t>((*nsToNextFrame + 999'999) / 1'000'000);
         interval = static_cast<int>(std::clamp<std::int64_t>(untilFrame, 1, interval));
     }
-    timer_.start(interval);
+    armTick(interval);
 }
 
 // ---- Selection, baseline, automation values, NULL ----
@@ -523,6 +542,14 @@ void PassEngine::tick()
 
     // A step may have changed the mode (a take ended).
     const bool stillRolling = rolling && mode_ != AutomationMode::off && isRolling_;
+    if (stillRolling && mode_ == AutomationMode::read
+        && (!selectedSource_ || playbackIndex_ >= static_cast<std::int64_t>(selectedSource_->timeline->eventCount()))) {
+        // Nothing left to play: only a locate, a stop or a new frame for NULL can change that,
+        // and the clock says each of them.
+        timer_.stop();
+        waitingForClock_ = true;
+        return;
+    }
     scheduleTick(stillRolling ? std::optional<MTCFrameRate>(position->frameRate) : std::nullopt,
                  stillRolling && reading ? reading->nsToNextFrame : std::nullopt);
 }
