@@ -77,15 +77,21 @@ PassEngine::PassEngine(ConsoleModel& consoleModel, MTCClock& mtcClock, MIDIOutpu
             if (unsyncedChannelCount_ > 0)
                 countUnsyncedChannels();
         });
+        // A take that waits records a move as it comes.
+        for (auto changed :
+             {&ChannelState::faderValueChanged, &ChannelState::monMutedChanged, &ChannelState::auxMutedChanged,
+              &ChannelState::eqOnChanged, &ChannelState::chanMutedChanged})
+            connect(channel, changed, this, &PassEngine::wake);
     }
     connect(&consoleModel_, &ConsoleModel::modelSizeChanged, this, &PassEngine::countUnsyncedChannels);
+    connect(&consoleModel_, &ConsoleModel::modelSizeChanged, this, &PassEngine::wake);
     countUnsyncedChannels();
     timer_.setInterval(tickIntervalMs);
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &PassEngine::tick);
-    connect(&mtcClock_, &MTCClock::currentPositionChanged, this, &PassEngine::wakeForClock);
-    connect(&mtcClock_, &MTCClock::isRunningChanged, this, &PassEngine::wakeForClock);
+    connect(&mtcClock_, &MTCClock::currentPositionChanged, this, &PassEngine::wake);
+    connect(&mtcClock_, &MTCClock::isRunningChanged, this, &PassEngine::wake);
 }
 
 PassEngine::~PassEngine() = default;
@@ -252,21 +258,22 @@ void PassEngine::countUnsyncedChannels()
 
 void PassEngine::armTick(int intervalMs)
 {
-    waitingForClock_ = false;
+    waitingForSignal_ = false;
     timer_.start(intervalMs);
 }
 
-void PassEngine::wakeForClock()
+void PassEngine::wake()
 {
-    // Its signals are sent once the clock has taken in what changed; the step reads it after.
-    if (waitingForClock_)
+    // Signals are sent once the clock or the console has taken in what changed; the step reads it
+    // after.
+    if (waitingForSignal_)
         armTick(1);
 }
 
 void PassEngine::updateTimer()
 {
     if (mode_ == AutomationMode::off) {
-        waitingForClock_ = false;
+        waitingForSignal_ = false;
         timer_.stop();
     } else if (!timer_.isActive()) {
         armTick(tickIntervalMs);
@@ -282,7 +289,7 @@ int PassEngine::rollingTickIntervalMs(MTCFrameRate rate)
 void PassEngine::scheduleTick(std::optional<MTCFrameRate> rollingRate, std::optional<std::uint64_t> nsToNextFrame)
 {
     if (mode_ == AutomationMode::off) {
-        waitingForClock_ = false;
+        waitingForSignal_ = false;
         timer_.stop();
         return;
     }
@@ -542,12 +549,16 @@ void PassEngine::tick()
 
     // A step may have changed the mode (a take ended).
     const bool stillRolling = rolling && mode_ != AutomationMode::off && isRolling_;
-    if (stillRolling && mode_ == AutomationMode::read
-        && (!selectedSource_ || playbackIndex_ >= static_cast<std::int64_t>(selectedSource_->timeline->eventCount()))) {
-        // Nothing left to play: only a locate, a stop or a new frame for NULL can change that,
-        // and the clock says each of them.
+    const bool nothingToPlay = mode_ == AutomationMode::read
+                               && (!selectedSource_
+                                   || playbackIndex_
+                                          >= static_cast<std::int64_t>(selectedSource_->timeline->eventCount()));
+    const bool recordingWrite = mode_ == AutomationMode::write && take_;
+    if (stillRolling && (nothingToPlay || recordingWrite)) {
+        // Only a locate, a stop, a new frame (for NULL) or a console move can give a step
+        // something to do, and the clock and the console say each of them.
         timer_.stop();
-        waitingForClock_ = true;
+        waitingForSignal_ = true;
         return;
     }
     scheduleTick(stillRolling ? std::optional<MTCFrameRate>(position->frameRate) : std::nullopt,
