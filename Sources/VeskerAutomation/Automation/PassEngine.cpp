@@ -77,13 +77,21 @@ PassEngine::PassEngine(ConsoleModel& consoleModel, MTCClock& mtcClock, MIDIOutpu
             if (unsyncedChannelCount_ > 0)
                 countUnsyncedChannels();
         });
+        // A take that waits records a move as it comes.
+        for (auto changed :
+             {&ChannelState::faderValueChanged, &ChannelState::monMutedChanged, &ChannelState::auxMutedChanged,
+              &ChannelState::eqOnChanged, &ChannelState::chanMutedChanged})
+            connect(channel, changed, this, &PassEngine::wake);
     }
     connect(&consoleModel_, &ConsoleModel::modelSizeChanged, this, &PassEngine::countUnsyncedChannels);
+    connect(&consoleModel_, &ConsoleModel::modelSizeChanged, this, &PassEngine::wake);
     countUnsyncedChannels();
     timer_.setInterval(tickIntervalMs);
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &PassEngine::tick);
+    connect(&mtcClock_, &MTCClock::currentPositionChanged, this, &PassEngine::wake);
+    connect(&mtcClock_, &MTCClock::isRunningChanged, this, &PassEngine::wake);
 }
 
 PassEngine::~PassEngine() = default;
@@ -175,6 +183,7 @@ void PassEngine::assignSelectedPass(std::optional<AutomationPass> pass)
     else
         selectedSource_.reset();
     resetPlaybackRun();
+    updateTimer();
     emit selectedPassChanged();
 }
 
@@ -247,12 +256,28 @@ void PassEngine::countUnsyncedChannels()
     emit unsyncedChannelCountChanged();
 }
 
+void PassEngine::armTick(int intervalMs)
+{
+    waitingForSignal_ = false;
+    timer_.start(intervalMs);
+}
+
+void PassEngine::wake()
+{
+    // Signals are sent once the clock or the console has taken in what changed; the step reads it
+    // after.
+    if (waitingForSignal_)
+        armTick(1);
+}
+
 void PassEngine::updateTimer()
 {
-    if (mode_ == AutomationMode::off)
+    if (mode_ == AutomationMode::off) {
+        waitingForSignal_ = false;
         timer_.stop();
-    else if (!timer_.isActive())
-        timer_.start(tickIntervalMs);
+    } else if (!timer_.isActive()) {
+        armTick(tickIntervalMs);
+    }
 }
 
 int PassEngine::rollingTickIntervalMs(MTCFrameRate rate)
@@ -264,11 +289,12 @@ int PassEngine::rollingTickIntervalMs(MTCFrameRate rate)
 void PassEngine::scheduleTick(std::optional<MTCFrameRate> rollingRate, std::optional<std::uint64_t> nsToNextFrame)
 {
     if (mode_ == AutomationMode::off) {
+        waitingForSignal_ = false;
         timer_.stop();
         return;
     }
     if (!rollingRate) {
-        timer_.start(tickIntervalMs);
+        armTick(tickIntervalMs);
         return;
     }
     int interval = rollingTickIntervalMs(*rollingRate);
@@ -277,7 +303,7 @@ void PassEngine::scheduleTick(std::optional<MTCFrameRate> rollingRate, std::opti
         const auto untilFrame = static_cast<std::int64_t>((*nsToNextFrame + 999'999) / 1'000'000);
         interval = static_cast<int>(std::clamp<std::int64_t>(untilFrame, 1, interval));
     }
-    timer_.start(interval);
+    armTick(interval);
 }
 
 // ---- Selection, baseline, automation values, NULL ----
@@ -523,6 +549,18 @@ void PassEngine::tick()
 
     // A step may have changed the mode (a take ended).
     const bool stillRolling = rolling && mode_ != AutomationMode::off && isRolling_;
+    const bool nothingToPlay = mode_ == AutomationMode::read
+                               && (!selectedSource_
+                                   || playbackIndex_
+                                          >= static_cast<std::int64_t>(selectedSource_->timeline->eventCount()));
+    const bool recordingWrite = mode_ == AutomationMode::write && take_;
+    if (stillRolling && (nothingToPlay || recordingWrite)) {
+        // Only a locate, a stop, a new frame (for NULL) or a console move can give a step
+        // something to do, and the clock and the console say each of them.
+        timer_.stop();
+        waitingForSignal_ = true;
+        return;
+    }
     scheduleTick(stillRolling ? std::optional<MTCFrameRate>(position->frameRate) : std::nullopt,
                  stillRolling && reading ? reading->nsToNextFrame : std::nullopt);
 }

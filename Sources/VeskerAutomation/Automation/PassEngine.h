@@ -118,7 +118,8 @@ public:
     std::optional<std::int64_t> lastNullRefreshFrames() const { return lastNullRefreshFrames_; }
     std::int64_t playbackIndex() const { return playbackIndex_; }
     std::optional<std::int64_t> lastPlaybackFrameOffset() const { return lastPlaybackFrameOffset_; }
-    bool isTicking() const { return timer_.isActive(); }
+    // Also while it waits for the clock or the console: it steps as soon as either says anything.
+    bool isTicking() const { return timer_.isActive() || waitingForSignal_; }
     int currentTickIntervalMs() const { return timer_.interval(); }
 
     // The selected pass's fader value per channel id at the current timecode: its starting
@@ -191,6 +192,8 @@ private:
     void assignRecordingPass(std::optional<AutomationPass> pass);
     void assignSelectedPass(std::optional<AutomationPass> pass);
     void updateTimer();
+    void armTick(int intervalMs);
+    void wake();
     // Arms the timer for the next tick; `nsToNextFrame` while timecode rolls.
     void scheduleTick(std::optional<MTCFrameRate> rollingRate, std::optional<std::uint64_t> nsToNextFrame);
     void countUnsyncedChannels();
@@ -241,6 +244,8 @@ private:
     std::int64_t recordedEventCount_ = 0;
     bool isRolling_ = false;
     QTimer timer_;
+    // Stopped until the clock or the console signals: nothing the timer would find to do.
+    bool waitingForSignal_ = false;
     // Per track, the value last sent to the console (playback) or last recorded (WRITE).
     std::array<std::optional<std::int64_t>, trackCount> lastValues_{};
     std::int64_t playbackIndex_ = 0;
