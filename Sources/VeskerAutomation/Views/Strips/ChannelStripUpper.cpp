@@ -183,28 +183,28 @@ void ChannelStripUpper::addItem(QWidget* widget, bool fullWidth)
     items_.append({widget, fullWidth, gap});
 }
 
-void ChannelStripUpper::addToggle(const ToggleSpec& spec)
+void ChannelStripUpper::addToggle(const ToggleSpec& entry)
 {
-    auto* toggle = new ConsoleToggle(QString::fromLatin1(spec.label), spec.color, spec.led, this);
+    auto* toggle = new ConsoleToggle(QString::fromLatin1(entry.label), entry.color, entry.led, this);
     toggles_.append(toggle);
-    toggleFields_.append({toggle, spec.field});
+    toggleFields_.append({toggle, entry.field});
     addItem(toggle, true);
 }
 
-void ChannelStripUpper::addKnob(const KnobSpec& spec)
+void ChannelStripUpper::addKnob(const KnobSpec& entry)
 {
     RotaryKnob::Options options;
     options.diameter = 26;
-    options.polarized = spec.polarized;
-    options.tint = colorFromHex(QString::fromLatin1(spec.tint));
-    options.hasCenterDetent = spec.centerDetent;
-    options.showsPositionScale = spec.positionScale;
-    options.logarithmic = spec.logarithmic;
-    if (spec.text)
-        options.valueFormatter = spec.text;
-    auto* knob = new RotaryKnob(QString::fromLatin1(spec.label), spec.lower, spec.upper, options, this);
+    options.polarized = entry.polarized;
+    options.tint = colorFromHex(QString::fromLatin1(entry.tint));
+    options.hasCenterDetent = entry.centerDetent;
+    options.showsPositionScale = entry.positionScale;
+    options.logarithmic = entry.logarithmic;
+    if (entry.text)
+        options.valueFormatter = entry.text;
+    auto* knob = new RotaryKnob(QString::fromLatin1(entry.label), entry.lower, entry.upper, options, this);
     knobs_.append(knob);
-    knobFields_.append(spec.field);
+    knobFields_.append(entry.field);
     addItem(knob, false);
 }
 

@@ -92,8 +92,8 @@ private:
         QString (*text)(double) = nullptr;
     };
 
-    void addToggle(const ToggleSpec& spec);
-    void addKnob(const KnobSpec& spec);
+    void addToggle(const ToggleSpec& entry);
+    void addKnob(const KnobSpec& entry);
     void addDivider();
     void addItem(QWidget* widget, bool fullWidth);
     void bindManualControls();
