@@ -6,7 +6,7 @@
 //
 // Then a recall of the whole console (82 Control Changes) per period size: the gaps between
 // their arrivals at the recording peer (mean, smallest, largest, and the largest departure
-// from one message a millisecond).
+// from a DIN cable's 0.96 ms a message).
 //
 // Starts its own servers (dummy driver, 48 kHz) at 256 and 1024 frames a period. The peer is
 // looked for beside the build's tests, or where VESKER_JACK_PEER says.

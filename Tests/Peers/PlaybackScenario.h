@@ -489,7 +489,7 @@ inline QString runWithdrawal(const std::shared_ptr<PlatformMIDI::System>& system
     return values == QStringList{expected} ? QString() : "after the withdrawal came: " + values.join(", ");
 }
 
-// What is wrong with a recall's spacing: each message must leave one pacing interval after the
+// What is wrong with a recall's spacing: each message must leave a DIN cable's message time after the
 // one before it. A shared machine now and then wakes the output late, so some (one in `oneIn`)
 // may come closer together.
 inline QString judgeSpacing(const Spacing& spacing, qsizetype oneIn = 10)

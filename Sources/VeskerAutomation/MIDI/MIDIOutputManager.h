@@ -34,9 +34,8 @@ class MIDIOutputManager : public MIDIOutputSide {
 public:
     // How often waiting messages are looked at.
     static constexpr int pacingIntervalMs = 1;
-    // One message a millisecond: three bytes take 0.96 ms on a DIN cable (ten bits a byte at
-    // 31 250 baud), and a receiver gets a little room.
-    static constexpr std::uint64_t messageIntervalNs = 1'000'000;
+    // A three-byte message on a DIN cable: ten bits a byte at 31 250 baud, 0.96 ms.
+    static constexpr std::uint64_t messageIntervalNs = 960'000;
     // Where the MIDI system schedules, messages are handed over this much earlier than it needs,
     // so that a late pacing timer does not show on the wire.
     static constexpr std::uint64_t handOverSlackNs = 5'000'000;
