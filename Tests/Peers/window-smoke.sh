@@ -38,6 +38,11 @@ fail() { echo "window-smoke: $1" >&2; [ -f "$log" ] && sed 's/^/  program: /' "$
 home=$(mktemp -d)
 log=$home/stderr.txt
 trap 'kill "$pid" 2>/dev/null; rm -rf "$home"' EXIT
+# The X server may still be starting (xvfb-run does not always wait for it in the slow machine).
+for _ in $(seq 1 100); do
+  xwininfo -root >/dev/null 2>&1 && break
+  sleep 0.1
+done
 HOME=$home XDG_CONFIG_HOME=$home/.config QT_QPA_PLATFORM=xcb "$program" 2>"$log" &
 pid=$!
 
