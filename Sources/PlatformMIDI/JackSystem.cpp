@@ -695,6 +695,12 @@ Status JackSystem::disposeClient(ClientRef layer)
         ownClients().erase(ownKey(serverName_, client->name));
     }
     {
+        // Its threads are gone: its counts are final, and the system's totals keep them.
+        std::lock_guard lock(stateMutex_);
+        closedSkippedCycles_ += client->skippedCycles.load(std::memory_order_relaxed);
+        closedLostCycles_ += client->lostCycles.load(std::memory_order_relaxed);
+    }
+    {
         // Reports of the closed client may still be queued.
         std::lock_guard lock(queueMutex_);
         std::erase_if(queue_, [&](const Notification& n) { return n.client == clientRef; });
@@ -705,7 +711,7 @@ Status JackSystem::disposeClient(ClientRef layer)
 
 std::uint64_t JackSystem::lostCycles()
 {
-    return sumOverClients(&Client::lostCycles);
+    return sumOverClients(&Client::lostCycles, closedLostCycles_);
 }
 
 std::string JackSystem::absenceReason()
@@ -716,13 +722,13 @@ std::string JackSystem::absenceReason()
 
 std::uint64_t JackSystem::skippedCycles()
 {
-    return sumOverClients(&Client::skippedCycles);
+    return sumOverClients(&Client::skippedCycles, closedSkippedCycles_);
 }
 
-std::uint64_t JackSystem::sumOverClients(std::atomic<std::uint64_t> Client::*count)
+std::uint64_t JackSystem::sumOverClients(std::atomic<std::uint64_t> Client::*count, const std::uint64_t& closed)
 {
     std::lock_guard lock(stateMutex_);
-    std::uint64_t total = 0;
+    std::uint64_t total = closed;
     for (const auto& [handle, client] : clients_)
         total += ((*client).*count).load(std::memory_order_relaxed);
     return total;

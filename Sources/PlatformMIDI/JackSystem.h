@@ -54,8 +54,9 @@ public:
 
     // The real client name of a layer client ("name-01" when the name was taken), empty if none.
     std::string jackClientName(ClientRef client);
-    // Cycles the server left out for the clients that exist now, summed (see Client), and those
-    // of them in which MIDI can have been lost: the server left them out without an xrun.
+    // Cycles the server left out for this system's clients since it began, closed ones included
+    // (see Client), and those of them in which MIDI can have been lost: the server left them out
+    // without an xrun.
     std::uint64_t skippedCycles();
     std::uint64_t lostCycles();
 
@@ -101,14 +102,17 @@ private:
     void reopenClients();
     // Moves the skipped cycles the process callbacks recorded into the clients' counts.
     void judgeSkippedCyclesLocked(std::vector<std::string>& lines);
-    std::uint64_t sumOverClients(std::atomic<std::uint64_t> Client::*count);
+    std::uint64_t sumOverClients(std::atomic<std::uint64_t> Client::*count, const std::uint64_t& closed);
 
     const std::string serverName_;
     // Held by the calls that use a client's JACK handle outside the state lock, and by the worker
     // while it replaces the handles of the clients the server dropped.
     std::mutex callMutex_;
     std::mutex deliveryMutex_; // held while the worker runs receive callbacks
-    std::mutex queueMutex_;    // notifications from JACK's threads
+    // The counts of the clients closed so far, under the state lock.
+    std::uint64_t closedSkippedCycles_ = 0;
+    std::uint64_t closedLostCycles_ = 0;
+    std::mutex queueMutex_; // notifications from JACK's threads
 
     // Guarded by stateMutex_, like portNames_ below.
     std::map<ClientRef, std::unique_ptr<Client>> clients_;
