@@ -7,6 +7,7 @@
 #include "VeskerAutomation/Views/Controls/StripSectionLabel.h"
 #include "VeskerAutomation/Views/Master/EffectsReturnStripView.h"
 #include "VeskerAutomation/Views/Master/RecordBinding.h"
+#include "VeskerAutomation/Views/Style/BandFill.h"
 #include "VeskerAutomation/Views/Style/StripMetrics.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
@@ -350,6 +351,7 @@ void MasterSectionView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const Palette& palette = ViewPalette::current();
     painter.fillRect(rect(), palette.masterPanelBackground);
+    const QColor rule = BandFill::over(palette.masterPanelBackground, palette.dividerColor);
     for (int x : ruleX_)
-        painter.fillRect(QRect(x, rowTop_, ruleWidth, rowHeight_), palette.dividerColor);
+        painter.fillRect(QRect(x, rowTop_, ruleWidth, rowHeight_), rule);
 }

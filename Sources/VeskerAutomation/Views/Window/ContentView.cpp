@@ -13,6 +13,7 @@
 #include "VeskerAutomation/Views/Header/TransportPanelView.h"
 #include "VeskerAutomation/Views/Header/ZeroConsoleMenu.h"
 #include "VeskerAutomation/Views/Strips/ScribbleFocusCoordinator.h"
+#include "VeskerAutomation/Views/Style/BandFill.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 #include "VeskerAutomation/Views/Window/ChannelAreaView.h"
@@ -65,7 +66,11 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), ViewPalette::current().dividerColor); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        BandFill::fillRect(painter, rect(), ViewPalette::current().dividerColor);
+    }
 };
 
 void selectSaved(SavedSettings::Key key, const auto& listed, const auto& select)

@@ -1,5 +1,6 @@
 #include "VeskerAutomation/Views/Window/HorizontalOnlyScrollView.h"
 
+#include "VeskerAutomation/Views/Controls/CachedScrollBar.h"
 #include "VeskerAutomation/Views/Window/HorizontalScrollController.h"
 
 #include <QScrollBar>
@@ -15,6 +16,8 @@ HorizontalOnlyScrollView::HorizontalOnlyScrollView(HorizontalScrollController* c
     setWidgetResizable(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The style's drawing of a bar as long as the window is the dearest part of a full repaint.
+    setHorizontalScrollBar(new CachedScrollBar(Qt::Horizontal, this));
     setHorizontalScrollBarPolicy(showsScrollers ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::NoFocus);
     viewport()->setAutoFillBackground(false);
