@@ -98,10 +98,18 @@ QSize BorderedButton::sizeHintFor(bool symbolOnly) const
 
 void BorderedButton::paintEvent(QPaintEvent*)
 {
+    const QColor symbol = symbolColor();
+    paintCached(QString::number(int(symbol_)) + QLatin1Char('|') + QString::number(symbol.rgba()) + QLatin1Char('|')
+                    + (showsText() ? text() : QString()) + QLatin1Char('|') + QString::number(symbolFrame_.width())
+                    + QLatin1Char('|') + QString::number(symbolFrame_.height()) + QLatin1Char('|')
+                    + QString::number(symbolSize_),
+                [this, symbol](QPainter& painter) { paintButton(painter, symbol); });
+}
+
+void BorderedButton::paintButton(QPainter& painter, const QColor& symbol) const
+{
     const Palette& palette = ViewPalette::current();
     const bool dark = SystemColors::isDark(palette);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
 
     const QRectF bezel = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QColor fill;
@@ -129,7 +137,7 @@ void BorderedButton::paintEvent(QPaintEvent*)
     const QRectF frame(QPointF(hasText ? qMax(padding, left) : left, (height() - symbolFrame_.height()) / 2.0),
                        symbolFrame_);
     const QRectF glyph(frame.center() - QPointF(symbolSize_ / 2, symbolSize_ / 2), QSizeF(symbolSize_, symbolSize_));
-    Symbols::paint(painter, symbol_, glyph, symbolColor());
+    Symbols::paint(painter, symbol_, glyph, symbol);
     if (hasText) {
         painter.setFont(textFont());
         painter.setPen(SystemColors::primary(palette));

@@ -40,6 +40,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintButton(QPainter& painter, const QColor& symbol) const;
     bool showsText() const { return !symbolOnly_ && !text().isEmpty(); }
 
     Symbol symbol_;

@@ -53,9 +53,12 @@ QSize LocatorValueButton::sizeHint() const
 
 void LocatorValueButton::paintEvent(QPaintEvent*)
 {
+    paintCached(label() + QLatin1Char('|') + valueText(), [this](QPainter& painter) { paintButton(painter); });
+}
+
+void LocatorValueButton::paintButton(QPainter& painter) const
+{
     const Palette& palette = ViewPalette::current();
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QRectF well = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(palette.panelBorder, 1));
     painter.setBrush(QColor::fromRgbF(0, 0, 0, isDown() ? 0.5f : 0.35f));

@@ -27,5 +27,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintButton(QPainter& painter) const;
+
     std::optional<TimecodePosition> value_;
 };

@@ -12,6 +12,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 using Bytes = std::vector<std::uint8_t>;
 Q_DECLARE_METATYPE(Bytes)
 
@@ -86,6 +88,8 @@ private slots:
     void locatorRows();
     void captureAndClearEditTheLocators();
     void counterStaysDark();
+    void aButtonIsDrawnAgainWhenWhatItShowsChanges_data();
+    void aButtonIsDrawnAgainWhenWhatItShowsChanges();
     void renders();
 };
 
@@ -307,6 +311,59 @@ void TransportPanelViewTest::counterStaysDark()
         QVERIFY2(inside.lightness() < 30, qPrintable(inside.name()));
     }
     ViewPalette::apply(Palette::dark());
+}
+
+void TransportPanelViewTest::aButtonIsDrawnAgainWhenWhatItShowsChanges_data()
+{
+    // A change to the locator field or the Play button, and whether the button looks otherwise.
+    using Change = std::function<void(PanelRig&, LocatorValueButton&, BorderedButton&)>;
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("drawnAgain");
+    QTest::newRow("nothing") << Change([](PanelRig&, LocatorValueButton&, BorderedButton&) {}) << false;
+    QTest::newRow("a locator value") << Change([](PanelRig& rig, LocatorValueButton&, BorderedButton&) {
+        rig.app->locatorStore->setEnd(tc(1, 0, 5, 0));
+    }) << true;
+    QTest::newRow("pressed") << Change([](PanelRig&, LocatorValueButton& field, BorderedButton& play) {
+        field.setDown(true);
+        play.setDown(true);
+    }) << true;
+    QTest::newRow("disabled") << Change([](PanelRig&, LocatorValueButton& field, BorderedButton& play) {
+        field.setEnabled(false);
+        play.setEnabled(false);
+    }) << true;
+    QTest::newRow("the other theme") << Change([](PanelRig&, LocatorValueButton&, BorderedButton&) {
+        ViewPalette::apply(Palette::light());
+    }) << true;
+    QTest::newRow("another symbol") << Change([](PanelRig&, LocatorValueButton&, BorderedButton& play) {
+        play.setSymbol(Symbol::pause);
+    }) << true;
+    QTest::newRow("another symbol colour")
+        << Change([](PanelRig&, LocatorValueButton&, BorderedButton& play) { play.setSymbolColor(&SystemColors::red); })
+        << true;
+}
+
+void TransportPanelViewTest::aButtonIsDrawnAgainWhenWhatItShowsChanges()
+{
+    using Change = std::function<void(PanelRig&, LocatorValueButton&, BorderedButton&)>;
+    QFETCH(Change, change);
+    QFETCH(bool, drawnAgain);
+    PanelRig rig;
+    rig.panel.resize(rig.panel.sizeHint());
+    LocatorValueButton& field = *rig.panel.endRow().field;
+    auto* play = rig.panel.findChild<BorderedButton*>(QStringLiteral("playButton"));
+    QVERIFY(play);
+    const QImage fieldBefore = renderWidget(&field);
+    const QImage playBefore = renderWidget(play);
+    const int fieldBuilds = field.layerBuilds();
+    const int playBuilds = play->layerBuilds();
+
+    change(rig, field, *play);
+    const QImage fieldAfter = renderWidget(&field);
+    const QImage playAfter = renderWidget(play);
+    ViewPalette::apply(Palette::dark());
+    QCOMPARE(field.layerBuilds() > fieldBuilds || play->layerBuilds() > playBuilds, drawnAgain);
+    // A drawing kept past a change would show the button as it was.
+    QCOMPARE(fieldAfter != fieldBefore || playAfter != playBefore, drawnAgain);
 }
 
 void TransportPanelViewTest::renders()
