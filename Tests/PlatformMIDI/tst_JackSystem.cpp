@@ -235,13 +235,30 @@ private slots:
         const std::optional<EndpointRef> source = findByName(*system, system->sources(), peer.outName());
         QVERIFY(source);
 
+        // A cycle the server leaves out (a busy machine, PipeWire) loses the MIDI it carried: what
+        // was sent then goes again; without a missed cycle, once is all it takes.
+        const auto arrive = [&](const std::function<bool()>& send, std::size_t words) {
+            for (int attempt = 0; attempt < 4; ++attempt) {
+                const std::uint64_t skipped = system->skippedCycles();
+                if (attempt > 0)
+                    layer.inbox.takeWords();
+                if (!send())
+                    return false;
+                if (waitUntil([&] { return layer.inbox.count() >= words; }, 2000))
+                    return true;
+                if (system->skippedCycles() == skipped)
+                    return false;
+            }
+            return false;
+        };
+
         // Nothing arrives before the source is connected.
         QVERIFY(peer.command("send B0 01 01"));
         QCOMPARE(system->connectSource(layer.input, *source), StatusCode::noError);
         QVERIFY(peer.command("wait-connected", "connected"));
-        QVERIFY(peer.command("send B0 07 40"));
-        QVERIFY(peer.command("send F0 7F 7F 01 01 01 02 03 04 F7"));
-        QVERIFY(waitUntil([&] { return layer.inbox.count() >= 5; }));
+        QVERIFY(
+            arrive([&] { return peer.command("send B0 07 40") && peer.command("send F0 7F 7F 01 01 01 02 03 04 F7"); },
+                   5));
         {
             std::lock_guard lock(layer.inbox.mutex);
             QCOMPARE(layer.inbox.words,
@@ -275,8 +292,7 @@ private slots:
         QCOMPARE(system->disconnectSource(layer.input, *source), StatusCode::noError);
         QCOMPARE(system->connectSource(layer.input, *other), StatusCode::noError);
         QCOMPARE(system->connectedSources(layer.input), std::vector<EndpointRef>{*other});
-        QVERIFY(stranger.command("send B0 07 43"));
-        QVERIFY(waitUntil([&] { return layer.inbox.count() >= 1; }));
+        QVERIFY(arrive([&] { return stranger.command("send B0 07 43"); }, 1));
         QVERIFY(peer.command("send B0 07 42"));
         QTest::qWait(50);
         {
