@@ -2,12 +2,18 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTransform>
 
 #include <cmath>
 
 const QPixmap& CachedLayer::pixmap(QPainter& painter, QSize size, const std::function<void(QPainter&)>& paint)
 {
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    // A render into a pixmap of another ratio reaches the painter as a scaling on the widget's
+    // own device: the layer is made at the pixels it will land on.
+    qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    if (const QTransform transform = painter.deviceTransform();
+        !transform.isRotating() && transform.m11() == transform.m22() && transform.m11() > 0)
+        ratio = transform.m11();
     if (!valid_ || size != size_ || ratio != ratio_) {
         const QSize pixels(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
         pixmap_ = QPixmap(pixels.expandedTo(QSize(1, 1)));
