@@ -175,13 +175,20 @@ void TimecodeCounterView::paintEvent(QPaintEvent*)
     paintedTime_ = time;
     const QPointF baseline(paddingX, paddingY + statusRowHeight() + rowSpacing + metrics.ascent());
     if (running) {
-        // The digits are monospaced: the box stays while the length does.
-        if (time.size() != glowBoxLength_) {
-            glowBoxLength_ = time.size();
-            glowBoxWidth_ = metrics.horizontalAdvance(time);
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        if (ratio != glowsRatio_) {
+            glows_.clear();
+            glowsRatio_ = ratio;
         }
-        const QRectF box(baseline.x(), baseline.y() - metrics.ascent(), glowBoxWidth_, metrics.height());
-        Glow::paintText(painter, box, baseline, font, time, SystemColors::withOpacity(green, 0.35), 5);
+        qreal x = baseline.x();
+        for (const QChar c : time) {
+            auto glow = glows_.find(c);
+            if (glow == glows_.end())
+                glow = glows_.insert(c, Glow::textGlow(font, QString(c), SystemColors::withOpacity(green, 0.35), 5,
+                                                       ratio));
+            painter.drawImage(QPointF(x, baseline.y()) + glow->offset, glow->image);
+            x += metrics.horizontalAdvance(c);
+        }
     }
     painter.setFont(font);
     painter.setPen(running ? green : secondary);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "VeskerAutomation/Views/Controls/CachedLayer.h"
+#include "VeskerAutomation/Views/Style/Glow.h"
 
+#include <QHash>
 #include <QWidget>
 
 class MTCClock;
@@ -39,6 +41,8 @@ private:
     bool statusLayerLit_ = false;
     QString statusLayerRate_;
     QString paintedTime_;
-    qsizetype glowBoxLength_ = -1;
-    qreal glowBoxWidth_ = 0;
+    // The running time's glow, a character at a time: blurring the whole time again on every
+    // frame was most of what the program did while timecode ran.
+    QHash<QChar, Glow::TextGlow> glows_;
+    qreal glowsRatio_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "VeskerAutomation/Views/Style/Glow.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -96,16 +97,15 @@ void boxBlur(QImage& image, int radius, bool horizontal)
     }
 }
 
-// The shape `draw` paints within `bounds`, blurred, drawn behind what comes next.
+// The shape `draw` paints within `bounds`, blurred, at `ratio`; `area` is where it lies.
 template <typename Draw>
-void paintBlurred(QPainter& painter, const QRectF& bounds, qreal radius, Draw draw)
+QImage blurred(const QRectF& bounds, qreal radius, qreal ratio, QRectF& area, Draw draw)
 {
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     // A Gaussian of sigma radius / 2, as three box passes.
     const qreal sigma = radius / 2.0 * ratio;
     const int box = int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0));
     const qreal reach = 3.0 * radius;
-    const QRectF area = bounds.adjusted(-reach, -reach, reach, reach);
+    area = bounds.adjusted(-reach, -reach, reach, reach);
     const QSize pixels(int(std::ceil(area.width() * ratio)), int(std::ceil(area.height() * ratio)));
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -121,6 +121,16 @@ void paintBlurred(QPainter& painter, const QRectF& bounds, qreal radius, Draw dr
         boxBlur(image, box, false);
     }
     image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+// The shape `draw` paints within `bounds`, blurred, drawn behind what comes next.
+template <typename Draw>
+void paintBlurred(QPainter& painter, const QRectF& bounds, qreal radius, Draw draw)
+{
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QRectF area;
+    const QImage image = blurred(bounds, radius, ratio, area, draw);
     painter.drawImage(area.topLeft(), image);
 }
 
@@ -136,16 +146,17 @@ void paint(QPainter& painter, const QPainterPath& silhouette, const QColor& colo
     paintBlurred(painter, shape.boundingRect(), radius, [&](QPainter& p) { p.fillPath(shape, color); });
 }
 
-void paintText(QPainter& painter, const QRectF& box, QPointF baseline, const QFont& font, const QString& text,
-               const QColor& color, qreal radius)
+TextGlow textGlow(const QFont& font, const QString& text, const QColor& color, qreal radius, qreal ratio)
 {
-    if (color.alpha() == 0 || text.isEmpty())
-        return;
-    paintBlurred(painter, box, radius, [&](QPainter& p) {
+    const QFontMetricsF metrics(font);
+    const QRectF box(0, -metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
+    QRectF area;
+    QImage image = blurred(box, radius, ratio, area, [&](QPainter& p) {
         p.setFont(font);
         p.setPen(color);
-        p.drawText(baseline, text);
+        p.drawText(QPointF(0, 0), text);
     });
+    return {std::move(image), area.topLeft()};
 }
 
 } // namespace Glow

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPainterPath>
+#include <QPointF>
 
 class QFont;
 class QPainter;
-class QPointF;
-class QRectF;
 class QString;
 
 // A soft coloured shadow around a shape: the lit look of switches and of the running counter,
@@ -19,10 +19,13 @@ namespace Glow {
 // paints nothing. Sharp at any pixel ratio.
 void paint(QPainter& painter, const QPainterPath& shape, const QColor& color, qreal radius, QPointF offset = QPointF());
 
-// The same around a line of text at `baseline` that lies within `box`. Drawn from the font's glyphs rather than their
-// outlines: a text changing with every frame (the running counter) would otherwise be filled as a
-// path of many spans, which Qt hands to its thread pool piece by piece.
-void paintText(QPainter& painter, const QRectF& box, QPointF baseline, const QFont& font, const QString& text,
-               const QColor& color, qreal radius);
+// The glow of one line of text, made once to be drawn many times: drawn from the font's glyphs
+// rather than their outlines (a path of many spans, which Qt hands to its thread pool piece by
+// piece), at `ratio` device pixels a pixel, its top-left `offset` from the baseline's start.
+struct TextGlow {
+    QImage image;
+    QPointF offset;
+};
+TextGlow textGlow(const QFont& font, const QString& text, const QColor& color, qreal radius, qreal ratio);
 
 } // namespace Glow
