@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStaticText>
 
 #include <cmath>
 
@@ -190,7 +191,20 @@ void TimecodeCounterView::paintEvent(QPaintEvent*)
             x += metrics.horizontalAdvance(c);
         }
     }
+    // A character at a time from its kept layout: the time's digits never kern, and shaping the
+    // whole line again on every frame cost more than drawing it.
     painter.setFont(font);
     painter.setPen(running ? green : secondary);
-    painter.drawText(baseline, time);
+    qreal x = baseline.x();
+    for (const QChar c : time) {
+        auto glyph = glyphs_.find(c);
+        if (glyph == glyphs_.end()) {
+            QStaticText text{QString(c)};
+            text.setTextFormat(Qt::PlainText);
+            text.setPerformanceHint(QStaticText::AggressiveCaching);
+            glyph = glyphs_.insert(c, text);
+        }
+        painter.drawStaticText(QPointF(x, baseline.y() - metrics.ascent()), *glyph);
+        x += metrics.horizontalAdvance(c);
+    }
 }

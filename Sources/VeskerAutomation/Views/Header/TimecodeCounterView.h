@@ -4,6 +4,7 @@
 #include "VeskerAutomation/Views/Style/Glow.h"
 
 #include <QHash>
+#include <QStaticText>
 #include <QWidget>
 
 class MTCClock;
@@ -44,5 +45,6 @@ private:
     // The running time's glow, a character at a time: blurring the whole time again on every
     // frame was most of what the program did while timecode ran.
     QHash<QChar, Glow::TextGlow> glows_;
+    QHash<QChar, QStaticText> glyphs_;
     qreal glowsRatio_ = 0;
 };

@@ -34,10 +34,9 @@ int difference(const QImage& a, const QImage& b)
         const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
         const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
         for (int column = 0; column < x.width(); ++column) {
-            most = std::max({most, std::abs(qRed(p[column]) - qRed(q[column])),
-                             std::abs(qGreen(p[column]) - qGreen(q[column])),
-                             std::abs(qBlue(p[column]) - qBlue(q[column])),
-                             std::abs(qAlpha(p[column]) - qAlpha(q[column]))});
+            most = std::max(
+                {most, std::abs(qRed(p[column]) - qRed(q[column])), std::abs(qGreen(p[column]) - qGreen(q[column])),
+                 std::abs(qBlue(p[column]) - qBlue(q[column])), std::abs(qAlpha(p[column]) - qAlpha(q[column]))});
         }
     }
     return most;
