@@ -104,6 +104,8 @@ void repaint(benchmark::State& state, bool baseline)
     QApplication::processEvents();
     const QList<QWidget*> widgets = window.findChildren<QWidget*>();
     if (baseline) {
+        // The content covers the window, which then leaves its own fill out: the baseline fills it.
+        window.setAttribute(Qt::WA_NoSystemBackground, false);
         for (QWidget* widget : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             widget->hide();
         QApplication::processEvents();

@@ -26,6 +26,9 @@ MainWindow::MainWindow(VeskerAutomationApp& app, std::unique_ptr<FilePanels> pan
     setMinimumSize(minimumWidth, minimumHeight);
     content_ = new ContentView(app_, this);
     setCentralWidget(content_);
+    // The menu bar and the content fill all of the window between them: the window's own fill
+    // beneath was a tenth of a full repaint, painted over at once.
+    setAttribute(Qt::WA_NoSystemBackground);
     buildMenus();
     connect(content_, &ContentView::settingsRequested, this, &MainWindow::showSettings);
 
