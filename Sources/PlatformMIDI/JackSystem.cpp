@@ -1024,6 +1024,24 @@ std::vector<EndpointRef> JackSystem::connectedSources(PortRef inputPort)
     return connected;
 }
 
+Status JackSystem::outputLocked(PortRef outputPort, EndpointRef destination, Port*& port, Client*& client,
+                                std::string& destinationName)
+{
+    if (const Status status = portLocked(outputPort, false, &port); status != StatusCode::noError)
+        return status;
+    client = clients_.at(port->client).get();
+    if (client->dead || client->shutDown.load())
+        return StatusCode::systemGone;
+    destinationName.clear();
+    if (destination == 0)
+        return StatusCode::noError;
+    const EndpointTable::Entry* entry = endpoints_.destinations.findLive(destination);
+    if (!entry)
+        return StatusCode::invalidEndpoint;
+    destinationName = entry->description.key;
+    return StatusCode::noError;
+}
+
 Status JackSystem::connectDestination(PortRef outputPort, EndpointRef destination)
 {
     Port* port = nullptr;
@@ -1031,17 +1049,10 @@ Status JackSystem::connectDestination(PortRef outputPort, EndpointRef destinatio
     std::string name;
     {
         std::lock_guard lock(stateMutex_);
-        if (const Status status = portLocked(outputPort, false, &port); status != StatusCode::noError)
+        // No destination (0) lets the chosen one go.
+        if (const Status status = outputLocked(outputPort, destination, port, client, name);
+            status != StatusCode::noError)
             return status;
-        client = clients_.at(port->client).get();
-        if (client->dead || client->shutDown.load())
-            return StatusCode::systemGone;
-        if (destination != 0) {
-            const EndpointTable::Entry* entry = endpoints_.destinations.findLive(destination);
-            if (!entry)
-                return StatusCode::invalidEndpoint;
-            name = entry->description.key;
-        }
     }
     {
         // The worker makes the connection (see serviceOutput); ports are disposed of on this
@@ -1068,15 +1079,11 @@ Status JackSystem::send(PortRef outputPort, EndpointRef destination, const Event
     std::string destinationName;
     {
         std::lock_guard lock(stateMutex_);
-        if (const Status status = portLocked(outputPort, false, &port); status != StatusCode::noError)
+        if (const Status status = outputLocked(outputPort, destination, port, client, destinationName);
+            status != StatusCode::noError)
             return status;
-        client = clients_.at(port->client).get();
-        if (client->dead || client->shutDown.load())
-            return StatusCode::systemGone;
-        const EndpointTable::Entry* entry = endpoints_.destinations.findLive(destination);
-        if (!entry)
+        if (destination == 0)
             return StatusCode::invalidEndpoint;
-        destinationName = entry->description.key;
     }
     std::vector<std::uint8_t> bytes;
     umpToBytes(events, bytes);

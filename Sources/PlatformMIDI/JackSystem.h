@@ -82,6 +82,10 @@ private:
     Client* primaryLocked();
     // The port, if it is one of this system's and of the kind wanted (input or output).
     Status portLocked(PortRef handle, bool input, Port** out);
+    // The output port `outputPort`, its client and the name of the live `destination` on the
+    // server (empty for none, 0), for a call that sends or connects; under the state lock.
+    Status outputLocked(PortRef outputPort, EndpointRef destination, Port*& port, Client*& client,
+                        std::string& destinationName);
     void rebuildPortNamesLocked(Client& primary);
     Status createPort(ClientRef client, const std::string& name, bool input, ReceiveCallback onReceive,
                       PortRef* outPort);
