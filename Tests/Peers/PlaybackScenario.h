@@ -199,6 +199,33 @@ struct Result {
     double quarterFrameMs = 0;
 };
 
+// Starts a peer that stamps what it receives and makes it the output's destination. Returns
+// what went wrong.
+inline QString chooseRecorder(PeerProcess& recorder, MIDIOutputManager& output)
+{
+    if (!recorder.start())
+        return "the peer did not start";
+    recorder.write("stamp-input");
+    if (!recorder.waitForLine("stamping", 5000))
+        return "the recorder does not stamp";
+    const auto findDestination = [&]() -> std::optional<std::int32_t> {
+        for (const MIDIDestinationInfo& destination : output.availableDestinations())
+            if (destination.name == recorder.name() + ":in")
+                return destination.uniqueID;
+        return std::nullopt;
+    };
+    if (!spin(
+            [&] {
+                MainQueue::drain();
+                output.refreshDestinations();
+                return findDestination().has_value();
+            },
+            10000))
+        return "the recorder's port is not listed";
+    output.selectDestination(findDestination());
+    return {};
+}
+
 // One run over the system at `rate`: `frames` frames of moves, the pass starting `lead` frames
 // after timecode does.
 inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QString& peerProgram, MTCFrameRate rate,
@@ -209,15 +236,6 @@ inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QSt
     const QString suffix = QString::number(QCoreApplication::applicationPid()) + "-" + QString::number(rateCode(rate));
     PeerProcess recorder(peerProgram, "vesker-recorder-" + suffix);
     PeerProcess timecode(peerProgram, "vesker-mtc-" + suffix);
-    if (!recorder.start() || !timecode.start()) {
-        result.failure = "the peers did not start";
-        return result;
-    }
-    recorder.write("stamp-input");
-    if (!recorder.waitForLine("stamping", 5000)) {
-        result.failure = "the recorder does not stamp";
-        return result;
-    }
 
     ConsoleModel console;
     MTCClock clock(QStringLiteral("VeskerAutomation Timecode"), system);
@@ -226,31 +244,30 @@ inline Result run(const std::shared_ptr<PlatformMIDI::System>& system, const QSt
     PassEngine engine(console, clock, output, snapshots);
 
     // Both endpoints listed, chosen and connected.
+    result.failure = chooseRecorder(recorder, output);
+    if (!result.failure.isEmpty())
+        return result;
+    if (!timecode.start()) {
+        result.failure = "the timecode peer did not start";
+        return result;
+    }
     const auto findSource = [&]() -> std::optional<std::int32_t> {
         for (const MIDISourceInfo& source : clock.connection()->availableSources())
             if (source.name == timecode.name() + ":out")
                 return source.uniqueID;
         return std::nullopt;
     };
-    const auto findDestination = [&]() -> std::optional<std::int32_t> {
-        for (const MIDIDestinationInfo& destination : output.availableDestinations())
-            if (destination.name == recorder.name() + ":in")
-                return destination.uniqueID;
-        return std::nullopt;
-    };
     if (!spin(
             [&] {
                 MainQueue::drain();
                 clock.connection()->refreshSources();
-                output.refreshDestinations();
-                return findSource() && findDestination();
+                return findSource().has_value();
             },
             10000)) {
-        result.failure = "the peers' ports are not listed";
+        result.failure = "the timecode peer's port is not listed";
         return result;
     }
     clock.connection()->selectSource(findSource());
-    output.selectDestination(findDestination());
     timecode.write("wait-connected");
     if (!timecode.waitForLine("connected", 5000)) {
         result.failure = "the timecode input does not connect";
@@ -378,33 +395,6 @@ struct Spacing {
     QString failure; // empty when each message came once, in order
     std::vector<double> gapsMs;
 };
-
-// Starts a peer that stamps what it receives and makes it the output's destination. Returns
-// what went wrong.
-inline QString chooseRecorder(PeerProcess& recorder, MIDIOutputManager& output)
-{
-    if (!recorder.start())
-        return "the peer did not start";
-    recorder.write("stamp-input");
-    if (!recorder.waitForLine("stamping", 5000))
-        return "the recorder does not stamp";
-    const auto findDestination = [&]() -> std::optional<std::int32_t> {
-        for (const MIDIDestinationInfo& destination : output.availableDestinations())
-            if (destination.name == recorder.name() + ":in")
-                return destination.uniqueID;
-        return std::nullopt;
-    };
-    if (!spin(
-            [&] {
-                MainQueue::drain();
-                output.refreshDestinations();
-                return findDestination().has_value();
-            },
-            10000))
-        return "the recorder's port is not listed";
-    output.selectDestination(findDestination());
-    return {};
-}
 
 inline Spacing runRecall(const std::shared_ptr<PlatformMIDI::System>& system, const QString& peerProgram,
                          double ticksPerSecond)
