@@ -4,10 +4,12 @@
 #include "VeskerAutomation/Appearance/ViewFonts.h"
 #include "VeskerAutomation/Views/Style/Glow.h"
 #include "VeskerAutomation/Views/Style/SystemColors.h"
+#include "VeskerAutomation/Views/Style/ViewPalette.h"
 
 #include "VeskerKit/MIDI/MIDIInputConnection.h"
 #include "VeskerKit/MIDI/MTCClock.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -59,6 +61,9 @@ TimecodeCounterView::TimecodeCounterView(MTCClock& clock, QWidget* parent) : QWi
 {
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // It paints every pixel, its corners in the window's colour, so that a new time repaints the
+    // counter alone and not the header beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // A position that reads the same (a locate to where it is) leaves the counter as it is.
     connect(&clock_, &MTCClock::currentPositionChanged, this, [this] {
         if (timeText() != paintedTime_ || rateText() != statusLayerRate_)
@@ -115,6 +120,15 @@ void TimecodeCounterView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
+void TimecodeCounterView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange) {
+        statusLayer_.invalidate();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
 // The box and the status row change only with the lock state, the rate and the MIDI system's
 // presence; the time below them changes with every frame.
 void TimecodeCounterView::paintStatus(QPainter& painter) const
@@ -125,6 +139,7 @@ void TimecodeCounterView::paintStatus(QPainter& painter) const
     const QColor secondary = SystemColors::secondary(dark);
     const bool running = isLit();
 
+    painter.fillRect(rect(), ViewPalette::current().appBackground);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(dark.panelBorder, 1));
     painter.setBrush(QColor::fromRgbF(0.05f, 0.05f, 0.05f));

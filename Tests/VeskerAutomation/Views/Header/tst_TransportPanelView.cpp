@@ -10,6 +10,7 @@
 
 #include "VeskerAutomation/Views/Style/ViewPalette.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <functional>
@@ -88,6 +89,7 @@ private slots:
     void locatorRows();
     void captureAndClearEditTheLocators();
     void counterStaysDark();
+    void aNewTimeRepaintsTheCounterAlone();
     void aButtonIsDrawnAgainWhenWhatItShowsChanges_data();
     void aButtonIsDrawnAgainWhenWhatItShowsChanges();
     void renders();
@@ -309,6 +311,29 @@ void TransportPanelViewTest::counterStaysDark()
         const QImage image = renderWidget(rig.panel.counter());
         const QColor inside = image.pixelColor(image.width() - 20, image.height() - 8);
         QVERIFY2(inside.lightness() < 30, qPrintable(inside.name()));
+    }
+    ViewPalette::apply(Palette::dark());
+}
+
+void TransportPanelViewTest::aNewTimeRepaintsTheCounterAlone()
+{
+    PanelRig rig;
+    rig.panel.resize(rig.panel.sizeHint());
+    TimecodeCounterView* counter = rig.panel.counter();
+    rig.showPosition(tc(1, 0, 0, 0));
+    QApplication::processEvents();
+    PaintWatch counterPaints(counter);
+    PaintWatch panelPaints(&rig.panel);
+    rig.showPosition(tc(1, 0, 0, 2));
+    QTRY_VERIFY(counterPaints.count > 0);
+    QApplication::processEvents();
+    QCOMPARE(panelPaints.count, 0);
+    // What lies beneath shows nowhere: the corners are the window's colour.
+    for (const Palette* palette : {&Palette::dark(), &Palette::light()}) {
+        ViewPalette::apply(*palette);
+        const QImage image = renderWidget(counter);
+        QCOMPARE(image.pixel(0, 0), palette->appBackground.rgba());
+        QCOMPARE(image.pixel(image.width() - 1, image.height() - 1), palette->appBackground.rgba());
     }
     ViewPalette::apply(Palette::dark());
 }
