@@ -388,6 +388,17 @@ void countSkippedCycles(JackSystem::Client& client, jack_nframes_t frames)
     client.frameTimeSeen = true;
 }
 
+// A MIDI Time Code quarter frame that neither begins nor ends its cycle of eight (whichever
+// way the code runs). It waits in the ring with its time stamp for the next wake of the worker:
+// nothing acts on it before its cycle completes, and the worker wakes a quarter as often.
+bool isInnerQuarterFrame(const jack_midi_data_t* bytes, std::size_t size)
+{
+    if (size != 2 || bytes[0] != 0xF1)
+        return false;
+    const int piece = (bytes[1] >> 4) & 0x07;
+    return piece != 0 && piece != 7;
+}
+
 int processCallback(jack_nframes_t frames, void* argument)
 {
     auto* client = static_cast<JackSystem::Client*>(argument);
@@ -425,7 +436,7 @@ int processCallback(jack_nframes_t frames, void* argument)
                 jack_ringbuffer_write(slot.ring, reinterpret_cast<const char*>(&size), sizeof size);
                 jack_ringbuffer_write(slot.ring, reinterpret_cast<const char*>(&stamp), sizeof stamp);
                 jack_ringbuffer_write(slot.ring, reinterpret_cast<const char*>(event.buffer), size);
-                received = true;
+                received = received || !isInnerQuarterFrame(event.buffer, event.size);
             }
         } else {
             // Output buffers hold garbage from the last cycle until cleared.
