@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace JackTestSupport {
 
@@ -162,6 +163,24 @@ private:
     QStringList lines_;
     qsizetype consumed_ = 0;
 };
+
+// The period (frames) and sample rate of the running server, read through a client of its own;
+// none when no server answers.
+struct ServerFigures {
+    double periodFrames = 0;
+    double sampleRate = 0;
+};
+inline std::optional<ServerFigures> serverFigures()
+{
+    jack_status_t status{};
+    jack_client_t* probe = jack_client_open(JackNames::unique("probe").toUtf8().constData(), JackNoStartServer,
+                                            &status);
+    if (!probe)
+        return std::nullopt;
+    const ServerFigures figures{double(jack_get_buffer_size(probe)), double(jack_get_sample_rate(probe))};
+    jack_client_close(probe);
+    return figures;
+}
 
 // Cycles the server reports as missed (a client not finished in time): a non-realtime server on
 // a busy machine drops what they carried before any client sees it.

@@ -537,11 +537,9 @@ private slots:
         QVERIFY(peer.command("stamp-input", "stamping"));
         const std::optional<EndpointRef> destination = findByName(*system, system->destinations(), peer.inName());
         QVERIFY(destination);
-        jack_status_t status{};
-        jack_client_t* probe = jack_client_open(qPrintable(uniqueName("period")), JackNoStartServer, &status);
-        QVERIFY(probe);
-        const jack_nframes_t period = jack_get_buffer_size(probe);
-        jack_client_close(probe);
+        const std::optional<JackTestSupport::ServerFigures> server = JackTestSupport::serverFigures();
+        QVERIFY(server);
+        const auto period = jack_nframes_t(server->periodFrames);
 
         constexpr int count = 4000;
         EventList events;

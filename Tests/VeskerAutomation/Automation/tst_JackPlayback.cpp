@@ -7,9 +7,9 @@
 #include "Peers/JackTestSupport.h"
 #include "Peers/PlaybackScenario.h"
 
-#include <jack/jack.h>
-
 #include <QTest>
+
+#include <optional>
 
 class JackPlaybackTest : public QObject {
     Q_OBJECT
@@ -36,11 +36,9 @@ void JackPlaybackTest::everyFrameOnTime()
     REQUIRE_JACK_SYSTEM(system);
 
     // The period of the server the test runs on.
-    jack_status_t status{};
-    jack_client_t* probe = jack_client_open("vesker-period-probe", JackNoStartServer, &status);
-    QVERIFY(probe);
-    const double period = jack_get_buffer_size(probe);
-    jack_client_close(probe);
+    const std::optional<JackTestSupport::ServerFigures> server = JackTestSupport::serverFigures();
+    QVERIFY(server);
+    const double period = server->periodFrames;
 
     const auto frameRate = MTCFrameRate(static_cast<MTCFrameRate::Value>(rate));
     // A non-realtime server on a busy machine misses cycles: what they carried is lost, and its
@@ -66,13 +64,10 @@ void JackPlaybackTest::everyFrameOnTime()
 void JackPlaybackTest::aRecallArrivesEvenlySpaced()
 {
     REQUIRE_JACK_SYSTEM(system);
-    jack_status_t status{};
-    jack_client_t* probe = jack_client_open("vesker-rate-probe", JackNoStartServer, &status);
-    QVERIFY(probe);
-    const double sampleRate = jack_get_sample_rate(probe);
-    jack_client_close(probe);
+    const std::optional<JackTestSupport::ServerFigures> server = JackTestSupport::serverFigures();
+    QVERIFY(server);
     const QString failure = PlaybackScenario::judgeSpacing(
-        PlaybackScenario::runRecall(system, VESKER_JACK_PEER, sampleRate));
+        PlaybackScenario::runRecall(system, VESKER_JACK_PEER, server->sampleRate));
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
