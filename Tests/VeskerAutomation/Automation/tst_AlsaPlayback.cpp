@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 class AlsaPlaybackTest : public QObject {
     Q_OBJECT
 
@@ -48,9 +50,19 @@ void AlsaPlaybackTest::aRecallArrivesEvenlySpaced()
 {
     REQUIRE_ALSA_SEQUENCER(system);
     // The emulated machine stalls now and then for tens of milliseconds: what was due meanwhile
-    // comes together.
-    const QString failure = PlaybackScenario::judgeSpacing(PlaybackScenario::runRecall(system, VESKER_ALSA_PEER, 1e6),
-                                                           AlsaTestSupport::onEmulatedMachine() ? 4 : 10);
+    // comes together. Its clock can also step back: a message received after another then bears
+    // an earlier stamp, and such a run tells nothing of the pacing; it is made again.
+    QString failure;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const PlaybackScenario::Spacing spacing = PlaybackScenario::runRecall(system, VESKER_ALSA_PEER, 1e6);
+        failure = PlaybackScenario::judgeSpacing(spacing, AlsaTestSupport::onEmulatedMachine() ? 4 : 10);
+        const bool clockSteppedBack = spacing.failure.isEmpty()
+                                      && std::any_of(spacing.gapsMs.begin(), spacing.gapsMs.end(),
+                                                     [](double gap) { return gap < 0; });
+        if (failure.isEmpty() || !clockSteppedBack)
+            break;
+        qInfo("the recorder's clock stepped back during the run: once more");
+    }
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
